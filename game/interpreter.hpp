@@ -1,0 +1,10 @@
+#pragma once
+#include "state.hpp"
+
+namespace game {
+
+// One press of Enter: counts it, runs every rule in order and empties the
+// chosen object.
+Outcome applyAction(GameState& state, StoryView* view = nullptr);
+
+} // namespace game

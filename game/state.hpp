@@ -1,0 +1,66 @@
+#pragma once
+// One game, complete: the record the window mirrors control by control.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+enum Direction { North, South, East, West };
+
+// Object slots A1..A10, in the order of the object buttons.
+enum Object { A1, A2, A3, A4, A5, A6, A7, A8, A9, A10 };
+inline constexpr Object Socket = A1, Fridge = A2, Beer = A3, Rope = A4, Wardrobe = A5,
+                        Computer = A6, Recorder = A7, Screwdriver = A8, Neighbour = A9,
+                        Telephone = A10;
+
+using DirectionFlags = std::array<bool, 4>; // N, S, E, W
+using ObjectFlags = std::array<bool, 10>;   // A1..A10
+using ActionFlags = std::array<bool, 8>;    // cmd1..cmd8
+
+struct GameState {
+    std::int16_t moveCount = 0;
+    bool recorderOnBalcony = false;
+    std::string storyLog;
+    std::string roomLabel;
+    std::string stateLabel;
+    std::string selectedAction;
+    std::string selectedObject;
+    DirectionFlags directionFlags{true, true, true, true};
+    ObjectFlags objectFlags{};
+    ActionFlags actionFlags{true, true, true, true, true, true, true, true};
+
+    GameState();
+    bool operator==(const GameState&) const = default;
+};
+
+// What became of a move or an Enter press.
+enum class Outcome {
+    Done,
+    Overflow, // the move counter stood at its limit: nothing was changed
+};
+
+inline constexpr std::int16_t maxMoveCount = 32767;
+
+// The window's story view, as far as the game needs it: it is asked for the
+// keyboard focus right after a press has been counted.
+class StoryView {
+  public:
+    virtual void focusStory() = 0;
+
+  protected:
+    ~StoryView() = default;
+};
+
+inline constexpr std::string_view crlf = "\r\n";
+
+void appendParagraph(GameState& state, std::string_view text);
+void startGame(GameState& state);
+void restartGame(GameState& state);
+
+// The whole opening text, paragraphs joined by CR LF.
+const std::string& openingText();
+
+} // namespace game

@@ -1,0 +1,449 @@
+#pragma once
+// Every word and every paragraph the player reads, in the order of the game.
+// Proof-read this file top to bottom: it is the whole script of the quest.
+// Each paragraph is one line; the story joins them with CR LF.
+
+#include <string_view>
+
+namespace game::text {
+
+// --- Words: the buttons write them, the rules compare them, exactly ---
+
+// Actions, cmd1..cmd8
+inline constexpr std::string_view take = "взять";
+inline constexpr std::string_view throwAway = "выбросить";
+inline constexpr std::string_view examine = "исследовать";
+inline constexpr std::string_view switchOn = "включить";
+inline constexpr std::string_view open = "открыть";
+inline constexpr std::string_view send = "отправить";
+inline constexpr std::string_view breakIt = "сломать";
+inline constexpr std::string_view repair = "починить";
+
+// Objects, A1..A10
+inline constexpr std::string_view socket = "розетка";
+inline constexpr std::string_view fridge = "холодильник";
+inline constexpr std::string_view beer = "пиво";
+inline constexpr std::string_view rope = "верёвка";
+inline constexpr std::string_view wardrobe = "шкаф";
+inline constexpr std::string_view computer = "комп";
+inline constexpr std::string_view recorder = "магнитофон";
+inline constexpr std::string_view screwdriver = "отвёртка";
+inline constexpr std::string_view neighbour = "сосед";
+inline constexpr std::string_view telephone = "телефон";
+
+// Rooms
+inline constexpr std::string_view machineRoom = "машинная";
+inline constexpr std::string_view hall = "зал";
+inline constexpr std::string_view kitchen = "кухня";
+inline constexpr std::string_view entranceHall = "прихожая";
+inline constexpr std::string_view balcony = "балкон";
+inline constexpr std::string_view policeStation = "отделение милиции";
+
+// How the player feels
+inline constexpr std::string_view sober = "трезвый";
+inline constexpr std::string_view drunk = "бухой";
+
+// Directions
+inline constexpr std::string_view north = "север";
+inline constexpr std::string_view south = "юг";
+inline constexpr std::string_view east = "восток";
+inline constexpr std::string_view west = "запад";
+
+// --- The opening: six paragraphs, the first text of every game ---
+
+inline constexpr std::string_view opening1 = "Раннее утро...";
+// The clock shows 9:18, the player is late for work yet again and will surely be fired now;
+// there is no point getting dressed, because last night he lost half his clothes gambling at a
+// computer game, and had he stayed sober he might even have won something.
+inline constexpr std::string_view opening2 = "";
+inline constexpr std::string_view opening3 = "Весело. Гадко. Пусто...";
+// Behind the wall lives the neighbour, an officer of the police department for computer crime;
+// he has switched on his decrepit computer and is surfing the internet under the player's
+// password, which he stole at work the day before.
+inline constexpr std::string_view opening4 = "";
+// What the player has to do now is wreck his boss's corporate network, to give the boss a hard
+// time.
+inline constexpr std::string_view opening5 = "";
+// A pill has cured the hangover, and the player has gone into the machine room.
+inline constexpr std::string_view opening6 = "";
+
+// --- Rooms: one paragraph each time the player walks in ---
+
+// The hall: bright and very spacious; a wardrobe stands in the corner, and a telephone stands
+// alone on a television that he has not switched on for about a year.
+inline constexpr std::string_view hallEntered = "";
+// Back in the machine room, where there is nothing but the computer and its assorted equipment.
+inline constexpr std::string_view machineRoomEntered = "";
+// A very small kitchen; a white fridge stands in the corner, with a sink, an electric hotplate
+// and a table covered in crumbs beside it.
+inline constexpr std::string_view kitchenEntered = "";
+// The entrance hall, where a Japanese tape recorder stands on his trainers (said even after the
+// recorder has gone to the balcony).
+inline constexpr std::string_view entranceHallEntered = "";
+// His own open balcony on the ninth floor, the top one, which everybody envies; to the left is
+// the neighbour's balcony, and high above it some kind of metal rod sticks out from the roof.
+inline constexpr std::string_view balconyEntered = "";
+
+// --- Answers to an action, rule by rule ---
+
+// --- The tape recorder, in the entrance hall and on the balcony ---
+
+// R1
+// the player opens the cassette deck and finds in it the favourite punk-rock tape of his
+// younger brother, who lives with their parents; nobody knows how it got there, since the player
+// acknowledges nothing but trance and some electronic music.
+inline constexpr std::string_view r1 = "";
+
+// R2
+inline constexpr std::string_view r2 = "Да он уже сломан!";
+
+// R3
+// the acetone goes to the player's head, and he starts poking about inside the poor tape
+// recorder with the screwdriver as freely as a hand rummages in a pocket.
+inline constexpr std::string_view r3a = "";
+// Opens with three dots: the player wakes up when the clock shows 14:51 and, in place of
+// the familiar tape recorder, sees some object out of a science-fiction game about the cyberpunks
+// of the future; he carries it out to the balcony.
+inline constexpr std::string_view r3b = "";
+
+// R4
+// however hard he tries, the player cannot make sense of the tape recorder's complicated
+// workings.
+inline constexpr std::string_view r4 = "";
+
+// R5
+inline constexpr std::string_view r5 = "Пальцем разбирать магнитофон собрался?";
+
+// R6
+// ha, it will not switch on; the batteries must be flat; the player goes into the hall and
+// plugs the cord into the socket, and it still does not work: it is broken, so he puts it back in
+// its place.
+inline constexpr std::string_view r6 = "";
+
+// R7
+inline constexpr std::string_view r7 = "Красивый чёрный магнитофон.";
+
+// R8
+// the player loves every kind of electronic junk and has no intention of throwing it out.
+inline constexpr std::string_view r8 = "";
+
+// R9
+// the player takes the tape recorder in his hands, holds it a while and puts it back where
+// it stood.
+inline constexpr std::string_view r9 = "";
+
+// R10
+// the player ties the rope to the recorder's handle, switches it on at full volume and
+// swings it, the acetone doing its work, until it catches on a rod that sticks out above the
+// neighbour's balcony; he jerks the rope and tears it, the recorder goes on blaring above the
+// neighbour's balcony, the neighbour runs out, his computer is heard exploding in his room under
+// the strain, the blast throws him off his balcony, and the recorder falls silent too.
+inline constexpr std::string_view r10a = "";
+// out of hospital, the neighbour stops abusing his official position and becomes the
+// player's friend; the player's boss is ruined, because something happened to his corporate
+// network and it transferred all his money to the account of a friend's web site; suspicion fell
+// on the player, but the neighbour, a changed man, covered for him after all.
+inline constexpr std::string_view r10b = "";
+inline constexpr std::string_view r10c = "С победой тебя, друг!";
+
+// R11
+inline constexpr std::string_view r11 = "Я не понимаю, что ты собрался делать?";
+
+// --- The rope ---
+
+// R12
+// the rope is well preserved and needs no repairing.
+inline constexpr std::string_view r12 = "";
+
+// R13
+// the player starts tearing at the rope with his skinny little arms, and nothing comes of
+// it.
+inline constexpr std::string_view r13 = "";
+
+// R14
+inline constexpr std::string_view r14 = "Угу, в музей...";
+
+// R15
+inline constexpr std::string_view r15 = "Ты просто немного устал - иди поспи.";
+
+// R16
+inline constexpr std::string_view r16 = "Верёвку включить невозможно!";
+
+// R17
+// an old, frayed rope, half a century old, that has not lost its strength.
+inline constexpr std::string_view r17 = "";
+
+// R18
+// no way: the rope will come in handy after the next drinking bout.
+inline constexpr std::string_view r18 = "";
+
+// R19
+inline constexpr std::string_view r19 = "Да она у тебя в кармане!";
+
+// --- The beer ---
+
+// R20
+inline constexpr std::string_view r20 = "Тебя в детстве не роняли?";
+
+// R21
+// the player meant to break the bottle, but nothing came of it.
+inline constexpr std::string_view r21 = "";
+
+// R22
+inline constexpr std::string_view r22 = "Мечтай!";
+
+// R23
+// the player does not feel like drinking any more of this poison and decides to save the
+// hellish brew for some guests.
+inline constexpr std::string_view r23 = "";
+
+// R24
+// the player pulls the cap off with his teeth, spits it out, takes a swig and puts the
+// bottle back into his pocket; the beer seems to be thinned with acetone, and he can hardly stand
+// on his feet.
+inline constexpr std::string_view r24 = "";
+
+// R25
+// how dumb must one be even to think of switching on a beer.
+inline constexpr std::string_view r25 = "";
+
+// R26
+// the label shows burghers fighting with sticks; it looks German at first sight, but a small
+// line at the bottom says it was made in China.
+inline constexpr std::string_view r26 = "";
+
+// R27
+// only someone unwell in the head would throw away a whole bottle of beer.
+inline constexpr std::string_view r27 = "";
+
+// R28
+// the player takes the bottle out of his pocket and studies the pictures on its label.
+inline constexpr std::string_view r28 = "";
+
+// --- The fridge, in the kitchen ---
+
+// R29
+inline constexpr std::string_view r29 = "Холодильник не сломан, чтобы его чинить.";
+
+// R30
+// to break the fridge the player kicks it and breaks his little toe.
+inline constexpr std::string_view r30 = "";
+
+// R31
+// there is no parcel big enough to post such a hulk.
+inline constexpr std::string_view r31 = "";
+
+// R32
+// the player turns the metal handle and pulls the door open; there is nothing inside but a
+// bottle of beer, which he takes and puts into the longest pocket of his trousers.
+inline constexpr std::string_view r32 = "";
+
+// R33
+// the fridge's black cord runs into the socket; the fridge is already on.
+inline constexpr std::string_view r33 = "";
+
+// R34
+// an ordinary small white fridge of Soviet make.
+inline constexpr std::string_view r34 = "";
+
+// R35
+// the fridge is one of the few things the player did not gamble away yesterday, so there is
+// no sense in throwing it out.
+inline constexpr std::string_view r35 = "";
+
+// R36
+// the player lifts the fridge with both arms, at once lets out a sound and puts it back in
+// its place.
+inline constexpr std::string_view r36 = "";
+
+// --- The wardrobe, in the hall ---
+
+// R37
+// there was once a craftsman who built little houses out of toothpicks, but he seems to have
+// keeled over after three of them.
+inline constexpr std::string_view r37 = "";
+
+// R38
+// a mocking question whether the player wants to smash the boards like a karate master, and
+// advice to spare his feeble little hands.
+inline constexpr std::string_view r38 = "";
+
+// R39
+// a lifelong dream come true: now the player has more toothpicks than he could ever use.
+inline constexpr std::string_view r39a = "";
+inline constexpr std::string_view r39b = "Во! Верёвка!";
+
+// R40
+// a pity there is no internet access, or the player would send it off by e-mail.
+inline constexpr std::string_view r40 = "";
+
+// R41
+// the player tries to open the wardrobe and fails; its door needs a key.
+inline constexpr std::string_view r41 = "";
+
+// R42
+// the player tries to switch the wardrobe on, again and again, and swears.
+inline constexpr std::string_view r42 = "";
+
+// R43
+// an old oak wardrobe, oaken in every sense; nothing has been kept in it since the war, its
+// key seems never to have existed, and it stands in the room as an ornament.
+inline constexpr std::string_view r43 = "";
+
+// R44
+// The same paragraph as R38.
+inline constexpr std::string_view r44 = r38;
+
+// R45
+// nobody knows how the wardrobe was ever carried in, but it can only go out in pieces, so
+// the player starts taking it apart.
+inline constexpr std::string_view r45a = "";
+// before he has finished breaking it up he finds inside a rope, a moth that starved to
+// death, and the corroded key to this very wardrobe.
+inline constexpr std::string_view r45b = "";
+
+// R46
+// the wardrobe is big, and the player cannot carry it alone.
+inline constexpr std::string_view r46 = "";
+
+// --- The screwdriver, anywhere ---
+
+// R47
+// breaking a screwdriver is not that easy, least of all with the player's feeble hands.
+inline constexpr std::string_view r47 = "";
+
+// R48
+// the player scolds the screwdriver, asks what he is to do with it, and finds himself sent
+// packing in return.
+inline constexpr std::string_view r48 = "";
+
+// R49
+// only in a madhouse do people switch on a screwdriver made of two parts.
+inline constexpr std::string_view r49 = "";
+
+// R50
+// at first sight an ordinary screwdriver with a ginger handle; a pity that the one with the
+// ratchet ended up in somebody else's pocket.
+inline constexpr std::string_view r50 = "";
+
+// R51
+// just to get rid of the screwdriver the player goes out onto the balcony and hurls it down;
+// a foreign car's alarm starts to wail, and he is promised release in about nine years.
+inline constexpr std::string_view r51a = "";
+// Exactly 44 spaces, then the verdict.
+inline constexpr std::string_view r51b = "                                            !ГЕЙМ ОВЕР, ЧУВАК!";
+
+// R52
+// the player stands there holding the screwdriver like a fool; a jibe tells him to screw his
+// brains into shape with it and perhaps grow wiser.
+inline constexpr std::string_view r52 = "";
+
+// R53
+// many have tried to repair a screwdriver that is not broken, and not all of them succeeded.
+inline constexpr std::string_view r53 = "";
+
+// R54
+// the player tries to open the screwdriver and hears a shout from inside that it is
+// occupied.
+inline constexpr std::string_view r54a = "";
+inline constexpr std::string_view r54b = "Лечиться надо, друг, лечиться...";
+
+// --- The computer, in the machine room ---
+
+// R55
+inline constexpr std::string_view r55 = "Да не сломан комп... кажется...";
+
+// R56
+// a pity the computer does not fit into an envelope; the player has long wanted to post it
+// to his grandfather, who could chop firewood on it.
+inline constexpr std::string_view r56 = "";
+
+// R57
+// the player takes the cover off the system unit of his beast and finds inside... a
+// screwdriver, with a grinning smiley at the end.
+inline constexpr std::string_view r57 = "";
+
+// R58
+// the computer beeps and whirs as usual and the mockingly nicknamed operating system boots;
+// poking about the hard disks the player finds nothing new and switches the machine off.
+inline constexpr std::string_view r58 = "";
+
+// R59
+// an excellent computer, only a year old; its hard disk holds plenty of hacker junk, but to
+// get at it the computer has to be switched on.
+inline constexpr std::string_view r59 = "";
+
+// R60
+// the player cannot bring himself to throw out such a computer.
+inline constexpr std::string_view r60 = "";
+
+// R61
+// the mere thought of breaking his own computer suddenly makes the player feel like an
+// idiot.
+inline constexpr std::string_view r61 = "";
+
+// R62
+// however hard he tries, the player cannot see why he should take the computer.
+inline constexpr std::string_view r62 = "";
+
+// --- Nothing chosen ---
+
+// R63
+// the player thought for a very long time about what to do now, but for the moment no idea
+// came to him.
+inline constexpr std::string_view r63 = "";
+
+// --- The window ---
+
+inline constexpr std::string_view windowTitle = " Brindlecove [Text Quest]";
+inline constexpr std::string_view enter = "ввод";
+inline constexpr std::string_view clear = "очистить";
+inline constexpr std::string_view restart = "заново";
+inline constexpr std::string_view help = "помощь";
+inline constexpr std::string_view author = "автор";
+inline constexpr std::string_view exit = "выход";
+inline constexpr std::string_view menuHeading = "[ game menu ]";
+inline constexpr std::string_view movesCaption = "Ходов:";
+inline constexpr std::string_view objectsCaption = "Предметы:";
+inline constexpr std::string_view roomCaption = "Комната:";
+inline constexpr std::string_view stateCaption = "Состояние:";
+
+// Names a screen reader gives the boxes that have no caption beside them.
+inline constexpr std::string_view storyName = "История";
+inline constexpr std::string_view actionName = "Действие";
+inline constexpr std::string_view objectName = "Предмет";
+
+// Shown beside the move counter when it can count no further: the day is over and only
+// "заново" goes on.
+inline constexpr std::string_view outOfMoves = "";
+
+// --- About and Help ---
+
+inline constexpr std::string_view aboutTitle = "About";
+inline constexpr std::string_view helpTitle = "Help";
+inline constexpr std::string_view ok = "OK";
+inline constexpr std::string_view banner = "[ Brindlecove ]  ";
+inline constexpr std::string_view authorLine = "  Brindlecove Team   [brindlecove]";
+inline constexpr std::string_view webAddress = " https://brindlecove.example/";
+inline constexpr std::string_view mailAddress = " e-mail: team@brindlecove.example";
+// One sentence, in three lines with a short third one so the OK button stays clear of it: an
+// interesting quest, in its authors' view, whose many jokes will not let even the gloomiest
+// gamer get bored. Lines are joined by "\n".
+inline constexpr std::string_view blurb = "";
+inline constexpr std::string_view helpHeading = "Помощь";
+inline constexpr std::string_view helpText =
+    "Передвижение по квартире производится путём нажатия кнопок:\r\n"
+    "1. север\r\n"
+    "2. запад\r\n"
+    "3. восток\r\n"
+    "4. юг\r\n"
+    "\r\n"
+    "С предметами можно производить любые из восьми возможных операций:\r\n"
+    "1. взять\r\n"
+    "2. выбросить\r\n"
+    "3. исследовать\r\n"
+    "4. и т. д.\r\n"
+    "\r\n"
+    "После ввода параметров нажмите кнопку [ввод].\r\n";
+
+} // namespace game::text
