@@ -18,7 +18,8 @@ enum class Button {
 };
 inline constexpr int buttonCount = 25;
 
-std::string_view buttonName(Button button);            // "cmdA7"
+std::string_view buttonName(Button button);    // "cmdA7"
+std::string_view buttonCaption(Button button); // "магнитофон", "очистить"
 std::optional<Button> buttonNamed(std::string_view name);
 
 // The three object buttons that the window never shows.

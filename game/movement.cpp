@@ -1,0 +1,119 @@
+#include "movement.hpp"
+
+#include "texts.hpp"
+
+namespace game {
+namespace {
+
+enum class RecorderHere { Never, IfOnBalcony, IfNotOnBalcony };
+
+// What a room sets when the player walks in.
+struct Room {
+    std::string_view label;
+    DirectionFlags exits; // N, S, E, W
+    std::string_view paragraph;
+    bool socket, fridge, wardrobe, computer, neighbour, telephone;
+    RecorderHere recorder;
+};
+
+// clang-format off
+constexpr Room hall         {text::hall,         {true,  true,  true,  true },
+                             text::hallEntered,         true,  false, true,  false, false, true,
+                             RecorderHere::Never};
+constexpr Room machineRoom  {text::machineRoom,  {false, true,  false, false},
+                             text::machineRoomEntered,  false, false, false, true,  false, false,
+                             RecorderHere::Never};
+constexpr Room balcony      {text::balcony,      {true,  false, false, false},
+                             text::balconyEntered,      false, false, false, false, false, false,
+                             RecorderHere::IfOnBalcony};
+constexpr Room entranceHall {text::entranceHall, {false, false, false, true },
+                             text::entranceHallEntered, false, false, false, false, false, false,
+                             RecorderHere::IfNotOnBalcony};
+constexpr Room kitchen      {text::kitchen,      {false, false, true,  false},
+                             text::kitchenEntered,      false, true,  false, false, false, false,
+                             RecorderHere::Never};
+// clang-format on
+
+// The side room that lies in each direction from the hall.
+constexpr const Room* sideRoom[] = {&machineRoom, &balcony, &entranceHall, &kitchen};
+
+constexpr Direction opposite(Direction direction) {
+    switch (direction) {
+    case North:
+        return South;
+    case South:
+        return North;
+    case East:
+        return West;
+    case West:
+        return East;
+    }
+    return direction;
+}
+
+bool recorderOffered(const Room& room, const GameState& state) {
+    switch (room.recorder) {
+    case RecorderHere::IfOnBalcony:
+        return state.recorderOnBalcony;
+    case RecorderHere::IfNotOnBalcony:
+        return !state.recorderOnBalcony;
+    case RecorderHere::Never:
+        return false;
+    }
+    return false;
+}
+
+void offerRoomObjects(GameState& state, const Room& room) {
+    auto& offered = state.objectFlags;
+    offered[Socket] = room.socket;
+    offered[Fridge] = room.fridge;
+    offered[Wardrobe] = room.wardrobe;
+    offered[Computer] = room.computer;
+    offered[Recorder] = recorderOffered(room, state);
+    offered[Neighbour] = room.neighbour;
+    offered[Telephone] = room.telephone;
+}
+
+void enter(GameState& state, const Room& room) {
+    state.directionFlags = room.exits;
+    state.roomLabel = room.label;
+    appendParagraph(state, room.paragraph);
+    offerRoomObjects(state, room);
+}
+
+Outcome move(GameState& state, Direction direction, StoryView* view) {
+    if (state.moveCount == maxMoveCount)
+        return Outcome::Overflow;
+    ++state.moveCount;
+    if (view)
+        view->focusStory();
+
+    // The exits are all movement knows of the room: the only way back into the
+    // hall is from the side room lying opposite the way pressed.
+    if (state.directionFlags == sideRoom[opposite(direction)]->exits) {
+        enter(state, hall);
+        // The rope stays behind whenever the player comes down from the machine room.
+        if (direction == South)
+            state.objectFlags[Rope] = false;
+    } else {
+        enter(state, *sideRoom[direction]);
+    }
+    return Outcome::Done;
+}
+
+} // namespace
+
+Outcome moveNorth(GameState& state, StoryView* view) {
+    return move(state, North, view);
+}
+Outcome moveSouth(GameState& state, StoryView* view) {
+    return move(state, South, view);
+}
+Outcome moveEast(GameState& state, StoryView* view) {
+    return move(state, East, view);
+}
+Outcome moveWest(GameState& state, StoryView* view) {
+    return move(state, West, view);
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+#include "state.hpp"
+
+#include "texts.hpp"
+
+namespace game {
+
+GameState::GameState() : roomLabel(text::machineRoom), stateLabel(text::sober) {}
+
+void appendParagraph(GameState& state, std::string_view text) {
+    state.storyLog.append(crlf);
+    state.storyLog.append(text);
+}
+
+const std::string& openingText() {
+    static const std::string opening = [] {
+        std::string joined{text::opening1};
+        for (auto paragraph :
+             {text::opening2, text::opening3, text::opening4, text::opening5, text::opening6}) {
+            joined.append(crlf);
+            joined.append(paragraph);
+        }
+        return joined;
+    }();
+    return opening;
+}
+
+static constexpr DirectionFlags machineRoomExits{false, true, false, false};
+
+void startGame(GameState& state) {
+    state.storyLog = openingText();
+    state.directionFlags = machineRoomExits;
+    state.roomLabel = text::machineRoom;
+    state.recorderOnBalcony = false;
+    state.objectFlags[Computer] = true;
+}
+
+// Everything but the drunk state: nothing in the game ever sobers the player up.
+void restartGame(GameState& state) {
+    state.storyLog = openingText();
+    state.directionFlags = machineRoomExits;
+    state.roomLabel = text::machineRoom;
+    state.objectFlags = {};
+    state.objectFlags[Computer] = true;
+    state.actionFlags.fill(true);
+    state.recorderOnBalcony = false;
+    state.moveCount = 0;
+    state.selectedAction.clear();
+    state.selectedObject.clear();
+}
+
+} // namespace game
