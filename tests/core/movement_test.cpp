@@ -1,0 +1,148 @@
+#include "fixture.hpp"
+#include "game/movement.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+
+namespace {
+
+using Move = Outcome (*)(GameState&, StoryView*);
+
+struct MoveCase {
+    const char* name;
+    std::string_view from;
+    Move move;
+    std::string_view to;
+    DirectionFlags exits;
+    std::string_view paragraph;
+    ObjectFlags offered; // with nothing carried and the recorder still in the entrance hall
+};
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr bool T = true, F = false;
+
+// clang-format off
+const MoveCase moves[] = {
+    {"hallToMachineRoom",   text::hall,         moveNorth, text::machineRoom,  {F, T, F, F}, text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
+    {"hallToBalcony",       text::hall,         moveSouth, text::balcony,      {T, F, F, F}, text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
+    {"hallToEntranceHall",  text::hall,         moveEast,  text::entranceHall, {F, F, F, T}, text::entranceHallEntered, {F, F, F, F, F, F, T, F, F, F}},
+    {"hallToKitchen",       text::hall,         moveWest,  text::kitchen,      {F, F, T, F}, text::kitchenEntered,      {F, T, F, F, F, F, F, F, F, F}},
+    {"machineRoomToHall",   text::machineRoom,  moveSouth, text::hall,         {T, T, T, T}, text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"balconyToHall",       text::balcony,      moveNorth, text::hall,         {T, T, T, T}, text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"entranceHallToHall",  text::entranceHall, moveWest,  text::hall,         {T, T, T, T}, text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"kitchenToHall",       text::kitchen,      moveEast,  text::hall,         {T, T, T, T}, text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    // Patterns no game reaches still follow the test on the exits alone.
+    {"endedGameSouth",      text::policeStation, moveSouth, text::balcony,     {T, F, F, F}, text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
+    {"machineRoomNorth",    text::machineRoom,  moveNorth, text::machineRoom,  {F, T, F, F}, text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
+};
+// clang-format on
+
+class Moving : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(Moving, EntersTheRoomAndAppendsItsParagraph) {
+    const MoveCase& c = GetParam();
+    GameState s = fixture::inRoom(c.from);
+    s.moveCount = 7;
+    s.selectedAction = text::breakIt;
+    s.selectedObject = text::wardrobe;
+    std::size_t before = s.storyLog.size();
+
+    EXPECT_EQ(c.move(s, nullptr), Outcome::Done);
+
+    EXPECT_EQ(s.moveCount, 8);
+    EXPECT_EQ(s.roomLabel, c.to);
+    EXPECT_EQ(s.directionFlags, c.exits);
+    EXPECT_EQ(s.objectFlags, c.offered);
+    EXPECT_EQ(fixture::appendedSince(s, before), fixture::texts({c.paragraph}));
+    EXPECT_EQ(s.selectedAction, text::breakIt);
+    EXPECT_EQ(s.selectedObject, text::wardrobe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, Moving, testing::ValuesIn(moves),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Moving, RecorderIsOfferedWhereverItStands) {
+    for (bool onBalcony : {false, true}) {
+        GameState s = fixture::inRoom(text::hall);
+        s.recorderOnBalcony = onBalcony;
+        moveEast(s);
+        EXPECT_EQ(s.objectFlags[Recorder], !onBalcony) << "entrance hall";
+        moveWest(s);
+        moveSouth(s);
+        EXPECT_EQ(s.objectFlags[Recorder], onBalcony) << "balcony";
+    }
+}
+
+// The rope stays behind only on the way down from the machine room.
+TEST(Moving, RopeIsLostOnlyComingSouthFromTheMachineRoom) {
+    struct Trip {
+        Move out, back;
+        bool ropeKept;
+    };
+    for (Trip trip : {Trip{moveNorth, moveSouth, false}, Trip{moveWest, moveEast, true},
+                      Trip{moveEast, moveWest, true}, Trip{moveSouth, moveNorth, true}}) {
+        GameState s = fixture::inRoom(text::hall);
+        s.objectFlags[Rope] = true;
+        trip.out(s, nullptr);
+        EXPECT_TRUE(s.objectFlags[Rope]);
+        trip.back(s, nullptr);
+        EXPECT_EQ(s.roomLabel, text::hall);
+        EXPECT_EQ(s.objectFlags[Rope], trip.ropeKept);
+    }
+}
+
+TEST(Moving, CarriedThingsTravelWithThePlayer) {
+    GameState s = fixture::inRoom(text::hall);
+    s.objectFlags[Beer] = s.objectFlags[Screwdriver] = true;
+    for (Move m : {moveNorth, moveSouth, moveWest, moveEast, moveSouth, moveNorth, moveEast})
+        m(s, nullptr);
+    EXPECT_TRUE(s.objectFlags[Beer]);
+    EXPECT_TRUE(s.objectFlags[Screwdriver]);
+}
+
+struct CountingView : StoryView {
+    int focused = 0;
+    std::size_t storyWhenFocused = 0;
+    const GameState* state = nullptr;
+    void focusStory() override {
+        ++focused;
+        storyWhenFocused = state->storyLog.size();
+    }
+};
+
+TEST(Moving, AsksForTheStoryFocusBeforeTheStoryGrows) {
+    GameState s = fixture::inRoom(text::machineRoom);
+    CountingView view;
+    view.state = &s;
+    std::size_t before = s.storyLog.size();
+    moveSouth(s, &view);
+    EXPECT_EQ(view.focused, 1);
+    EXPECT_EQ(view.storyWhenFocused, before);
+}
+
+TEST(Moving, AtTheCounterLimitNothingChanges) {
+    GameState s = fixture::inRoom(text::hall);
+    s.moveCount = maxMoveCount;
+    GameState before = s;
+    CountingView view;
+    view.state = &s;
+    for (Move m : {moveNorth, moveSouth, moveEast, moveWest}) {
+        EXPECT_EQ(m(s, &view), Outcome::Overflow);
+        EXPECT_EQ(s, before);
+    }
+    EXPECT_EQ(view.focused, 0);
+}
+
+TEST(Moving, TheLastCountableMoveStillCounts) {
+    GameState s = fixture::inRoom(text::hall);
+    s.moveCount = maxMoveCount - 1;
+    EXPECT_EQ(moveNorth(s), Outcome::Done);
+    EXPECT_EQ(s.moveCount, maxMoveCount);
+    EXPECT_EQ(moveSouth(s), Outcome::Overflow);
+    EXPECT_EQ(s.roomLabel, text::machineRoom);
+}
+
+} // namespace

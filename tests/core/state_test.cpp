@@ -1,0 +1,146 @@
+#include "fixture.hpp"
+#include "game/interpreter.hpp"
+#include "game/movement.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+
+namespace {
+
+GameState started() {
+    GameState state;
+    startGame(state);
+    return state;
+}
+
+TEST(Start, IsTheMorningInTheMachineRoom) {
+    GameState s = started();
+    EXPECT_EQ(s.moveCount, 0);
+    EXPECT_FALSE(s.recorderOnBalcony);
+    EXPECT_EQ(s.roomLabel, text::machineRoom);
+    EXPECT_EQ(s.stateLabel, text::sober);
+    EXPECT_EQ(s.selectedAction, "");
+    EXPECT_EQ(s.selectedObject, "");
+    EXPECT_EQ(s.directionFlags, (DirectionFlags{false, true, false, false}));
+    EXPECT_EQ(s.objectFlags, (ObjectFlags{false, false, false, false, false, true}));
+    EXPECT_EQ(s.actionFlags, (ActionFlags{true, true, true, true, true, true, true, true}));
+    EXPECT_EQ(s.storyLog, openingText());
+}
+
+TEST(Start, OpeningIsSixParagraphsWithNothingAround) {
+    const std::string& opening = openingText();
+    EXPECT_TRUE(opening.starts_with("Раннее утро...\r\n"));
+    EXPECT_FALSE(opening.ends_with("\n"));
+    GameState story;
+    story.storyLog = "\r\n" + opening;
+    auto paragraphs = fixture::appendedSince(story, 0);
+    EXPECT_EQ(paragraphs, fixture::texts({text::opening1, text::opening2, text::opening3,
+                                          text::opening4, text::opening5, text::opening6}));
+}
+
+TEST(AppendParagraph, AddsCrLfAndTheTextOnly) {
+    GameState s = started();
+    std::string before = s.storyLog;
+    appendParagraph(s, "Мечтай!");
+    EXPECT_EQ(s.storyLog, before + "\r\nМечтай!");
+}
+
+// Each case plays a few presses, then restarts: the new game must look like a
+// fresh start in every field but the drunk state.
+struct RestartCase {
+    const char* name;
+    void (*play)(GameState&);
+    std::string_view stateAfter;
+};
+void PrintTo(const RestartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void getDrunkAndWander(GameState& s) {
+    moveSouth(s);
+    moveWest(s);
+    s.selectedAction = text::open;
+    s.selectedObject = text::fridge;
+    applyAction(s);
+    s.selectedObject = text::beer;
+    applyAction(s);
+    moveEast(s);
+}
+
+void carryRecorderOut(GameState& s) {
+    getDrunkAndWander(s);
+    moveNorth(s);
+    s.selectedObject = text::computer;
+    applyAction(s); // the screwdriver
+    moveSouth(s);
+    moveEast(s);
+    s.selectedAction = text::repair;
+    s.selectedObject = text::recorder;
+    applyAction(s);
+}
+
+void loseAtPolice(GameState& s) {
+    s.selectedAction = text::open;
+    s.selectedObject = text::computer;
+    applyAction(s);
+    s.selectedAction = text::throwAway;
+    s.selectedObject = text::screwdriver;
+    applyAction(s);
+}
+
+void halfChoice(GameState& s) {
+    s.selectedAction = text::breakIt;
+}
+
+void fortyMoves(GameState& s) {
+    for (int i = 0; i < 20; ++i) {
+        moveSouth(s);
+        moveNorth(s);
+    }
+}
+
+class Restart : public testing::TestWithParam<RestartCase> {};
+
+TEST_P(Restart, StartsAfreshButKeepsTheHangover) {
+    GameState s = started();
+    GetParam().play(s);
+    restartGame(s);
+
+    GameState expected = started();
+    expected.stateLabel = GetParam().stateAfter;
+    EXPECT_EQ(s, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Restart,
+                         testing::Values(RestartCase{"drunk", getDrunkAndWander, text::drunk},
+                                         RestartCase{"recorderOnBalcony", carryRecorderOut,
+                                                     text::drunk},
+                                         RestartCase{"afterLoss", loseAtPolice, text::sober},
+                                         RestartCase{"halfChoice", halfChoice, text::sober},
+                                         RestartCase{"fortyMoves", fortyMoves, text::sober}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Restart, CountsAgainFromOne) {
+    GameState s = started();
+    for (int i = 0; i < 20; ++i) {
+        moveSouth(s);
+        moveNorth(s);
+    }
+    ASSERT_EQ(s.moveCount, 40);
+    restartGame(s);
+    moveSouth(s);
+    EXPECT_EQ(s.moveCount, 1);
+}
+
+TEST(Restart, OffersTheRecorderInTheEntranceHallAgain) {
+    GameState s = started();
+    carryRecorderOut(s);
+    ASSERT_TRUE(s.recorderOnBalcony);
+    restartGame(s);
+    moveSouth(s);
+    moveEast(s);
+    EXPECT_TRUE(s.objectFlags[Recorder]);
+}
+
+} // namespace
