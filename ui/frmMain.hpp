@@ -1,0 +1,56 @@
+#pragma once
+// The game's main window: it owns the one game and shows every field of it.
+
+#include "game/buttons.hpp"
+#include "game/state.hpp"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class StoryBox;
+class frmAbout;
+class frmHelp;
+
+class frmMain final : public QWidget, public game::StoryView {
+    Q_OBJECT
+
+  public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    const game::GameState& state() const { return state_; }
+
+    // Shows a game already under way in place of the current one.
+    void showGame(game::GameState state);
+
+    void focusStory() override;
+
+  private:
+    void buildControls();
+    void buildButtons();
+    void buildBoxes();
+    void buildLabels();
+    void setTabOrder();
+
+    void press(game::Button button);
+    void showState();
+    void tellOutOfMoves();
+    void showAbout();
+    void showHelp();
+    static void endProgram();
+
+    game::GameState state_;
+    std::array<QPushButton*, game::buttonCount> buttons_{};
+    StoryBox* txtQuest_ = nullptr;
+    QLineEdit* txtDeist_ = nullptr;
+    QLineEdit* txtPred_ = nullptr;
+    QLineEdit* txtHod_ = nullptr;
+    QLineEdit* txtRoom_ = nullptr;
+    QLineEdit* txtBuh_ = nullptr;
+    QPointer<frmAbout> about_;
+    QPointer<frmHelp> help_;
+};

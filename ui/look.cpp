@@ -1,0 +1,64 @@
+#include "look.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QStyleFactory>
+
+static void loadResources() {
+    Q_INIT_RESOURCE(brindlecove);
+}
+
+namespace look {
+
+void applyTo(QApplication& app) {
+    loadResources();
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    app.setFont(font);
+    app.setWindowIcon(programIcon());
+}
+
+QFont boldFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(13); // 9.75 pt at 96 dpi
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/brindlecove.ico"));
+}
+
+void makeFixedWindow(QWidget& window, QSize size, std::string_view caption) {
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(size);
+    window.setWindowTitle(qs(caption));
+    window.setWindowIcon(programIcon());
+}
+
+void fillBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, QRect rect, std::string_view text,
+                 Qt::Alignment alignment, Fill fill, const QColor& background) {
+    auto* label = new QLabel(qs(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    if (fill == Fill::Opaque)
+        fillBackground(*label, background);
+    return label;
+}
+
+} // namespace look

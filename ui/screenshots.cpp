@@ -1,0 +1,58 @@
+// Renders the main window at the start and after a won game, and both dialogs,
+// to PNG files in the folder given as the one argument.
+
+#include "frmMain.hpp"
+#include "look.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTextStream>
+
+namespace {
+
+// The shortest win from the start, as button names.
+const char* const shortestWin[] = {
+    "cmdS", "cmdW",  "cmd5",     "cmdA2",    "cmdEnter", "cmdA3", "cmdEnter", "cmdE",
+    "cmdN", "cmdA6", "cmdEnter", "cmdS",     "cmdE",     "cmd8",  "cmdA7",    "cmdEnter",
+    "cmdW", "cmd7",  "cmdA5",    "cmdEnter", "cmdS",     "cmd6",  "cmdA7",    "cmdEnter",
+};
+
+bool save(QWidget& window, const QDir& folder, const QString& name) {
+    QApplication::processEvents();
+    const QString path = folder.filePath(name);
+    const bool saved = window.grab().save(path);
+    QTextStream(saved ? stdout : stderr) << (saved ? "wrote " : "cannot write ") << path << '\n';
+    return saved;
+}
+
+QWidget* topLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    look::applyTo(app);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        return 1;
+
+    frmMain window;
+    window.show();
+    bool saved = save(window, folder, QStringLiteral("main-start.png"));
+
+    window.findChild<QPushButton*>(QStringLiteral("cmdAutor"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();
+    saved = save(*topLevel("frmAbout"), folder, QStringLiteral("about.png")) && saved;
+    saved = save(*topLevel("frmHelp"), folder, QStringLiteral("help.png")) && saved;
+
+    for (const char* name : shortestWin)
+        window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    saved = save(window, folder, QStringLiteral("main-won.png")) && saved;
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,71 @@
+#include "storyBox.hpp"
+
+#include <QTextCursor>
+
+namespace {
+
+// A restart replaces the story with the opening text, which every story starts
+// with; comparing the last bytes shown tells a replaced story from a longer one.
+constexpr std::size_t tailBytes = 256;
+
+QString paragraphs(const char* utf8, std::size_t bytes) {
+    return QString::fromUtf8(utf8, static_cast<qsizetype>(bytes))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(false); // the story only grows: an undo stack would only cost memory
+}
+
+void StoryBox::showStory(const std::string& story) {
+    if (story.size() == shownBytes_ && stillShows(story))
+        return;
+    if (story.size() > shownBytes_ && stillShows(story))
+        append(story);
+    else
+        replaceAll(story);
+    remember(story);
+    if (hasFocus())
+        caretToEnd();
+}
+
+void StoryBox::caretToEnd() {
+    moveCursor(QTextCursor::End);
+    ensureCursorVisible();
+}
+
+void StoryBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    caretToEnd();
+}
+
+bool StoryBox::stillShows(const std::string& story) const {
+    if (story.size() < shownBytes_)
+        return false;
+    return story.compare(shownBytes_ - shownTail_.size(), shownTail_.size(), shownTail_) == 0;
+}
+
+void StoryBox::replaceAll(const std::string& story) {
+    setPlainText(paragraphs(story.data(), story.size()));
+}
+
+void StoryBox::append(const std::string& story) {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(paragraphs(story.data() + shownBytes_, story.size() - shownBytes_));
+}
+
+void StoryBox::remember(const std::string& story) {
+    shownBytes_ = story.size();
+    const std::size_t tail = std::min(tailBytes, story.size());
+    shownTail_.assign(story, story.size() - tail, tail);
+}
