@@ -1,0 +1,77 @@
+// One press of Enter early in a game and late in a game of 32767 presses: the
+// cost of a press must not grow with the story.
+
+#include "game/buttons.hpp"
+#include "game/texts.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace game;
+
+// Plays `presses` rounds of examining the beer, which answers wherever the
+// player stands, so every press adds a paragraph.
+GameState gameAfter(int presses) {
+    GameState state;
+    startGame(state);
+    press(state, Button::CmdS);
+    press(state, Button::CmdW);
+    press(state, Button::Cmd5);
+    press(state, Button::CmdA2);
+    press(state, Button::CmdEnter); // the beer
+    press(state, Button::Cmd3);
+    while (state.moveCount < presses) {
+        press(state, Button::CmdA3);
+        press(state, Button::CmdEnter);
+    }
+    return state;
+}
+
+void examineBeer(benchmark::State& bench, int presses) {
+    GameState state = gameAfter(presses);
+    const std::size_t storySize = state.storyLog.size();
+    const std::int16_t moves = state.moveCount;
+    for (auto _ : bench) {
+        press(state, Button::CmdA3);
+        press(state, Button::CmdEnter);
+        benchmark::DoNotOptimize(state.storyLog.data());
+        // Cut the story back and keep its memory, so that every iteration
+        // presses at the same length of story; the cut costs the same at any length.
+        state.storyLog.resize(storySize);
+        state.moveCount = moves;
+    }
+    bench.counters["storyBytes"] = static_cast<double>(storySize);
+}
+
+void EarlyPress(benchmark::State& bench) { examineBeer(bench, 10); }
+void LatePress(benchmark::State& bench) { examineBeer(bench, maxMoveCount - 1); }
+
+BENCHMARK(EarlyPress);
+BENCHMARK(LatePress);
+
+// The replay driver playing a whole game to the counter's limit, as a process
+// of its own, output and all.
+void ReplayWholeGame(benchmark::State& bench) {
+    const std::string input = std::filesystem::temp_directory_path() / "brindlecove-bench-in.txt";
+    {
+        std::ofstream presses(input);
+        presses << "cmdS\ncmdW\ncmd5\ncmdA2\ncmdEnter\ncmd3\n";
+        for (int i = 3; i <= maxMoveCount; ++i)
+            presses << "cmdA3\ncmdEnter\n";
+    }
+    const std::string command = std::string("'") + REPLAY_PATH + "' < '" + input + "' > /dev/null";
+    for (auto _ : bench)
+        if (std::system(command.c_str()) != 0)
+            bench.SkipWithError("the driver failed");
+    std::filesystem::remove(input);
+}
+BENCHMARK(ReplayWholeGame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
