@@ -9,14 +9,14 @@ namespace {
 
 int failures = 0;
 
-void check(bool condition, const char *message) {
+void check(bool condition, const char* message) {
     if (!condition) {
         std::printf("FAIL: %s\n", message);
         ++failures;
     }
 }
 
-QImage iconImage(const QString &path, int index) {
+QImage iconImage(const QString& path, int index) {
     QImageReader reader(path);
     reader.jumpToImage(index);
     return reader.read();
@@ -24,7 +24,7 @@ QImage iconImage(const QString &path, int index) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::printf("usage: check_icon IMAGES_DIR\n");
