@@ -1,5 +1,6 @@
 #include "storyBox.hpp"
 
+#include <QFocusEvent>
 #include <QTextCursor>
 
 namespace {
@@ -46,6 +47,16 @@ void StoryBox::caretToEnd() {
 void StoryBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     caretToEnd();
+    clickedIn_ = event->reason() == Qt::MouseFocusReason;
+}
+
+// A click that brings the focus would put the caret where it landed; the
+// caret belongs at the end of the story all the same.
+void StoryBox::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    if (clickedIn_)
+        caretToEnd();
+    clickedIn_ = false;
 }
 
 bool StoryBox::stillShows(const std::string& story) const {

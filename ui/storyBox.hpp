@@ -18,6 +18,7 @@ class StoryBox final : public QPlainTextEdit {
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     bool stillShows(const std::string& story) const;
@@ -25,6 +26,7 @@ class StoryBox final : public QPlainTextEdit {
     void append(const std::string& story);
     void remember(const std::string& story);
 
+    bool clickedIn_ = false;
     std::size_t shownBytes_ = 0;
     std::string shownTail_; // the last bytes shown, to notice a story that was replaced
 };

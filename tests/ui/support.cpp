@@ -1,0 +1,63 @@
+#include "support.hpp"
+
+#include "ui/look.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace support {
+
+void setUpApplication() {
+    look::applyTo(*qApp);
+    QApplication::setQuitOnLastWindowClosed(false); // the tests run without an event loop
+}
+
+QString shown(const std::string& storyLog) {
+    return QString::fromStdString(storyLog).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QWidget* control(QWidget& window, const QString& name) {
+    auto* widget = window.findChild<QWidget*>(name);
+    if (widget == nullptr)
+        qFatal("no control named %s", qPrintable(name));
+    return widget;
+}
+
+QPushButton* button(QWidget& window, const QString& name) {
+    auto* found = qobject_cast<QPushButton*>(control(window, name));
+    if (found == nullptr)
+        qFatal("%s is not a button", qPrintable(name));
+    return found;
+}
+
+QString boxText(QWidget& window, const QString& name) {
+    return qobject_cast<QLineEdit*>(control(window, name))->text();
+}
+
+void click(QWidget& window, const QString& name) {
+    QTest::mouseClick(button(window, name), Qt::LeftButton);
+}
+
+void clickAll(QWidget& window, const std::vector<QString>& names) {
+    for (const QString& name : names)
+        click(window, name);
+}
+
+bool showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+const std::vector<QString> shortestWin{
+    "cmdS", "cmdW",  "cmd5",     "cmdA2",    "cmdEnter", "cmdA3", "cmdEnter", "cmdE",
+    "cmdN", "cmdA6", "cmdEnter", "cmdS",     "cmdE",     "cmd8",  "cmdA7",    "cmdEnter",
+    "cmdW", "cmd7",  "cmdA5",    "cmdEnter", "cmdS",     "cmd6",  "cmdA7",    "cmdEnter",
+};
+
+const std::vector<QString> screwdriverThrown{"cmd5", "cmdA6", "cmdEnter",
+                                             "cmd2", "cmdA8", "cmdEnter"};
+
+} // namespace support

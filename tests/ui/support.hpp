@@ -1,0 +1,35 @@
+#pragma once
+// Helpers the window tests share: finding controls by name and clicking them.
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QPushButton;
+
+namespace support {
+
+// Style, font and icon as the game sets them up.
+void setUpApplication();
+
+// What the story view shows for a story log: CR LF is one line break.
+QString shown(const std::string& storyLog);
+
+QWidget* control(QWidget& window, const QString& name);
+QPushButton* button(QWidget& window, const QString& name);
+QString boxText(QWidget& window, const QString& name);
+
+// A real mouse click in the middle of the button.
+void click(QWidget& window, const QString& name);
+void clickAll(QWidget& window, const std::vector<QString>& names);
+
+// Shows the window and waits until it has the keyboard.
+bool showActive(QWidget& window);
+
+// Button presses of whole games, from the start.
+extern const std::vector<QString> shortestWin;
+extern const std::vector<QString> screwdriverThrown;
+
+} // namespace support

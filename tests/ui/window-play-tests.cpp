@@ -1,0 +1,254 @@
+// Playing in the window by mouse and keyboard: choosing, moving, Enter, restart,
+// a whole game won and one lost, and the move counter's limit.
+
+#include "support.hpp"
+
+#include "ui/frmMain.hpp"
+
+#include "game/texts.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+using support::boxText;
+using support::button;
+using support::click;
+
+namespace {
+
+const QStringList actionButtons{"cmd1", "cmd2", "cmd3", "cmd4", "cmd5", "cmd6", "cmd7", "cmd8"};
+const QStringList objectButtons{"cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cmdA7", "cmdA8"};
+const QStringList directionButtons{"cmdN", "cmdS", "cmdE", "cmdW"};
+const QStringList alwaysEnabled{"cmdEnter", "Command1", "cmdNew", "cmdHelp", "cmdAutor", "cmdEnd"};
+
+QPlainTextEdit* story(frmMain& window) {
+    return qobject_cast<QPlainTextEdit*>(support::control(window, "txtQuest"));
+}
+
+QStringList enabledButtons(frmMain& window) {
+    QStringList names;
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->isEnabled() && b->isVisible())
+            names << b->objectName();
+    names.sort();
+    return names;
+}
+
+// What the player can read off the window.
+struct Seen {
+    QString moves, room, state, action, object, story;
+    QStringList enabled;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(frmMain& window) {
+    return {boxText(window, "txtHod"),   boxText(window, "txtRoom"), boxText(window, "txtBuh"),
+            boxText(window, "txtDeist"), boxText(window, "txtPred"), story(window)->toPlainText(),
+            enabledButtons(window)};
+}
+
+void checkStoryAtEndWithFocus(frmMain& window) {
+    QPlainTextEdit* view = story(window);
+    QCOMPARE(view->toPlainText(), support::shown(window.state().storyLog));
+    QCOMPARE(QApplication::focusWidget(), view);
+    QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+    QVERIFY(!view->textCursor().hasSelection());
+}
+
+QStringList focusRound(frmMain& window) {
+    QStringList order;
+    story(window)->setFocus();
+    for (int i = 0; i < 40; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == story(window))
+            break;
+    }
+    return order;
+}
+
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<frmMain> window_;
+
+  private slots:
+    void initTestCase() { support::setUpApplication(); }
+    void init() {
+        window_ = std::make_unique<frmMain>();
+        QVERIFY(support::showActive(*window_));
+    }
+    void cleanup() { window_.reset(); }
+
+    void startShowsTheOpeningWithTheCaretAtItsEnd() {
+        frmMain& w = *window_;
+        QCOMPARE(boxText(w, "txtHod"), "0");
+        QCOMPARE(boxText(w, "txtRoom"), "машинная");
+        QCOMPARE(boxText(w, "txtBuh"), "трезвый");
+        QCOMPARE(boxText(w, "txtDeist"), "");
+        QCOMPARE(boxText(w, "txtPred"), "");
+        QStringList expected = actionButtons + alwaysEnabled + QStringList{"cmdS", "cmdA6"};
+        expected.sort();
+        QCOMPARE(enabledButtons(w), expected);
+        QCOMPARE(story(w)->toPlainText(), support::shown(game::openingText()));
+        checkStoryAtEndWithFocus(w);
+    }
+
+    void choosingWritesTheWordAndNothingElse() {
+        frmMain& w = *window_;
+        const game::GameState before = w.state();
+        click(w, "cmd1");
+        click(w, "cmd7");
+        QCOMPARE(boxText(w, "txtDeist"), "сломать");
+        click(w, "cmdA6");
+        QCOMPARE(boxText(w, "txtDeist"), "сломать");
+        QCOMPARE(boxText(w, "txtPred"), "комп");
+        QCOMPARE(QApplication::focusWidget(), button(w, "cmdA6"));
+        click(w, "Command1");
+        QCOMPARE(boxText(w, "txtDeist"), "");
+        QCOMPARE(boxText(w, "txtPred"), "");
+        QCOMPARE(w.state(), before);
+        const Seen cleared = seen(w);
+        click(w, "Command1");
+        QCOMPARE(seen(w), cleared);
+    }
+
+    void disabledAndHiddenButtonsCannotBePressed() {
+        frmMain& w = *window_;
+        const Seen before = seen(w);
+        for (const char* name : {"cmdN", "cmdE", "cmdW", "cmdA2", "cmdA8"})
+            click(w, name); // disabled in the machine room
+        QCOMPARE(seen(w), before);
+        for (const char* name : {"cmdA1", "cmdA9", "cmdA10"})
+            QVERIFY2(!button(w, name)->isVisible(), qPrintable(name));
+        click(w, "cmdS"); // the hall offers the socket and the telephone, both never shown
+        QVERIFY(w.state().objectFlags[game::Socket] && w.state().objectFlags[game::Telephone]);
+        QVERIFY(!focusRound(w).contains("cmdA1"));
+        QVERIFY(!focusRound(w).contains("cmdA10"));
+    }
+
+    void tabVisitsTheEnabledControlsInOrder() {
+        const QStringList expected{
+            "txtQuest", "txtDeist", "cmd1",  "cmd2",    "cmd3",   "cmd4",     "txtPred", "txtHod",
+            "cmd5",     "cmd6",     "cmd7",  "cmd8",    "cmdS",   "cmdEnter", "cmdEnd",  "cmdAutor",
+            "cmdHelp",  "cmdNew",   "cmdA6", "txtRoom", "txtBuh", "Command1"};
+        QCOMPARE(focusRound(*window_), expected);
+        click(*window_, "cmdS"); // in the hall every direction and the wardrobe are open
+        QStringList inHall = focusRound(*window_);
+        QCOMPARE(inHall.mid(12, 4), (QStringList{"cmdN", "cmdW", "cmdE", "cmdS"}));
+        QVERIFY(inHall.contains("cmdA5"));
+    }
+
+    void spaceAndEnterPressTheFocusedButton() {
+        frmMain& w = *window_;
+        button(w, "cmd3")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(boxText(w, "txtDeist"), "исследовать");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(w, "cmd4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(boxText(w, "txtDeist"), "включить");
+        button(w, "cmdS")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(boxText(w, "txtRoom"), "зал");
+        checkStoryAtEndWithFocus(w);
+        // Keys on the story view itself press nothing.
+        const Seen before = seen(w);
+        QTest::keyClick(story(w), Qt::Key_Return);
+        QTest::keyClick(story(w), Qt::Key_Escape);
+        QCOMPARE(seen(w), before);
+    }
+
+    void caretGoesToTheEndWhenTheStoryGainsFocus() {
+        frmMain& w = *window_;
+        QPlainTextEdit* view = story(w);
+        click(w, "cmd1");
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(view->textCursor().position(), 0);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+    }
+
+    void theShortestWinByClicks() {
+        frmMain& w = *window_;
+        for (const QString& name : support::shortestWin) {
+            click(w, name);
+            if (directionButtons.contains(name) || name == "cmdEnter")
+                checkStoryAtEndWithFocus(w);
+        }
+        QCOMPARE(boxText(w, "txtHod"), "14");
+        QCOMPARE(boxText(w, "txtRoom"), "балкон");
+        QCOMPARE(boxText(w, "txtBuh"), "бухой");
+        QVERIFY(story(w)->toPlainText().contains("С победой тебя, друг!"));
+        QStringList six = alwaysEnabled;
+        six.sort();
+        QCOMPARE(enabledButtons(w), six);
+    }
+
+    void theScrewdriverThrownAwayLoses() {
+        frmMain& w = *window_;
+        support::clickAll(w, support::screwdriverThrown);
+        QCOMPARE(boxText(w, "txtRoom"), "отделение милиции");
+        QVERIFY(story(w)->toPlainText().endsWith("!ГЕЙМ ОВЕР, ЧУВАК!"));
+        QStringList six = alwaysEnabled;
+        six.sort();
+        QCOMPARE(enabledButtons(w), six);
+        // Only the six respond: the rest stay dead to the mouse.
+        const game::GameState lost = w.state();
+        for (const QString& name : actionButtons + objectButtons + directionButtons)
+            click(w, name);
+        QCOMPARE(w.state(), lost);
+    }
+
+    void restartStartsAgainWithoutMovingTheFocus() {
+        frmMain& w = *window_;
+        support::clickAll(w, {"cmdS", "cmdW", "cmd5", "cmdA2", "cmdEnter", "cmdA3", "cmdEnter"});
+        QCOMPARE(boxText(w, "txtBuh"), "бухой");
+        click(w, "cmdNew");
+        QCOMPARE(QApplication::focusWidget(), button(w, "cmdNew"));
+        QCOMPARE(boxText(w, "txtHod"), "0");
+        QCOMPARE(boxText(w, "txtRoom"), "машинная");
+        QCOMPARE(boxText(w, "txtDeist"), "");
+        QCOMPARE(story(w)->toPlainText(), support::shown(game::openingText()));
+        click(w, "cmdS"); // the story grows again from the opening
+        checkStoryAtEndWithFocus(w);
+    }
+
+    void aPressAtTheMoveLimitChangesNothingButTellsThePlayer() {
+        frmMain& w = *window_;
+        click(w, "cmdS");
+        game::GameState tired = w.state();
+        tired.moveCount = game::maxMoveCount;
+        w.showGame(tired);
+        click(w, "cmd1");
+        const game::GameState expected = w.state();
+        const Seen before = seen(w);
+        for (const char* name : {"cmdN", "cmdEnter"}) {
+            click(w, name);
+            QCOMPARE(w.state(), expected);
+            QCOMPARE(seen(w), before);
+            // The click itself focuses the button; the story view does not take it.
+            QCOMPARE(QApplication::focusWidget(), button(w, name));
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), QString::fromUtf8(game::text::outOfMoves.data(),
+                                                         qsizetype(game::text::outOfMoves.size())));
+            QToolTip::hideText();
+        }
+        click(w, "cmdNew");
+        click(w, "cmdS");
+        QCOMPARE(boxText(w, "txtHod"), "1");
+    }
+};
+
+QTEST_MAIN(PlayTest)
+#include "window-play-tests.moc"
