@@ -1,0 +1,468 @@
+#include "player.hpp"
+
+#include "support.hpp"
+
+#include "ui/frmAbout.hpp"
+#include "ui/frmHelp.hpp"
+
+#include "game/texts.hpp"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include <functional>
+
+namespace soak {
+namespace text = game::text;
+using game::Button;
+using game::GameState;
+
+namespace {
+
+// The keyboard's round through the window, as the player meets it.
+// clang-format off
+const char* const tabRound[] = {
+    "txtQuest", "txtDeist", "cmd1", "cmd2", "cmd3", "cmd4", "txtPred", "txtHod",
+    "cmd5", "cmd6", "cmd7", "cmd8", "cmdN", "cmdW", "cmdE", "cmdS", "cmdEnter",
+    "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew",
+    "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cmdA7", "cmdA8", "cmdA9", "cmdA10",
+    "txtRoom", "txtBuh", "Command1",
+};
+// clang-format on
+
+const QStringList neverDisabled{"cmdEnter", "Command1", "cmdNew", "cmdHelp", "cmdAutor", "cmdEnd"};
+const QStringList menuButtons{"cmdHelp", "cmdAutor", "cmdEnd"};
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Button gameButton(int index) {
+    return static_cast<Button>(index);
+}
+
+QString nameOf(Button button) {
+    return qs(game::buttonName(button));
+}
+
+QString nameOf(const QWidget* widget) {
+    return widget == nullptr ? QStringLiteral("nothing") : widget->objectName();
+}
+
+// The game's flags are the enabled state of its buttons.
+bool flagOf(const GameState& state, Button button) {
+    const auto index = static_cast<std::size_t>(button);
+    if (button <= Button::Cmd8)
+        return state.actionFlags.at(index);
+    if (button <= Button::CmdA10)
+        return state.objectFlags.at(index - static_cast<std::size_t>(Button::CmdA1));
+    switch (button) {
+    case Button::CmdN:
+        return state.directionFlags[game::North];
+    case Button::CmdS:
+        return state.directionFlags[game::South];
+    case Button::CmdE:
+        return state.directionFlags[game::East];
+    case Button::CmdW:
+        return state.directionFlags[game::West];
+    default:
+        return true;
+    }
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 2000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+std::size_t countParagraphBreaks(std::string_view text) {
+    std::size_t breaks = 0;
+    for (std::size_t at = text.find(game::crlf); at != std::string_view::npos;
+         at = text.find(game::crlf, at + game::crlf.size()))
+        ++breaks;
+    return breaks;
+}
+
+bool ended(const GameState& state) {
+    return !state.actionFlags[0];
+}
+
+} // namespace
+
+Player::Player(frmMain& window, int storyEvery)
+    : window_(window), story_(window.findChild<QPlainTextEdit*>(QStringLiteral("txtQuest"))),
+      storyEvery_(storyEvery) {
+    for (int i = 0; i < game::buttonCount; ++i)
+        buttons_.insert(nameOf(gameButton(i)), support::button(window, nameOf(gameButton(i))));
+    for (const QString& name : menuButtons)
+        buttons_.insert(name, support::button(window, name));
+    for (const char* name : tabRound)
+        tabOrder_.push_back(support::control(window, QString::fromLatin1(name)));
+    game::startGame(mirror_);
+    paragraphs_ = 1 + countParagraphBreaks(window.state().storyLog);
+}
+
+QPushButton* Player::buttonCalled(const QString& name) const {
+    QPushButton* found = buttons_.value(name);
+    if (found == nullptr)
+        qFatal("no button named %s", qPrintable(name));
+    return found;
+}
+
+std::optional<std::string> Player::play(const Step& step) {
+    const bool wholeStory = storyEvery_ <= 1 || figures_.steps % storyEvery_ == 0;
+    const Snapshot before = snapshot(window_.state(), wholeStory);
+    const Outcome outcome = step == tabKey ? tab() : step == spaceKey ? space() : click(step);
+    ++figures_.steps;
+    if (outcome.fault)
+        return outcome.fault;
+    if (auto fault = check(before, outcome))
+        return fault;
+    count(before, outcome);
+    return std::nullopt;
+}
+
+Player::Outcome Player::tab() {
+    QWidget* from = QApplication::focusWidget();
+    if (from == nullptr)
+        return Outcome::failed("nothing has the focus");
+    QWidget* expected = nextInTabOrder(from);
+    QTest::keyClick(from, Qt::Key_Tab);
+    ++figures_.keys;
+    return Outcome::focusOn(expected);
+}
+
+Player::Outcome Player::space() {
+    QWidget* from = QApplication::focusWidget();
+    if (from == nullptr)
+        return Outcome::failed("nothing has the focus");
+    auto* button = qobject_cast<QPushButton*>(from);
+    if (button != nullptr && button->objectName() == "cmdEnd")
+        return Outcome::focusOn(from); // that would end the program: a run does it once, at its end
+    if (button != nullptr)
+        expectNoTooltip();
+    QTest::keyClick(from, Qt::Key_Space);
+    ++figures_.keys;
+    if (button == nullptr)
+        return Outcome::focusOn(from); // a read-only box takes no Space
+    return pressed(button, button->objectName());
+}
+
+Player::Outcome Player::click(const QString& name) {
+    QPushButton* button = buttonCalled(name);
+    if (const auto b = game::buttonNamed(name.toStdString()); b && game::neverVisible(*b)) {
+        Outcome outcome = Outcome::focusOn(QApplication::focusWidget());
+        outcome.fault = unreachable(button);
+        return outcome;
+    }
+    QWidget* focusBefore = QApplication::focusWidget();
+    const bool deliverable = button->isVisible() && button->isEnabled();
+    if (deliverable)
+        expectNoTooltip();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ++figures_.clicks;
+    if (!deliverable)
+        return Outcome::focusOn(focusBefore);
+    return pressed(button, name);
+}
+
+Player::Outcome Player::pressed(QPushButton* button, const QString& name) {
+    if (name == "cmdHelp" || name == "cmdAutor")
+        return dialogShown(button, name);
+    const Button b = *game::buttonNamed(name.toStdString());
+    if (!game::isPressable(mirror_, b))
+        return Outcome::failed("the window let " + name.toStdString() +
+                               " respond, the game would not");
+    Outcome outcome = Outcome::focusOn(button);
+    outcome.pressed = b;
+    outcome.result = game::press(mirror_, b);
+    if (outcome.result == game::PressResult::Done && isCounted(b))
+        outcome.focus = story_;
+    if (outcome.result == game::PressResult::Overflow) {
+        const bool told = waitFor(
+            [] { return QToolTip::isVisible() && QToolTip::text() == qs(text::outOfMoves); });
+        if (!told)
+            outcome.fault = "the player was not told that the moves are used up";
+    }
+    return outcome;
+}
+
+Player::Outcome Player::dialogShown(QPushButton* opener, const QString& name) {
+    Outcome outcome = Outcome::focusOn(opener);
+    ++figures_.dialogs;
+    int open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const bool dialog =
+            qobject_cast<frmHelp*>(top) != nullptr || qobject_cast<frmAbout*>(top) != nullptr;
+        const bool asked = name == "cmdHelp" ? qobject_cast<frmHelp*>(top) != nullptr
+                                             : qobject_cast<frmAbout*>(top) != nullptr;
+        if (asked && top->isVisible())
+            ++open;
+        if (dialog && top->isVisible())
+            top->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (open != 1)
+        outcome.fault = name.toStdString() + " did not show exactly one dialog";
+    window_.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window_))
+        outcome.fault = "the window did not come back after its dialog closed";
+    return outcome;
+}
+
+std::optional<std::string> Player::unreachable(QPushButton* hidden) const {
+    const std::string name = hidden->objectName().toStdString();
+    if (hidden->isVisible())
+        return name + ", never to be shown, is visible";
+    const QRect inside = hidden->geometry() & window_.rect();
+    if (!inside.isEmpty() && window_.childAt(inside.center()) == hidden)
+        return name + " can be reached by the mouse";
+    return std::nullopt;
+}
+
+// A press at the counter's limit must raise a tooltip of its own, not find an old one.
+void Player::expectNoTooltip() const {
+    if (window_.state().moveCount != game::maxMoveCount || !QToolTip::isVisible())
+        return;
+    QToolTip::hideText();
+    waitFor([] { return !QToolTip::isVisible(); });
+}
+
+QWidget* Player::nextInTabOrder(QWidget* from) const {
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+    if (at == tabOrder_.end())
+        return nullptr;
+    const std::size_t start = static_cast<std::size_t>(at - tabOrder_.begin());
+    for (std::size_t i = 1; i <= tabOrder_.size(); ++i) {
+        QWidget* next = tabOrder_[(start + i) % tabOrder_.size()];
+        if (next->isEnabled() && next->isVisible())
+            return next;
+    }
+    return from;
+}
+
+std::optional<std::string> Player::check(const Snapshot& before, const Outcome& outcome) {
+    if (auto why = brokenRule(before, outcome.pressed, window_.state()))
+        return why;
+    if (auto why = sameAsCore(before))
+        return why;
+    if (auto why = controlsMirror())
+        return why;
+    if (auto why = storyShown(before))
+        return why;
+    if (auto why = buttonsAsTheyMustBe())
+        return why;
+    return focusAsItMustBe(outcome.focus);
+}
+
+std::optional<std::string> Player::sameAsCore(const Snapshot& before) const {
+    const GameState& shown = window_.state();
+    if (!sameApartFromStory(shown, mirror_) || shown.storyLog.size() != mirror_.storyLog.size())
+        return "the window's game differs from the core's";
+    const std::size_t from =
+        before.wholeStory || shown.storyLog.size() < before.storySize ? 0 : before.storySize;
+    if (shown.storyLog.compare(from, std::string::npos, mirror_.storyLog, from) != 0)
+        return "the window's story differs from the core's";
+    return std::nullopt;
+}
+
+std::optional<std::string> Player::controlsMirror() const {
+    const GameState& state = window_.state();
+    const std::pair<const char*, QString> boxes[] = {
+        {"txtHod", QString::number(state.moveCount)},
+        {"txtDeist", QString::fromStdString(state.selectedAction)},
+        {"txtPred", QString::fromStdString(state.selectedObject)},
+        {"txtRoom", QString::fromStdString(state.roomLabel)},
+        {"txtBuh", QString::fromStdString(state.stateLabel)},
+    };
+    for (const auto& [name, value] : boxes)
+        if (support::boxText(window_, QString::fromLatin1(name)) != value)
+            return std::string(name) + " does not show its field";
+    for (int i = 0; i < game::buttonCount; ++i) {
+        const Button b = gameButton(i);
+        const QPushButton* button = buttons_.value(nameOf(b));
+        if (button->isEnabled() != flagOf(state, b))
+            return nameOf(b).toStdString() + " is not enabled as its flag says";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Player::storyShown(const Snapshot& before) {
+    const std::string& story = window_.state().storyLog;
+    if (before.wholeStory || story.size() < before.storySize) {
+        paragraphs_ = 1 + countParagraphBreaks(story);
+        if (story_->toPlainText() != support::shown(story))
+            return "the story view does not hold the story";
+        return std::nullopt;
+    }
+    // Only the new paragraphs, from the last line of the view backwards.
+    const std::string_view added = std::string_view(story).substr(before.storySize);
+    paragraphs_ += countParagraphBreaks(added);
+    if (static_cast<std::size_t>(story_->document()->blockCount()) != paragraphs_)
+        return "the story view does not hold the story's paragraphs";
+    QTextBlock block = story_->document()->lastBlock();
+    std::size_t end = added.size();
+    for (std::size_t at = added.rfind(game::crlf); at != std::string_view::npos && end > 0;
+         at = at == 0 ? std::string_view::npos : added.rfind(game::crlf, at - 1)) {
+        const std::string_view paragraph = added.substr(at + 2, end - at - 2);
+        if (block.text() != qs(paragraph))
+            return "the story view does not end with the new paragraphs";
+        block = block.previous();
+        end = at;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Player::buttonsAsTheyMustBe() const {
+    for (const QString& name : neverDisabled) {
+        const QPushButton* button = buttons_.value(name);
+        if (!button->isEnabled() || !button->isVisible())
+            return name.toStdString() + " can no longer be pressed";
+    }
+    for (const Button b : {Button::CmdA1, Button::CmdA9, Button::CmdA10})
+        if (buttons_.value(nameOf(b))->isVisible())
+            return nameOf(b).toStdString() + ", never to be shown, is visible";
+    if (!ended(window_.state()))
+        return std::nullopt;
+    for (auto at = buttons_.cbegin(); at != buttons_.cend(); ++at)
+        if (at.value()->isEnabled() && at.value()->isVisible() && !neverDisabled.contains(at.key()))
+            return "the finished game still lets " + at.key().toStdString() + " respond";
+    return std::nullopt;
+}
+
+std::optional<std::string> Player::focusAsItMustBe(QWidget* expected) const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != expected)
+        return "the focus is on " + nameOf(focus).toStdString() + ", not on " +
+               nameOf(expected).toStdString();
+    if (focus == story_) {
+        const QTextCursor caret = story_->textCursor();
+        if (caret.hasSelection() || caret.position() != story_->document()->characterCount() - 1)
+            return "the story view has the focus but its caret is not at the end";
+    }
+    return std::nullopt;
+}
+
+void Player::count(const Snapshot& before, const Outcome& outcome) {
+    if (!outcome.pressed)
+        return;
+    if (*outcome.pressed == Button::CmdNew) {
+        ++figures_.restarts;
+        ++figures_.games;
+    }
+    if (outcome.result == game::PressResult::Overflow)
+        ++figures_.overflows;
+    if (!ended(before.state) && ended(window_.state())) {
+        if (window_.state().roomLabel == text::balcony)
+            ++figures_.wins;
+        else
+            ++figures_.losses;
+    }
+}
+
+Chooser::Chooser(std::uint32_t seed, Mix mix) : rng_(seed), mix_(mix) {}
+
+bool Chooser::allowed(const QString& name) const {
+    if (name == "cmdEnd")
+        return false;
+    if (mix_ == Mix::Anything)
+        return true;
+    // Neither the two endings nor a restart nor a dialog: one game, going on and on.
+    return !QStringList{"cmd2", "cmd6", "cmdNew", "cmdHelp", "cmdAutor"}.contains(name);
+}
+
+Step Chooser::next(const Player& player) {
+    if (!plan_.empty()) {
+        Step step = plan_.front();
+        plan_.pop_front();
+        return step;
+    }
+    const double roll = std::uniform_real_distribution<double>(0, 1)(rng_);
+    if (roll < 0.08)
+        return tabKey;
+    if (roll < 0.14) {
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        return focused == nullptr || allowed(focused->objectName()) ? spaceKey : tabKey;
+    }
+    if (mix_ == Mix::Anything && roll < 0.147) {
+        const double plan = std::uniform_real_distribution<double>(0, 1)(rng_);
+        if (plan < 0.2)
+            plan_.assign(support::shortestWin.begin(), support::shortestWin.end());
+        else if (plan < 0.3)
+            plan_.assign(support::screwdriverThrown.begin(), support::screwdriverThrown.end());
+        return QStringLiteral("cmdNew");
+    }
+    if (mix_ == Mix::Anything && roll < 0.149)
+        return roll < 0.148 ? QStringLiteral("cmdHelp") : QStringLiteral("cmdAutor");
+    if (mix_ == Mix::Anything && roll < 0.16) {
+        const QString hidden[] = {"cmdA1", "cmdA9", "cmdA10"};
+        return hidden[std::uniform_int_distribution<int>(0, 2)(rng_)];
+    }
+    return anyClick(player);
+}
+
+// Mostly buttons that respond, now and then any visible one, disabled or not.
+Step Chooser::anyClick(const Player& player) {
+    QStringList candidates, responding;
+    for (int i = 0; i < game::buttonCount; ++i) {
+        const Button b = gameButton(i);
+        const QString name = nameOf(b);
+        if (game::neverVisible(b) || b == Button::CmdNew || !allowed(name))
+            continue;
+        candidates << name;
+        if (player.buttonCalled(name)->isEnabled())
+            responding << name;
+    }
+    if (mix_ == Mix::EndlessGame && std::bernoulli_distribution(0.6)(rng_)) {
+        responding.removeIf([](const QString& name) {
+            return !QStringList{"cmdN", "cmdS", "cmdE", "cmdW", "cmdEnter"}.contains(name);
+        });
+    }
+    const QStringList& from = std::bernoulli_distribution(0.8)(rng_) ? responding : candidates;
+    return from[std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(rng_)];
+}
+
+std::optional<Failure> replay(const std::vector<Step>& steps) {
+    frmMain window;
+    if (!support::showActive(window))
+        return Failure{0, "the window did not become active"};
+    Player player(window);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (auto why = player.play(steps[i]))
+            return Failure{i, *why};
+    return std::nullopt;
+}
+
+std::vector<Step> shrink(std::vector<Step> steps) {
+    for (std::size_t chunk = steps.size() / 2; chunk >= 1; chunk /= 2) {
+        for (std::size_t start = 0; start + chunk <= steps.size();) {
+            std::vector<Step> shorter = steps;
+            shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(start),
+                          shorter.begin() + static_cast<std::ptrdiff_t>(start + chunk));
+            if (replay(shorter))
+                steps = shorter;
+            else
+                start += chunk;
+        }
+    }
+    return steps;
+}
+
+QString asLines(const std::vector<Step>& steps) {
+    QStringList lines(steps.begin(), steps.end());
+    return lines.join('\n');
+}
+
+} // namespace soak

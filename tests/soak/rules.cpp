@@ -1,0 +1,166 @@
+#include "rules.hpp"
+
+#include "game/texts.hpp"
+
+#include <string_view>
+
+namespace soak {
+namespace text = game::text;
+using game::Button;
+using game::GameState;
+
+namespace {
+
+game::DirectionFlags exitsOf(const std::string& room) {
+    if (room == text::hall)
+        return {true, true, true, true};
+    if (room == text::machineRoom)
+        return {false, true, false, false};
+    if (room == text::balcony)
+        return {true, false, false, false};
+    if (room == text::entranceHall)
+        return {false, false, false, true};
+    if (room == text::kitchen)
+        return {false, false, true, false};
+    return {false, false, false, false};
+}
+
+bool allAre(const auto& flags, bool value) {
+    for (bool flag : flags)
+        if (flag != value)
+            return false;
+    return true;
+}
+
+bool storyUnchanged(const Snapshot& before, const GameState& after) {
+    if (after.storyLog.size() != before.storySize)
+        return false;
+    return !before.wholeStory || after.storyLog == before.state.storyLog;
+}
+
+// Whatever came after the old story: nothing, or CR LF and a paragraph, again and again.
+bool grewByParagraphs(const Snapshot& before, const std::string& after) {
+    if (after.size() < before.storySize)
+        return false;
+    if (before.wholeStory && !after.starts_with(before.state.storyLog))
+        return false;
+    std::string_view tail = std::string_view(after).substr(before.storySize);
+    while (!tail.empty()) {
+        if (!tail.starts_with(game::crlf))
+            return false;
+        tail.remove_prefix(game::crlf.size());
+        const std::size_t next = tail.find(game::crlf);
+        if (next == 0)
+            return false;
+        tail.remove_prefix(next == std::string_view::npos ? tail.size() : next);
+    }
+    return true;
+}
+
+bool isChoice(Button button) {
+    return button <= Button::Command1;
+}
+
+std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
+                                         const GameState& after) {
+    const GameState& old = before.state;
+    if (isChoice(pressed)) {
+        GameState chosen = after;
+        chosen.selectedAction = old.selectedAction;
+        chosen.selectedObject = old.selectedObject;
+        if (!sameApartFromStory(chosen, old) || !storyUnchanged(before, after))
+            return "a choice changed more than the selection";
+        return std::nullopt;
+    }
+    if (pressed == Button::CmdNew) {
+        if (after.storyLog != game::openingText() || after.moveCount != 0)
+            return "a restart did not begin the story again";
+        if (after.stateLabel != old.stateLabel)
+            return "a restart changed how drunk the player is";
+        if (!after.selectedAction.empty() || !after.selectedObject.empty())
+            return "a restart kept a selection";
+        const game::ObjectFlags onlyComputer{false, false, false, false, false,
+                                             true,  false, false, false, false};
+        if (after.objectFlags != onlyComputer || !allAre(after.actionFlags, true) ||
+            after.recorderOnBalcony || after.roomLabel != text::machineRoom)
+            return "a restart did not give a fresh game";
+        return std::nullopt;
+    }
+    if (old.moveCount == game::maxMoveCount) {
+        if (!sameApartFromStory(after, old) || !storyUnchanged(before, after))
+            return "a press at the move counter's limit changed the game";
+        return std::nullopt;
+    }
+    if (after.moveCount != old.moveCount + 1)
+        return "a move or Enter did not count exactly one";
+    if (!grewByParagraphs(before, after.storyLog))
+        return "the story did not grow by CR LF and a paragraph at a time";
+    if (pressed == Button::CmdEnter &&
+        (!after.selectedObject.empty() || after.selectedAction != old.selectedAction))
+        return "Enter did not empty the object and keep the action";
+    return std::nullopt;
+}
+
+std::optional<std::string> brokenAlways(const GameState& old, const GameState& after) {
+    if (old.stateLabel == text::drunk && after.stateLabel != text::drunk)
+        return "the player sobered up";
+    const bool playing = allAre(after.actionFlags, true);
+    if (!playing && !allAre(after.actionFlags, false))
+        return "the actions are neither all on nor all off";
+    if (playing && after.directionFlags != exitsOf(after.roomLabel))
+        return "the room and the direction buttons fell out of step";
+    if (!playing && !(allAre(after.directionFlags, false) && allAre(after.objectFlags, false) &&
+                      (after.roomLabel == text::balcony || after.roomLabel == text::policeStation)))
+        return "a finished game still offers something";
+    for (std::string_view hidden : {text::socket, text::neighbour, text::telephone})
+        if (after.selectedObject == hidden)
+            return "an object that is never shown was chosen";
+    return std::nullopt;
+}
+
+} // namespace
+
+Snapshot snapshot(const GameState& state, bool wholeStory) {
+    Snapshot shot;
+    GameState& copy = shot.state;
+    copy.moveCount = state.moveCount;
+    copy.recorderOnBalcony = state.recorderOnBalcony;
+    copy.roomLabel = state.roomLabel;
+    copy.stateLabel = state.stateLabel;
+    copy.selectedAction = state.selectedAction;
+    copy.selectedObject = state.selectedObject;
+    copy.directionFlags = state.directionFlags;
+    copy.objectFlags = state.objectFlags;
+    copy.actionFlags = state.actionFlags;
+    if (wholeStory)
+        copy.storyLog = state.storyLog;
+    shot.storySize = state.storyLog.size();
+    shot.wholeStory = wholeStory;
+    return shot;
+}
+
+bool sameApartFromStory(const GameState& a, const GameState& b) {
+    return a.moveCount == b.moveCount && a.recorderOnBalcony == b.recorderOnBalcony &&
+           a.roomLabel == b.roomLabel && a.stateLabel == b.stateLabel &&
+           a.selectedAction == b.selectedAction && a.selectedObject == b.selectedObject &&
+           a.directionFlags == b.directionFlags && a.objectFlags == b.objectFlags &&
+           a.actionFlags == b.actionFlags;
+}
+
+bool isCounted(Button button) {
+    return button == Button::CmdN || button == Button::CmdS || button == Button::CmdE ||
+           button == Button::CmdW || button == Button::CmdEnter;
+}
+
+std::optional<std::string> brokenRule(const Snapshot& before, std::optional<Button> pressed,
+                                      const GameState& after) {
+    if (!pressed) {
+        if (!sameApartFromStory(after, before.state) || !storyUnchanged(before, after))
+            return "a step that reached no game button changed the game";
+    } else if (auto why = brokenByPress(before, *pressed, after)) {
+        return why;
+    }
+    return brokenAlways(before.state, after);
+}
+
+} // namespace soak

@@ -1,0 +1,31 @@
+#pragma once
+// What must hold of the game from one step of the player to the next, whatever
+// the step was. The story can grow to megabytes in a long game, so a step can
+// be checked against the story's size and new part alone.
+
+#include "game/buttons.hpp"
+#include "game/state.hpp"
+
+#include <optional>
+#include <string>
+
+namespace soak {
+
+// The game as it stood before a step; `state.storyLog` is kept only when whole.
+struct Snapshot {
+    game::GameState state;
+    std::size_t storySize = 0;
+    bool wholeStory = false;
+};
+
+Snapshot snapshot(const game::GameState& state, bool wholeStory);
+
+bool sameApartFromStory(const game::GameState& a, const game::GameState& b);
+bool isCounted(game::Button button); // a direction or Enter
+
+// The first rule the step broke. `pressed` is the game button the step
+// delivered, if it delivered one.
+std::optional<std::string> brokenRule(const Snapshot& before, std::optional<game::Button> pressed,
+                                      const game::GameState& after);
+
+} // namespace soak

@@ -1,0 +1,154 @@
+// Random play through the real window, for as long as one likes, and one game
+// played to the move counter's limit. BRINDLECOVE_SOAK_STEPS and
+// BRINDLECOVE_SOAK_SEED choose the length and the seed of a run.
+
+#include "memory.hpp"
+#include "player.hpp"
+#include "support.hpp"
+
+#include "game/texts.hpp"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using soak::Player;
+using soak::Step;
+
+namespace {
+
+long fromEnvironment(const char* name, long otherwise) {
+    bool ok = false;
+    const long value = qEnvironmentVariable(name).toLong(&ok);
+    return ok ? value : otherwise;
+}
+
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+void report(const soak::Figures& f) {
+    qInfo("steps %ld (clicks %ld, keys %ld), games %ld, wins %ld, losses %ld, restarts %ld, "
+          "overflows %ld, dialogs %ld, peak RSS %.1f MiB",
+          f.steps, f.clicks, f.keys, f.games, f.wins, f.losses, f.restarts, f.overflows, f.dialogs,
+          megabytes(soak::peakResidentBytes()));
+}
+
+// The story as the window's text holds it: UTF-16 code units of two bytes.
+std::size_t utf16Bytes(const std::string& utf8) {
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units * 2;
+}
+
+// What a failure needs to be seen again: the seed, and the shortest steps that show it.
+QString described(const soak::Failure& failure, std::vector<Step> steps, long seed) {
+    steps.resize(failure.at + 1);
+    if (steps.size() <= 3000)
+        steps = soak::shrink(steps);
+    return QStringLiteral("seed %1, step %2: %3\nsteps from the start:\n%4")
+        .arg(seed)
+        .arg(failure.at + 1)
+        .arg(QString::fromStdString(failure.why), soak::asLines(steps));
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool sanitized = true; // shadow memory and quarantine make resident sizes meaningless
+#else
+constexpr bool sanitized = false;
+#endif
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { support::setUpApplication(); }
+
+    void randomPlay() {
+        const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
+        const long length = fromEnvironment("BRINDLECOVE_SOAK_STEPS", 5000);
+        frmMain window;
+        QVERIFY(support::showActive(window));
+        Player player(window);
+        soak::Chooser chooser(static_cast<std::uint32_t>(seed), soak::Mix::Anything);
+        std::vector<Step> steps;
+        for (long i = 0; i < length; ++i) {
+            steps.push_back(chooser.next(player));
+            if (auto why = player.play(steps.back()))
+                QFAIL(qPrintable(described({steps.size() - 1, *why}, steps, seed)));
+        }
+        report(player.figures());
+        QVERIFY(player.figures().wins > 0);
+        QVERIFY(player.figures().losses > 0);
+        QVERIFY(player.figures().restarts > 0);
+
+        QTest::mouseClick(player.buttonCalled("cmdEnd"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+    }
+
+    void playedToTheMoveLimit() {
+        const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
+        frmMain window;
+        QVERIFY(support::showActive(window));
+        const std::size_t emptyGame = soak::peakResidentBytes();
+        // The story grows to megabytes: compare it whole only now and then.
+        Player player(window, 4096);
+        soak::Chooser chooser(static_cast<std::uint32_t>(seed), soak::Mix::EndlessGame);
+        while (window.state().moveCount < game::maxMoveCount) {
+            const Step step = chooser.next(player);
+            if (auto why = player.play(step))
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3), move %4: %5")
+                                     .arg(seed)
+                                     .arg(player.figures().steps)
+                                     .arg(step)
+                                     .arg(window.state().moveCount)
+                                     .arg(QString::fromStdString(*why))));
+        }
+        player.setStoryEvery(1);
+        QVERIFY(!player.play(soak::tabKey)); // the whole story, once, at the limit
+
+        // Every way of asking for one more move: a click on each direction open and on
+        // Enter, and Space on the button just clicked.
+        QStringList asks;
+        for (const char* name : {"cmdN", "cmdS", "cmdE", "cmdW"})
+            if (player.buttonCalled(QString::fromLatin1(name))->isEnabled())
+                asks << QString::fromLatin1(name);
+        asks << "cmdEnter" << soak::spaceKey;
+        for (const QString& ask : asks) {
+            const auto why = player.play(ask);
+            QVERIFY2(!why, qPrintable(ask + ": " + QString::fromStdString(why.value_or(""))));
+        }
+        QCOMPARE(player.figures().overflows, asks.size());
+
+        const std::string& story = window.state().storyLog;
+        const std::size_t full = soak::peakResidentBytes();
+        const std::size_t bound = 4 * utf16Bytes(story) + emptyGame;
+        qInfo("at the limit: %ld steps, story %.2f MiB in UTF-8, %.2f MiB in UTF-16; peak RSS "
+              "empty game %.1f MiB, full story %.1f MiB, bound %.1f MiB",
+              player.figures().steps, megabytes(story.size()), megabytes(utf16Bytes(story)),
+              megabytes(emptyGame), megabytes(full), megabytes(bound));
+        if (!sanitized)
+            QVERIFY(full <= bound);
+
+        // A restart, and the new game plays on to its end.
+        std::vector<Step> next{"cmdNew"};
+        next.insert(next.end(), support::screwdriverThrown.begin(),
+                    support::screwdriverThrown.end());
+        for (const Step& step : next) {
+            const auto why = player.play(step);
+            QVERIFY2(!why, qPrintable(step + ": " + QString::fromStdString(why.value_or(""))));
+        }
+        QCOMPARE(window.state().moveCount, 2);
+        QCOMPARE(window.state().roomLabel, std::string(game::text::policeStation));
+        report(player.figures());
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "window-soak.moc"
