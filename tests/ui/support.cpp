@@ -40,7 +40,7 @@ void click(QWidget& window, const QString& name) {
     QTest::mouseClick(button(window, name), Qt::LeftButton);
 }
 
-void clickAll(QWidget& window, const std::vector<QString>& names) {
+void clickAll(QWidget& window, const QStringList& names) {
     for (const QString& name : names)
         click(window, name);
 }
@@ -51,13 +51,12 @@ bool showActive(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
-const std::vector<QString> shortestWin{
+const QStringList shortestWin{
     "cmdS", "cmdW",  "cmd5",     "cmdA2",    "cmdEnter", "cmdA3", "cmdEnter", "cmdE",
     "cmdN", "cmdA6", "cmdEnter", "cmdS",     "cmdE",     "cmd8",  "cmdA7",    "cmdEnter",
     "cmdW", "cmd7",  "cmdA5",    "cmdEnter", "cmdS",     "cmd6",  "cmdA7",    "cmdEnter",
 };
 
-const std::vector<QString> screwdriverThrown{"cmd5", "cmdA6", "cmdEnter",
-                                             "cmd2", "cmdA8", "cmdEnter"};
+const QStringList screwdriverThrown{"cmd5", "cmdA6", "cmdEnter", "cmd2", "cmdA8", "cmdEnter"};
 
 } // namespace support

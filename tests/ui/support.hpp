@@ -2,10 +2,10 @@
 // Helpers the window tests share: finding controls by name and clicking them.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
-#include <vector>
 
 class QPushButton;
 
@@ -23,13 +23,13 @@ QString boxText(QWidget& window, const QString& name);
 
 // A real mouse click in the middle of the button.
 void click(QWidget& window, const QString& name);
-void clickAll(QWidget& window, const std::vector<QString>& names);
+void clickAll(QWidget& window, const QStringList& names);
 
 // Shows the window and waits until it has the keyboard.
 bool showActive(QWidget& window);
 
 // Button presses of whole games, from the start.
-extern const std::vector<QString> shortestWin;
-extern const std::vector<QString> screwdriverThrown;
+extern const QStringList shortestWin;
+extern const QStringList screwdriverThrown;
 
 } // namespace support

@@ -104,7 +104,7 @@ class MirrorTest : public QObject {
 
     void windowShowsWhatTheDriverReports_data() {
         QTest::addColumn<QStringList>("presses");
-        const QStringList win(support::shortestWin.begin(), support::shortestWin.end());
+        const QStringList& win = support::shortestWin;
         const QStringList loss(support::screwdriverThrown.begin(),
                                support::screwdriverThrown.end());
         QTest::newRow("shortest win") << win;

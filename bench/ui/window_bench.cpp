@@ -1,0 +1,121 @@
+// What the window costs: one Enter press with a long story against one with the
+// opening alone, and start-up to the first frame against a bare Qt window.
+
+#include "ui/frmMain.hpp"
+#include "ui/look.hpp"
+
+#include "game/buttons.hpp"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t longStoryBytes = 5'000'000;
+
+// A story of real paragraphs: walking between the machine room and the hall and
+// pressing Enter with nothing chosen, the counter wound back before its limit.
+game::GameState longGame() {
+    using game::Button;
+    const Button walk[] = {Button::CmdS, Button::CmdEnter, Button::CmdN, Button::CmdEnter};
+    game::GameState state;
+    game::startGame(state);
+    for (std::size_t i = 0; state.storyLog.size() < longStoryBytes; ++i) {
+        game::press(state, walk[i % std::size(walk)]);
+        if (state.moveCount > 30000)
+            state.moveCount = 0;
+    }
+    state.moveCount = 0;
+    return state;
+}
+
+double pressEnter(frmMain& window) {
+    QPushButton* enter = window.findChild<QPushButton*>(QStringLiteral("cmdEnter"));
+    const auto start = Clock::now();
+    enter->click();
+    QApplication::processEvents(); // the repaint belongs to the press
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+void EnterPress(benchmark::State& state) {
+    frmMain opening;
+    frmMain story;
+    story.showGame(longGame());
+    opening.show();
+    story.show();
+    QApplication::processEvents();
+    double openingUs = 0, storyUs = 0;
+    for (auto _ : state) {
+        openingUs += pressEnter(opening);
+        storyUs += pressEnter(story);
+        if (opening.state().moveCount % 64 == 0) { // keep the short story short
+            state.PauseTiming();
+            opening.findChild<QPushButton*>(QStringLiteral("cmdNew"))->click();
+            state.ResumeTiming();
+        }
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["story_bytes"] = static_cast<double>(story.state().storyLog.size());
+    state.counters["opening_us"] = openingUs / n;
+    state.counters["story_us"] = storyUs / n;
+    state.counters["ratio"] = storyUs / openingUs;
+}
+BENCHMARK(EnterPress)->Unit(benchmark::kMicrosecond);
+
+double firstFrameMs(const char* kind) {
+    char program[] = FIRST_FRAME_PROGRAM;
+    char* argv[] = {program, const_cast<char*>(kind), nullptr};
+    const auto start = Clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Both windows are started in turn in every iteration, so that both see the
+// same state of the machine.
+void StartUpToFirstFrame(benchmark::State& state) {
+    double bareMs = 0, gameMs = 0;
+    for (auto _ : state) {
+        const double bare = firstFrameMs("bare");
+        const double game = firstFrameMs("game");
+        if (bare < 0 || game < 0) {
+            state.SkipWithError("the first-frame program failed");
+            return;
+        }
+        bareMs += bare;
+        gameMs += game;
+        state.SetIterationTime(game / 1000);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bareMs / n;
+    state.counters["game_ms"] = gameMs / n;
+    state.counters["ratio"] = gameMs / bareMs;
+}
+BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0); // also for the windows started as children
+    QApplication app(argc, argv);
+    look::applyTo(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
