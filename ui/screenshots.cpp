@@ -50,6 +50,12 @@ int main(int argc, char* argv[]) {
     window.findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();
     saved = save(*topLevel("frmAbout"), folder, QStringLiteral("about.png")) && saved;
     saved = save(*topLevel("frmHelp"), folder, QStringLiteral("help.png")) && saved;
+    topLevel("frmAbout")->close();
+    topLevel("frmHelp")->close();
+
+    // The story view follows the newest line only while its window is active.
+    window.activateWindow();
+    QApplication::processEvents();
 
     for (const char* name : shortestWin)
         window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
