@@ -92,9 +92,7 @@ bool neverVisible(Button button) {
     return button == Button::CmdA1 || button == Button::CmdA9 || button == Button::CmdA10;
 }
 
-bool isPressable(const GameState& state, Button button) {
-    if (neverVisible(button))
-        return false;
+bool isEnabled(const GameState& state, Button button) {
     if (isAction(button))
         return state.actionFlags[actionSlot(button)];
     if (isObject(button))
@@ -111,6 +109,10 @@ bool isPressable(const GameState& state, Button button) {
     default:
         return true; // clear, Enter and restart are never disabled
     }
+}
+
+bool isPressable(const GameState& state, Button button) {
+    return !neverVisible(button) && isEnabled(state, button);
 }
 
 PressResult press(GameState& state, Button button, StoryView* view) {

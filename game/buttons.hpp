@@ -9,10 +9,29 @@
 namespace game {
 
 enum class Button {
-    Cmd1, Cmd2, Cmd3, Cmd4, Cmd5, Cmd6, Cmd7, Cmd8,
-    CmdA1, CmdA2, CmdA3, CmdA4, CmdA5, CmdA6, CmdA7, CmdA8, CmdA9, CmdA10,
+    Cmd1,
+    Cmd2,
+    Cmd3,
+    Cmd4,
+    Cmd5,
+    Cmd6,
+    Cmd7,
+    Cmd8,
+    CmdA1,
+    CmdA2,
+    CmdA3,
+    CmdA4,
+    CmdA5,
+    CmdA6,
+    CmdA7,
+    CmdA8,
+    CmdA9,
+    CmdA10,
     Command1,
-    CmdN, CmdS, CmdE, CmdW,
+    CmdN,
+    CmdS,
+    CmdE,
+    CmdW,
     CmdEnter,
     CmdNew,
 };
@@ -24,6 +43,9 @@ std::optional<Button> buttonNamed(std::string_view name);
 
 // The three object buttons that the window never shows.
 bool neverVisible(Button button);
+
+// The flag of the game behind the button: whether the window shows it enabled.
+bool isEnabled(const GameState& state, Button button);
 
 // Whether the window would deliver a click: visible and enabled.
 bool isPressable(const GameState& state, Button button);

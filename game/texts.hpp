@@ -425,7 +425,7 @@ inline constexpr std::string_view ok = "OK";
 inline constexpr std::string_view banner = "[ Brindlecove ]  ";
 inline constexpr std::string_view authorLine = "  Brindlecove Team   [brindlecove]";
 inline constexpr std::string_view webAddress = " https://brindlecove.example/";
-inline constexpr std::string_view mailAddress = " e-mail: team@brindlecove.example";
+inline constexpr std::string_view mailAddress = " e-mail: hi@brindlecove.example";
 // One sentence, in three lines with a short third one so the OK button stays clear of it: an
 // interesting quest, in its authors' view, whose many jokes will not let even the gloomiest
 // gamer get bored. Lines are joined by "\n".

@@ -8,6 +8,7 @@
 #include "game/texts.hpp"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,20 +97,6 @@ const char* const tabOrder[] = {
 constexpr QSize clientSize{545, 347};
 constexpr int tooltipMs = 5000;
 
-// The game's flags are the enabled state of its buttons.
-bool enabledFlag(const game::GameState& state, Button button) {
-    const auto index = static_cast<std::size_t>(button);
-    const auto firstObject = static_cast<std::size_t>(Button::CmdA1);
-    const auto firstDirection = static_cast<std::size_t>(Button::CmdN);
-    if (button <= Button::Cmd8)
-        return state.actionFlags.at(index);
-    if (button <= Button::CmdA10)
-        return state.objectFlags.at(index - firstObject);
-    if (button >= Button::CmdN && button <= Button::CmdW)
-        return state.directionFlags.at(index - firstDirection);
-    return true;
-}
-
 QLineEdit* makeBox(QWidget* parent, const BoxPlace& place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(place.name));
@@ -164,6 +151,7 @@ void frmMain::buildControls() {
     buildButtons();
     buildLabels();
     setTabOrder();
+    watchFocus();
 }
 
 void frmMain::buildBoxes() {
@@ -231,11 +219,39 @@ void frmMain::setTabOrder() {
 }
 
 void frmMain::press(Button button) {
+    QPushButton* clicked = buttons_.at(static_cast<std::size_t>(button));
     const game::PressResult result = game::press(state_, button, this);
-    if (result == game::PressResult::Overflow)
+    if (result == game::PressResult::Overflow) {
+        undoFocusOfClick(clicked);
         tellOutOfMoves();
-    else if (result == game::PressResult::Done)
+    } else if (result == game::PressResult::Done) {
         showState();
+    }
+    focusedByClick_ = nullptr;
+}
+
+// A press at the counter's limit must leave everything as it was, the focus
+// included, though the mouse click itself has already moved it to the button.
+void frmMain::undoFocusOfClick(QPushButton* clicked) {
+    if (clicked == focusedByClick_ && focusBeforeClick_ != nullptr)
+        focusBeforeClick_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::watchFocus() {
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->focusPolicy() != Qt::NoFocus)
+            child->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        focusLeft_ = qobject_cast<QWidget*>(watched);
+    } else if (event->type() == QEvent::FocusIn) {
+        const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        focusedByClick_ = byMouse ? qobject_cast<QPushButton*>(watched) : nullptr;
+        focusBeforeClick_ = byMouse ? focusLeft_ : nullptr;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMain::showState() {
@@ -246,7 +262,7 @@ void frmMain::showState() {
     txtBuh_->setText(qs(state_.stateLabel));
     for (const ButtonPlace& place : buttonPlaces)
         buttons_.at(static_cast<std::size_t>(place.button))
-            ->setEnabled(enabledFlag(state_, place.button));
+            ->setEnabled(game::isEnabled(state_, place.button));
     txtQuest_->showStory(state_.storyLog);
 }
 

@@ -29,6 +29,9 @@ class frmMain final : public QWidget, public game::StoryView {
 
     void focusStory() override;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildControls();
     void buildButtons();
@@ -37,6 +40,8 @@ class frmMain final : public QWidget, public game::StoryView {
     void setTabOrder();
 
     void press(game::Button button);
+    void watchFocus();
+    void undoFocusOfClick(QPushButton* clicked);
     void showState();
     void tellOutOfMoves();
     void showAbout();
@@ -51,6 +56,10 @@ class frmMain final : public QWidget, public game::StoryView {
     QLineEdit* txtHod_ = nullptr;
     QLineEdit* txtRoom_ = nullptr;
     QLineEdit* txtBuh_ = nullptr;
+    // Where the focus was before a mouse click moved it onto a game button.
+    QPointer<QWidget> focusLeft_;
+    QPointer<QWidget> focusBeforeClick_;
+    QPointer<QPushButton> focusedByClick_;
     QPointer<frmAbout> about_;
     QPointer<frmHelp> help_;
 };

@@ -230,20 +230,25 @@ class PlayTest : public QObject {
         game::GameState tired = w.state();
         tired.moveCount = game::maxMoveCount;
         w.showGame(tired);
-        click(w, "cmd1");
+        click(w, "cmd1"); // the focus now rests on the action button
         const game::GameState expected = w.state();
         const Seen before = seen(w);
         for (const char* name : {"cmdN", "cmdEnter"}) {
             click(w, name);
             QCOMPARE(w.state(), expected);
             QCOMPARE(seen(w), before);
-            // The click itself focuses the button; the story view does not take it.
-            QCOMPARE(QApplication::focusWidget(), button(w, name));
+            // Not even the focus moves: the click's own move to the button is undone.
+            QCOMPARE(QApplication::focusWidget(), button(w, "cmd1"));
             QTRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(QToolTip::text(), QString::fromUtf8(game::text::outOfMoves.data(),
                                                          qsizetype(game::text::outOfMoves.size())));
             QToolTip::hideText();
         }
+        // After a move the story view has the focus, and keeps it.
+        story(w)->setFocus(Qt::OtherFocusReason);
+        click(w, "cmdE");
+        QCOMPARE(w.state(), expected);
+        QCOMPARE(QApplication::focusWidget(), story(w));
         click(w, "cmdNew");
         click(w, "cmdS");
         QCOMPARE(boxText(w, "txtHod"), "1");
