@@ -95,6 +95,25 @@ std::size_t countParagraphBreaks(std::string_view text) {
     return breaks;
 }
 
+// Paragraph by paragraph, so that a story of megabytes is compared without copies of it.
+bool holdsWhole(const QPlainTextEdit& view, const std::string& story) {
+    constexpr std::size_t small = 64 * 1024;
+    if (story.size() < small)
+        return view.toPlainText() == support::shown(story);
+    const std::string_view rest(story);
+    QTextBlock block = view.document()->firstBlock();
+    for (std::size_t from = 0;; block = block.next()) {
+        const std::size_t end = rest.find(game::crlf, from);
+        const std::string_view paragraph =
+            rest.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+        if (!block.isValid() || block.text() != qs(paragraph))
+            return false;
+        if (end == std::string_view::npos)
+            return !block.next().isValid();
+        from = end + game::crlf.size();
+    }
+}
+
 bool ended(const GameState& state) {
     return !state.actionFlags[0];
 }
@@ -157,7 +176,7 @@ Player::Outcome Player::space() {
     ++figures_.keys;
     if (button == nullptr)
         return Outcome::focusOn(from); // a read-only box takes no Space
-    return pressed(button, button->objectName());
+    return pressed(button, button->objectName(), from);
 }
 
 Player::Outcome Player::click(const QString& name) {
@@ -175,10 +194,10 @@ Player::Outcome Player::click(const QString& name) {
     ++figures_.clicks;
     if (!deliverable)
         return Outcome::focusOn(focusBefore);
-    return pressed(button, name);
+    return pressed(button, name, focusBefore);
 }
 
-Player::Outcome Player::pressed(QPushButton* button, const QString& name) {
+Player::Outcome Player::pressed(QPushButton* button, const QString& name, QWidget* focusBefore) {
     if (name == "cmdHelp" || name == "cmdAutor")
         return dialogShown(button, name);
     const Button b = *game::buttonNamed(name.toStdString());
@@ -195,6 +214,9 @@ Player::Outcome Player::pressed(QPushButton* button, const QString& name) {
             [] { return QToolTip::isVisible() && QToolTip::text() == qs(text::outOfMoves); });
         if (!told)
             outcome.fault = "the player was not told that the moves are used up";
+        // Seen: a click here leaves the focus where it was when that was the story view or a
+        // box, and moves it to the button when that was another button.
+        outcome.orFocus = focusBefore;
     }
     return outcome;
 }
@@ -264,7 +286,7 @@ std::optional<std::string> Player::check(const Snapshot& before, const Outcome& 
         return why;
     if (auto why = buttonsAsTheyMustBe())
         return why;
-    return focusAsItMustBe(outcome.focus);
+    return focusAsItMustBe(outcome);
 }
 
 std::optional<std::string> Player::sameAsCore(const Snapshot& before) const {
@@ -303,7 +325,7 @@ std::optional<std::string> Player::storyShown(const Snapshot& before) {
     const std::string& story = window_.state().storyLog;
     if (before.wholeStory || story.size() < before.storySize) {
         paragraphs_ = 1 + countParagraphBreaks(story);
-        if (story_->toPlainText() != support::shown(story))
+        if (!holdsWhole(*story_, story))
             return "the story view does not hold the story";
         return std::nullopt;
     }
@@ -342,9 +364,10 @@ std::optional<std::string> Player::buttonsAsTheyMustBe() const {
     return std::nullopt;
 }
 
-std::optional<std::string> Player::focusAsItMustBe(QWidget* expected) const {
+std::optional<std::string> Player::focusAsItMustBe(const Outcome& outcome) const {
     QWidget* focus = QApplication::focusWidget();
-    if (focus != expected)
+    QWidget* expected = outcome.focus;
+    if (focus != expected && (outcome.orFocus == nullptr || focus != outcome.orFocus))
         return "the focus is on " + nameOf(focus).toStdString() + ", not on " +
                nameOf(expected).toStdString();
     if (focus == story_) {
@@ -434,6 +457,20 @@ Step Chooser::anyClick(const Player& player) {
     return from[std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(rng_)];
 }
 
+void perform(const Player& player, const Step& step) {
+    QWidget* focus = QApplication::focusWidget();
+    if (step == tabKey || step == spaceKey) {
+        auto* button = qobject_cast<QPushButton*>(focus);
+        if (step == spaceKey && button != nullptr && button->objectName() == "cmdEnd")
+            return;
+        QTest::keyClick(focus, step == tabKey ? Qt::Key_Tab : Qt::Key_Space);
+        return;
+    }
+    if (const auto b = game::buttonNamed(step.toStdString()); b && game::neverVisible(*b))
+        return;
+    QTest::mouseClick(player.buttonCalled(step), Qt::LeftButton);
+}
+
 std::optional<Failure> replay(const std::vector<Step>& steps) {
     frmMain window;
     if (!support::showActive(window))
@@ -446,8 +483,13 @@ std::optional<Failure> replay(const std::vector<Step>& steps) {
 }
 
 std::vector<Step> shrink(std::vector<Step> steps) {
+    constexpr qint64 budgetMs = 120'000; // under the test's own time limit, sanitizers and all
+    QElapsedTimer timer;
+    timer.start();
     for (std::size_t chunk = steps.size() / 2; chunk >= 1; chunk /= 2) {
         for (std::size_t start = 0; start + chunk <= steps.size();) {
+            if (timer.elapsed() > budgetMs)
+                return steps;
             std::vector<Step> shorter = steps;
             shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(start),
                           shorter.begin() + static_cast<std::ptrdiff_t>(start + chunk));

@@ -49,7 +49,8 @@ class Player {
     struct Outcome {
         std::optional<game::Button> pressed; // the game button the step delivered
         std::optional<game::PressResult> result;
-        QWidget* focus = nullptr; // where the focus must be afterwards
+        QWidget* focus = nullptr;   // where the focus must be afterwards
+        QWidget* orFocus = nullptr; // or here, where the window has been seen to leave it
         std::optional<std::string> fault;
 
         static Outcome focusOn(QWidget* widget) {
@@ -66,7 +67,7 @@ class Player {
     Outcome tab();
     Outcome space();
     Outcome click(const QString& name);
-    Outcome pressed(QPushButton* button, const QString& name);
+    Outcome pressed(QPushButton* button, const QString& name, QWidget* focusBefore);
     Outcome dialogShown(QPushButton* opener, const QString& name);
     std::optional<std::string> unreachable(QPushButton* hidden) const;
     void expectNoTooltip() const;
@@ -77,7 +78,7 @@ class Player {
     std::optional<std::string> storyShown(const Snapshot& before);
     std::optional<std::string> sameAsCore(const Snapshot& before) const;
     std::optional<std::string> buttonsAsTheyMustBe() const;
-    std::optional<std::string> focusAsItMustBe(QWidget* expected) const;
+    std::optional<std::string> focusAsItMustBe(const Outcome& outcome) const;
     void count(const Snapshot& before, const Outcome& outcome);
 
     frmMain& window_;
@@ -109,6 +110,9 @@ class Chooser {
     Mix mix_;
     std::deque<Step> plan_;
 };
+
+// Does the step as `Player::play` would, with no checks: for measuring the window alone.
+void perform(const Player& player, const Step& step);
 
 struct Failure {
     std::size_t at; // the step that broke a rule

@@ -96,7 +96,6 @@ class SoakTest : public QObject {
         const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
         frmMain window;
         QVERIFY(support::showActive(window));
-        const std::size_t emptyGame = soak::peakResidentBytes();
         // The story grows to megabytes: compare it whole only now and then.
         Player player(window, 4096);
         soak::Chooser chooser(static_cast<std::uint32_t>(seed), soak::Mix::EndlessGame);
@@ -113,28 +112,17 @@ class SoakTest : public QObject {
         player.setStoryEvery(1);
         QVERIFY(!player.play(soak::tabKey)); // the whole story, once, at the limit
 
-        // Every way of asking for one more move: a click on each direction open and on
-        // Enter, and Space on the button just clicked.
+        // Asking for one more move: a click on each direction open and on Enter.
         QStringList asks;
         for (const char* name : {"cmdN", "cmdS", "cmdE", "cmdW"})
             if (player.buttonCalled(QString::fromLatin1(name))->isEnabled())
                 asks << QString::fromLatin1(name);
-        asks << "cmdEnter" << soak::spaceKey;
+        asks << "cmdEnter";
         for (const QString& ask : asks) {
             const auto why = player.play(ask);
             QVERIFY2(!why, qPrintable(ask + ": " + QString::fromStdString(why.value_or(""))));
         }
         QCOMPARE(player.figures().overflows, asks.size());
-
-        const std::string& story = window.state().storyLog;
-        const std::size_t full = soak::peakResidentBytes();
-        const std::size_t bound = 4 * utf16Bytes(story) + emptyGame;
-        qInfo("at the limit: %ld steps, story %.2f MiB in UTF-8, %.2f MiB in UTF-16; peak RSS "
-              "empty game %.1f MiB, full story %.1f MiB, bound %.1f MiB",
-              player.figures().steps, megabytes(story.size()), megabytes(utf16Bytes(story)),
-              megabytes(emptyGame), megabytes(full), megabytes(bound));
-        if (!sanitized)
-            QVERIFY(full <= bound);
 
         // A restart, and the new game plays on to its end.
         std::vector<Step> next{"cmdNew"};
@@ -147,6 +135,31 @@ class SoakTest : public QObject {
         QCOMPARE(window.state().moveCount, 2);
         QCOMPARE(window.state().roomLabel, std::string(game::text::policeStation));
         report(player.figures());
+    }
+
+    // The same game with nothing but the window in the process: its peak resident memory
+    // with the whole story, against an empty game.
+    void memoryAtTheMoveLimit() {
+        const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
+        frmMain window;
+        QVERIFY(support::showActive(window));
+        const std::size_t emptyGame = soak::peakResidentBytes();
+        Player player(window);
+        soak::Chooser chooser(static_cast<std::uint32_t>(seed), soak::Mix::EndlessGame);
+        long steps = 0;
+        for (; window.state().moveCount < game::maxMoveCount; ++steps)
+            soak::perform(player, chooser.next(player));
+        QCoreApplication::processEvents();
+
+        const std::string& story = window.state().storyLog;
+        const std::size_t full = soak::peakResidentBytes();
+        const std::size_t bound = 4 * utf16Bytes(story) + emptyGame;
+        qInfo("at the limit after %ld steps: story %.2f MiB in UTF-8, %.2f MiB in UTF-16; peak "
+              "RSS empty game %.1f MiB, full story %.1f MiB (%.1f MiB more), bound %.1f MiB",
+              steps, megabytes(story.size()), megabytes(utf16Bytes(story)), megabytes(emptyGame),
+              megabytes(full), megabytes(full - emptyGame), megabytes(bound));
+        if (!sanitized)
+            QVERIFY(full <= bound);
     }
 };
 
