@@ -17,6 +17,9 @@ void applyTo(QApplication& app) {
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
+    // The font's own hints: crisp at this small size, and cheaper to apply than
+    // the automatic ones.
+    font.setHintingPreference(QFont::PreferFullHinting);
     app.setFont(font);
     app.setWindowIcon(programIcon());
 }
@@ -26,6 +29,7 @@ QFont boldFont() {
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(13); // 9.75 pt at 96 dpi
     font.setWeight(QFont::Bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
