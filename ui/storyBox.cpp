@@ -9,12 +9,35 @@ namespace {
 // with; comparing the last bytes shown tells a replaced story from a longer one.
 constexpr std::size_t tailBytes = 256;
 
-QString paragraphs(const char* utf8, std::size_t bytes) {
-    return QString::fromUtf8(utf8, static_cast<qsizetype>(bytes))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+// A text block of its own costs the view some 800 bytes a paragraph, more than
+// the paragraph itself; so paragraphs share blocks, a line separator between
+// them. Each new paragraph lays its block out anew, so blocks stay small.
+constexpr int paragraphsPerBlock = 8;
 
 } // namespace
+
+// The story's CR LF pairs as line breaks: a line separator inside a block, a
+// new block every paragraphsPerBlock paragraphs.
+QString StoryBox::lines(const char* utf8, std::size_t bytes) {
+    const QString text = QString::fromUtf8(utf8, static_cast<qsizetype>(bytes));
+    const QLatin1StringView crlf("\r\n");
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(crlf); at >= 0; at = text.indexOf(crlf, from)) {
+        out.append(QStringView(text).sliced(from, at - from));
+        if (paragraphsInBlock_ < paragraphsPerBlock) {
+            out.append(QChar::LineSeparator);
+            ++paragraphsInBlock_;
+        } else {
+            out.append(QLatin1Char('\n'));
+            paragraphsInBlock_ = 1;
+        }
+        from = at + crlf.size();
+    }
+    out.append(QStringView(text).sliced(from));
+    return out;
+}
 
 StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
@@ -66,13 +89,14 @@ bool StoryBox::stillShows(const std::string& story) const {
 }
 
 void StoryBox::replaceAll(const std::string& story) {
-    setPlainText(paragraphs(story.data(), story.size()));
+    paragraphsInBlock_ = 1;
+    setPlainText(lines(story.data(), story.size()));
 }
 
 void StoryBox::append(const std::string& story) {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(paragraphs(story.data() + shownBytes_, story.size() - shownBytes_));
+    end.insertText(lines(story.data() + shownBytes_, story.size() - shownBytes_));
 }
 
 void StoryBox::remember(const std::string& story) {

@@ -25,8 +25,10 @@ class StoryBox final : public QPlainTextEdit {
     void replaceAll(const std::string& story);
     void append(const std::string& story);
     void remember(const std::string& story);
+    QString lines(const char* utf8, std::size_t bytes);
 
     bool clickedIn_ = false;
     std::size_t shownBytes_ = 0;
-    std::string shownTail_; // the last bytes shown, to notice a story that was replaced
+    int paragraphsInBlock_ = 0; // in the last block of the view
+    std::string shownTail_;     // the last bytes shown, to notice a story that was replaced
 };
