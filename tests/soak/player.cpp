@@ -13,7 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <functional>
@@ -87,31 +88,14 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds = 2000) {
     return true;
 }
 
-std::size_t countParagraphBreaks(std::string_view text) {
-    std::size_t breaks = 0;
-    for (std::size_t at = text.find(game::crlf); at != std::string_view::npos;
-         at = text.find(game::crlf, at + game::crlf.size()))
-        ++breaks;
-    return breaks;
-}
-
-// Paragraph by paragraph, so that a story of megabytes is compared without copies of it.
-bool holdsWhole(const QPlainTextEdit& view, const std::string& story) {
-    constexpr std::size_t small = 64 * 1024;
-    if (story.size() < small)
-        return view.toPlainText() == support::shown(story);
-    const std::string_view rest(story);
-    QTextBlock block = view.document()->firstBlock();
-    for (std::size_t from = 0;; block = block.next()) {
-        const std::size_t end = rest.find(game::crlf, from);
-        const std::string_view paragraph =
-            rest.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
-        if (!block.isValid() || block.text() != qs(paragraph))
-            return false;
-        if (end == std::string_view::npos)
-            return !block.next().isValid();
-        from = end + game::crlf.size();
-    }
+// What the view holds between two positions, line breaks of every kind as "\n".
+QString shownBetween(QTextDocument& document, int from, int to) {
+    QTextCursor range(&document);
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    return range.selectedText()
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 bool ended(const GameState& state) {
@@ -130,7 +114,7 @@ Player::Player(frmMain& window, int storyEvery)
     for (const char* name : tabRound)
         tabOrder_.push_back(support::control(window, QString::fromLatin1(name)));
     game::startGame(mirror_);
-    paragraphs_ = 1 + countParagraphBreaks(window.state().storyLog);
+    shownLength_ = support::shown(window.state().storyLog).size();
 }
 
 QPushButton* Player::buttonCalled(const QString& name) const {
@@ -214,9 +198,8 @@ Player::Outcome Player::pressed(QPushButton* button, const QString& name, QWidge
             [] { return QToolTip::isVisible() && QToolTip::text() == qs(text::outOfMoves); });
         if (!told)
             outcome.fault = "the player was not told that the moves are used up";
-        // Seen: a click here leaves the focus where it was when that was the story view or a
-        // box, and moves it to the button when that was another button.
-        outcome.orFocus = focusBefore;
+        // Nothing moves at the limit, the focus included.
+        outcome.focus = focusBefore;
     }
     return outcome;
 }
@@ -324,26 +307,21 @@ std::optional<std::string> Player::controlsMirror() const {
 std::optional<std::string> Player::storyShown(const Snapshot& before) {
     const std::string& story = window_.state().storyLog;
     if (before.wholeStory || story.size() < before.storySize) {
-        paragraphs_ = 1 + countParagraphBreaks(story);
-        if (!holdsWhole(*story_, story))
+        const QString whole = support::shown(story);
+        shownLength_ = whole.size();
+        if (story_->toPlainText() != whole)
             return "the story view does not hold the story";
         return std::nullopt;
     }
-    // Only the new paragraphs, from the last line of the view backwards.
-    const std::string_view added = std::string_view(story).substr(before.storySize);
-    paragraphs_ += countParagraphBreaks(added);
-    if (static_cast<std::size_t>(story_->document()->blockCount()) != paragraphs_)
-        return "the story view does not hold the story's paragraphs";
-    QTextBlock block = story_->document()->lastBlock();
-    std::size_t end = added.size();
-    for (std::size_t at = added.rfind(game::crlf); at != std::string_view::npos && end > 0;
-         at = at == 0 ? std::string_view::npos : added.rfind(game::crlf, at - 1)) {
-        const std::string_view paragraph = added.substr(at + 2, end - at - 2);
-        if (block.text() != qs(paragraph))
-            return "the story view does not end with the new paragraphs";
-        block = block.previous();
-        end = at;
-    }
+    // Only what was added: the view must be as long as the story and end with it.
+    const QString added = support::shown(story.substr(before.storySize));
+    shownLength_ += added.size();
+    QTextDocument& document = *story_->document();
+    const int end = document.characterCount() - 1; // less the closing paragraph mark
+    if (end != shownLength_)
+        return "the story view is not as long as the story";
+    if (shownBetween(document, end - static_cast<int>(added.size()), end) != added)
+        return "the story view does not end with the new paragraphs";
     return std::nullopt;
 }
 
@@ -367,7 +345,7 @@ std::optional<std::string> Player::buttonsAsTheyMustBe() const {
 std::optional<std::string> Player::focusAsItMustBe(const Outcome& outcome) const {
     QWidget* focus = QApplication::focusWidget();
     QWidget* expected = outcome.focus;
-    if (focus != expected && (outcome.orFocus == nullptr || focus != outcome.orFocus))
+    if (focus != expected)
         return "the focus is on " + nameOf(focus).toStdString() + ", not on " +
                nameOf(expected).toStdString();
     if (focus == story_) {

@@ -49,8 +49,7 @@ class Player {
     struct Outcome {
         std::optional<game::Button> pressed; // the game button the step delivered
         std::optional<game::PressResult> result;
-        QWidget* focus = nullptr;   // where the focus must be afterwards
-        QWidget* orFocus = nullptr; // or here, where the window has been seen to leave it
+        QWidget* focus = nullptr; // where the focus must be afterwards
         std::optional<std::string> fault;
 
         static Outcome focusOn(QWidget* widget) {
@@ -87,7 +86,7 @@ class Player {
     std::vector<QWidget*> tabOrder_;
     game::GameState mirror_;
     int storyEvery_;
-    std::size_t paragraphs_ = 0;
+    qsizetype shownLength_ = 0; // of the story as the view shows it, in UTF-16 units
     Figures figures_;
 };
 
