@@ -5,6 +5,7 @@
 #include "game/buttons.hpp"
 #include "game/texts.hpp"
 #include "replay_runner.hpp"
+#include "tests/invariants/invariants.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,85 +21,15 @@ namespace {
 
 using Presses = std::vector<Button>;
 
-constexpr DirectionFlags exitsOf(std::string_view room) {
-    if (room == text::hall)
-        return {true, true, true, true};
-    if (room == text::machineRoom)
-        return {false, true, false, false};
-    if (room == text::balcony)
-        return {true, false, false, false};
-    if (room == text::entranceHall)
-        return {false, false, false, true};
-    if (room == text::kitchen)
-        return {false, false, true, false};
-    return {false, false, false, false};
-}
-
-bool allOf(const auto& flags, bool value) {
-    for (bool f : flags)
-        if (f != value)
-            return false;
-    return true;
-}
-
-bool isMoveOrEnter(Button b) {
-    return b == Button::CmdN || b == Button::CmdS || b == Button::CmdE || b == Button::CmdW ||
-           b == Button::CmdEnter;
-}
-
-bool growsByParagraphs(const std::string& before, const std::string& after) {
-    if (!after.starts_with(before))
-        return false;
-    std::string_view tail = std::string_view(after).substr(before.size());
-    while (!tail.empty()) {
-        if (!tail.starts_with(crlf))
-            return false;
-        tail.remove_prefix(2);
-        std::size_t next = tail.find(crlf);
-        if (next == 0) // an empty paragraph
-            return false;
-        tail.remove_prefix(next == std::string_view::npos ? tail.size() : next);
-    }
-    return true;
-}
-
-// What must hold after one press; the first broken rule is returned.
-std::optional<std::string> broken(const GameState& before, Button button, PressResult result,
-                                  const GameState& after) {
-    bool ended = allOf(before.actionFlags, false);
-    if (result == PressResult::Ignored && !(after == before))
-        return "an ignored press changed the game";
-    if (result == PressResult::Overflow && !(after == before))
-        return "a press at the counter's limit changed the game";
+// What the window would make of a press, beyond what the game's invariants say.
+std::optional<std::string> brokenDelivery(const GameState& before, Button button,
+                                          PressResult result) {
     if (neverVisible(button) && result != PressResult::Ignored)
         return "a button that is never shown was delivered";
-    if (ended && result == PressResult::Done &&
+    const bool ended = !before.actionFlags[0];
+    if (ended && result != PressResult::Ignored &&
         !(button == Button::CmdEnter || button == Button::Command1 || button == Button::CmdNew))
         return "a finished game responded to a game button";
-
-    bool counted = result == PressResult::Done && isMoveOrEnter(button);
-    if (button != Button::CmdNew && after.moveCount != before.moveCount + (counted ? 1 : 0))
-        return "the move counter did not grow by exactly the counted presses";
-    if (button == Button::CmdNew) {
-        if (after.storyLog != openingText() || after.moveCount != 0)
-            return "a restart did not begin the story again";
-    } else if (!growsByParagraphs(before.storyLog, after.storyLog)) {
-        return "the story did not grow by whole paragraphs";
-    }
-    if (before.stateLabel == text::drunk && after.stateLabel != text::drunk)
-        return "the player sobered up";
-
-    bool playing = allOf(after.actionFlags, true);
-    if (!playing && !allOf(after.actionFlags, false))
-        return "the actions are neither all on nor all off";
-    if (playing && after.directionFlags != exitsOf(after.roomLabel))
-        return "the room and its exits fell out of step";
-    if (!playing && !(allOf(after.directionFlags, false) && allOf(after.objectFlags, false) &&
-                      (after.roomLabel == text::balcony || after.roomLabel == text::policeStation)))
-        return "a finished game still offers something";
-    if (button == Button::CmdEnter && result == PressResult::Done &&
-        (!after.selectedObject.empty() || after.selectedAction != before.selectedAction))
-        return "Enter did not empty the object and keep the action";
     return std::nullopt;
 }
 
@@ -111,9 +42,14 @@ std::optional<Failure> play(const Presses& presses) {
     GameState state;
     startGame(state);
     for (std::size_t i = 0; i < presses.size(); ++i) {
-        GameState before = state;
-        PressResult result = press(state, presses[i]);
-        if (auto why = broken(before, presses[i], result, state))
+        const invariants::Snapshot before = invariants::snapshot(state, true);
+        const PressResult result = press(state, presses[i]);
+        std::optional<Button> delivered;
+        if (result != PressResult::Ignored)
+            delivered = presses[i];
+        if (auto why = brokenDelivery(before.state, presses[i], result))
+            return Failure{i, *why};
+        if (auto why = invariants::brokenRule(before, delivered, state))
             return Failure{i, *why};
     }
     return std::nullopt;
@@ -177,7 +113,7 @@ TEST(RandomPlay, InvariantsHoldInEveryGame) {
         startGame(end);
         for (Button b : presses)
             press(end, b);
-        wins += end.roomLabel == text::balcony && allOf(end.actionFlags, false);
+        wins += end.roomLabel == text::balcony && !end.actionFlags[0];
         losses += end.roomLabel == text::policeStation;
     }
     // Random play that never reaches an end would prove little about the end states.

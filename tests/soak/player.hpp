@@ -3,7 +3,7 @@
 // every step checks that the window still shows its game, that it did exactly
 // what the core does for the same press, and that the game's rules still hold.
 
-#include "rules.hpp"
+#include "tests/invariants/invariants.hpp"
 
 #include "ui/frmMain.hpp"
 
@@ -20,6 +20,11 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace soak {
+using invariants::brokenRule;
+using invariants::isCounted;
+using invariants::sameApartFromStory;
+using invariants::Snapshot;
+using invariants::snapshot;
 
 // A step is the name of the button clicked, or one of these keys on the focused control.
 using Step = QString;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace soak {
+namespace invariants {
 
 // The game as it stood before a step; `state.storyLog` is kept only when whole.
 struct Snapshot {
@@ -28,4 +28,4 @@ bool isCounted(game::Button button); // a direction or Enter
 std::optional<std::string> brokenRule(const Snapshot& before, std::optional<game::Button> pressed,
                                       const game::GameState& after);
 
-} // namespace soak
+} // namespace invariants

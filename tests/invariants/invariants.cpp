@@ -1,10 +1,10 @@
-#include "rules.hpp"
+#include "invariants.hpp"
 
 #include "game/texts.hpp"
 
 #include <string_view>
 
-namespace soak {
+namespace invariants {
 namespace text = game::text;
 using game::Button;
 using game::GameState;
@@ -163,4 +163,4 @@ std::optional<std::string> brokenRule(const Snapshot& before, std::optional<Butt
     return brokenAlways(before.state, after);
 }
 
-} // namespace soak
+} // namespace invariants
