@@ -21,7 +21,7 @@ void applyTo(QApplication& app) {
     // the automatic ones.
     font.setHintingPreference(QFont::PreferFullHinting);
     app.setFont(font);
-    app.setWindowIcon(programIcon());
+    app.setWindowIcon(programIcon()); // every window of the game shows it
 }
 
 QFont boldFont() {
@@ -43,7 +43,6 @@ void makeFixedWindow(QWidget& window, QSize size, std::string_view caption) {
                           Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(size);
     window.setWindowTitle(qs(caption));
-    window.setWindowIcon(programIcon());
 }
 
 void fillBackground(QWidget& widget, const QColor& colour) {
