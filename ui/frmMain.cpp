@@ -250,6 +250,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         focusedByClick_ = byMouse ? qobject_cast<QPushButton*>(watched) : nullptr;
         focusBeforeClick_ = byMouse ? focusLeft_ : nullptr;
+    } else if (event->type() == QEvent::KeyPress) {
+        focusedByClick_ = nullptr; // a key pressed the button, not the click that focused it
     }
     return QWidget::eventFilter(watched, event);
 }
