@@ -20,7 +20,7 @@ constexpr int paragraphsPerBlock = 8;
 // new block every paragraphsPerBlock paragraphs.
 QString StoryBox::lines(const char* utf8, std::size_t bytes) {
     const QString text = QString::fromUtf8(utf8, static_cast<qsizetype>(bytes));
-    const QLatin1StringView crlf("\r\n");
+    const QLatin1String crlf("\r\n");
     QString out;
     out.reserve(text.size());
     qsizetype from = 0;
