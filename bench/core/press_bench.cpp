@@ -48,8 +48,12 @@ void examineBeer(benchmark::State& bench, int presses) {
     bench.counters["storyBytes"] = static_cast<double>(storySize);
 }
 
-void EarlyPress(benchmark::State& bench) { examineBeer(bench, 10); }
-void LatePress(benchmark::State& bench) { examineBeer(bench, maxMoveCount - 1); }
+void EarlyPress(benchmark::State& bench) {
+    examineBeer(bench, 10);
+}
+void LatePress(benchmark::State& bench) {
+    examineBeer(bench, maxMoveCount - 1);
+}
 
 BENCHMARK(EarlyPress);
 BENCHMARK(LatePress);
