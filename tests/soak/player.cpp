@@ -56,27 +56,6 @@ QString nameOf(const QWidget* widget) {
     return widget == nullptr ? QStringLiteral("nothing") : widget->objectName();
 }
 
-// The game's flags are the enabled state of its buttons.
-bool flagOf(const GameState& state, Button button) {
-    const auto index = static_cast<std::size_t>(button);
-    if (button <= Button::Cmd8)
-        return state.actionFlags.at(index);
-    if (button <= Button::CmdA10)
-        return state.objectFlags.at(index - static_cast<std::size_t>(Button::CmdA1));
-    switch (button) {
-    case Button::CmdN:
-        return state.directionFlags[game::North];
-    case Button::CmdS:
-        return state.directionFlags[game::South];
-    case Button::CmdE:
-        return state.directionFlags[game::East];
-    case Button::CmdW:
-        return state.directionFlags[game::West];
-    default:
-        return true;
-    }
-}
-
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 2000) {
     QElapsedTimer timer;
     timer.start();
@@ -298,7 +277,7 @@ std::optional<std::string> Player::controlsMirror() const {
     for (int i = 0; i < game::buttonCount; ++i) {
         const Button b = gameButton(i);
         const QPushButton* button = buttons_.value(nameOf(b));
-        if (button->isEnabled() != flagOf(state, b))
+        if (button->isEnabled() != game::isEnabled(state, b))
             return nameOf(b).toStdString() + " is not enabled as its flag says";
     }
     return std::nullopt;
