@@ -24,37 +24,36 @@ namespace {
 
 struct ButtonPlace {
     Button button;
-    std::string_view caption;
     QRect rect;
 };
 
 // clang-format off
 const std::array<ButtonPlace, game::buttonCount> buttonPlaces{{
-    {Button::Cmd1,     text::take,        {0,   280, 121, 17}},
-    {Button::Cmd2,     text::throwAway,   {0,   296, 121, 17}},
-    {Button::Cmd3,     text::examine,     {0,   312, 121, 17}},
-    {Button::Cmd4,     text::switchOn,    {0,   328, 121, 17}},
-    {Button::Cmd5,     text::open,        {128, 280, 121, 17}},
-    {Button::Cmd6,     text::send,        {128, 296, 121, 17}},
-    {Button::Cmd7,     text::breakIt,     {128, 312, 121, 17}},
-    {Button::Cmd8,     text::repair,      {128, 328, 121, 17}},
-    {Button::CmdA1,    text::socket,      {544, 56,  121, 17}},
-    {Button::CmdA2,    text::fridge,      {424, 56,  121, 17}},
-    {Button::CmdA3,    text::beer,        {424, 72,  121, 17}},
-    {Button::CmdA4,    text::rope,        {424, 88,  121, 17}},
-    {Button::CmdA5,    text::wardrobe,    {424, 104, 121, 17}},
-    {Button::CmdA6,    text::computer,    {424, 120, 121, 17}},
-    {Button::CmdA7,    text::recorder,    {424, 136, 121, 17}},
-    {Button::CmdA8,    text::screwdriver, {424, 152, 121, 17}},
-    {Button::CmdA9,    text::neighbour,   {544, 176, 121, 17}},
-    {Button::CmdA10,   text::telephone,   {544, 200, 121, 17}},
-    {Button::Command1, text::clear,       {384, 256, 161, 17}},
-    {Button::CmdN,     text::north,       {256, 280, 121, 17}},
-    {Button::CmdS,     text::south,       {256, 328, 121, 17}},
-    {Button::CmdE,     text::east,        {256, 312, 121, 17}},
-    {Button::CmdW,     text::west,        {256, 296, 121, 17}},
-    {Button::CmdEnter, text::enter,       {256, 256, 121, 19}},
-    {Button::CmdNew,   text::restart,     {384, 280, 161, 17}},
+    {Button::Cmd1,     {0,   280, 121, 17}},
+    {Button::Cmd2,     {0,   296, 121, 17}},
+    {Button::Cmd3,     {0,   312, 121, 17}},
+    {Button::Cmd4,     {0,   328, 121, 17}},
+    {Button::Cmd5,     {128, 280, 121, 17}},
+    {Button::Cmd6,     {128, 296, 121, 17}},
+    {Button::Cmd7,     {128, 312, 121, 17}},
+    {Button::Cmd8,     {128, 328, 121, 17}},
+    {Button::CmdA1,    {544, 56,  121, 17}},
+    {Button::CmdA2,    {424, 56,  121, 17}},
+    {Button::CmdA3,    {424, 72,  121, 17}},
+    {Button::CmdA4,    {424, 88,  121, 17}},
+    {Button::CmdA5,    {424, 104, 121, 17}},
+    {Button::CmdA6,    {424, 120, 121, 17}},
+    {Button::CmdA7,    {424, 136, 121, 17}},
+    {Button::CmdA8,    {424, 152, 121, 17}},
+    {Button::CmdA9,    {544, 176, 121, 17}},
+    {Button::CmdA10,   {544, 200, 121, 17}},
+    {Button::Command1, {384, 256, 161, 17}},
+    {Button::CmdN,     {256, 280, 121, 17}},
+    {Button::CmdS,     {256, 328, 121, 17}},
+    {Button::CmdE,     {256, 312, 121, 17}},
+    {Button::CmdW,     {256, 296, 121, 17}},
+    {Button::CmdEnter, {256, 256, 121, 19}},
+    {Button::CmdNew,   {384, 280, 161, 17}},
 }};
 
 struct MenuButton {
@@ -168,7 +167,7 @@ void frmMain::buildBoxes() {
 
 void frmMain::buildButtons() {
     for (const ButtonPlace& place : buttonPlaces) {
-        auto* button = new QPushButton(qs(place.caption), this);
+        auto* button = new QPushButton(qs(game::buttonCaption(place.button)), this);
         button->setObjectName(qs(game::buttonName(place.button)));
         button->setGeometry(place.rect);
         button->setAutoDefault(true); // Enter presses the focused button
