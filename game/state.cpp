@@ -11,6 +11,18 @@ void appendParagraph(GameState& state, std::string_view text) {
     state.storyLog.append(text);
 }
 
+std::vector<std::string_view> paragraphsSince(std::string_view story, std::size_t before) {
+    std::vector<std::string_view> paragraphs;
+    std::string_view tail = story.substr(before);
+    while (tail.starts_with(crlf)) {
+        tail.remove_prefix(crlf.size());
+        const std::size_t end = tail.find(crlf);
+        paragraphs.push_back(tail.substr(0, end));
+        tail.remove_prefix(end == std::string_view::npos ? tail.size() : end);
+    }
+    return paragraphs;
+}
+
 const std::string& openingText() {
     static const std::string opening = [] {
         std::string joined{text::opening1};

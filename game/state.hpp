@@ -5,16 +5,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
 enum Direction { North, South, East, West };
 
-// Object slots A1..A10, in the order of the object buttons.
-enum Object { A1, A2, A3, A4, A5, A6, A7, A8, A9, A10 };
-inline constexpr Object Socket = A1, Fridge = A2, Beer = A3, Rope = A4, Wardrobe = A5,
-                        Computer = A6, Recorder = A7, Screwdriver = A8, Neighbour = A9,
-                        Telephone = A10;
+// The objects in the order of their buttons cmdA1..cmdA10, which is also the
+// order of objectFlags.
+enum Object {
+    Socket,
+    Fridge,
+    Beer,
+    Rope,
+    Wardrobe,
+    Computer,
+    Recorder,
+    Screwdriver,
+    Neighbour,
+    Telephone,
+};
 
 using DirectionFlags = std::array<bool, 4>; // N, S, E, W
 using ObjectFlags = std::array<bool, 10>;   // A1..A10
@@ -57,6 +67,10 @@ class StoryView {
 inline constexpr std::string_view crlf = "\r\n";
 
 void appendParagraph(GameState& state, std::string_view text);
+
+// The paragraphs appended to `story` since it was `before` bytes long: each
+// CR LF that follows starts one. Views into `story`.
+std::vector<std::string_view> paragraphsSince(std::string_view story, std::size_t before);
 void startGame(GameState& state);
 void restartGame(GameState& state);
 

@@ -64,20 +64,6 @@ std::string printable(const std::string& line) {
     return out;
 }
 
-// The paragraphs added since the story was `before` bytes long.
-Json appendedSince(const std::string& story, std::size_t before) {
-    Json paragraphs = Json::array();
-    const std::string_view crlf = game::crlf;
-    std::string_view tail = std::string_view(story).substr(before);
-    while (tail.starts_with(crlf)) {
-        tail.remove_prefix(crlf.size());
-        std::size_t end = tail.find(crlf);
-        paragraphs.push_back(tail.substr(0, end));
-        tail.remove_prefix(end == std::string_view::npos ? tail.size() : end);
-    }
-    return paragraphs;
-}
-
 Json flags(const auto& values) {
     Json array = Json::array();
     for (bool value : values)
@@ -144,7 +130,7 @@ int main() {
         Json out =
             stateLine(std::string(game::buttonName(*button)).c_str(), resultName(result), state);
         bool restarted = *button == game::Button::CmdNew && result == game::PressResult::Done;
-        out["appended"] = restarted ? Json::array() : appendedSince(state.storyLog, before);
+        out["appended"] = restarted ? Json::array() : Json(game::paragraphsSince(state.storyLog, before));
         if (restarted)
             out["storyLog"] = state.storyLog;
         print(out);

@@ -26,15 +26,8 @@ game::GameState inRoom(std::string_view room) {
 }
 
 std::vector<std::string> appendedSince(const game::GameState& state, std::size_t before) {
-    std::vector<std::string> paragraphs;
-    std::string_view tail = std::string_view(state.storyLog).substr(before);
-    while (tail.starts_with(game::crlf)) {
-        tail.remove_prefix(2);
-        auto end = tail.find(game::crlf);
-        paragraphs.emplace_back(tail.substr(0, end));
-        tail.remove_prefix(end == std::string_view::npos ? tail.size() : end);
-    }
-    return paragraphs;
+    auto paragraphs = game::paragraphsSince(state.storyLog, before);
+    return {paragraphs.begin(), paragraphs.end()};
 }
 
 } // namespace fixture
