@@ -1,56 +1,120 @@
 // Plays button presses read from standard input, one name a line, and prints
 // the game's state after each as one JSON object a line.
+//
+// Every write and every read is checked: a script that pipes presses in must
+// never take a lost line or an unread input for a finished game.
 
 #include "game/buttons.hpp"
 #include "game/state.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
-#include <vector>
+#include <unistd.h>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::size_t maxLineKept = 4096; // far longer than any button name
+constexpr std::size_t shownBytes = 80; // of a bad line, as its start and its end
 
 bool isBlank(int c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Reads one line with its surrounding blanks dropped, keeping at most
-// maxLineKept bytes of it however long it is. False at the end of input.
-bool readLine(std::FILE* in, std::string& line) {
+[[noreturn]] void fail(const char* what, int error) {
+    std::fprintf(stderr, "%s: %s\n", what, std::strerror(error));
+    std::exit(1);
+}
+
+// One line with its surrounding blanks dropped. Only its start and its end are
+// kept, however long it is: enough to match a button name and to show a bad
+// line in a message, in little memory.
+class Line {
+  public:
+    void clear() {
+        start_.clear();
+        end_.clear();
+        endBeforeBlanks_.clear();
+        length_ = contentLength_ = 0;
+    }
+
+    void add(char c) {
+        bool blank = isBlank(static_cast<unsigned char>(c));
+        if (blank && length_ == 0)
+            return;
+        if (blank && length_ == contentLength_ && !whole())
+            endBeforeBlanks_ = end(); // in case the blanks run to the end of the line
+        keep(c);
+        if (!blank)
+            contentLength_ = length_;
+    }
+
+    // Drops the blanks at the end of the line.
+    void finish() {
+        if (length_ == contentLength_)
+            return;
+        length_ = contentLength_;
+        if (start_.size() > length_)
+            start_.resize(length_);
+        end_ = endBeforeBlanks_;
+    }
+
+    bool empty() const { return length_ == 0; }
+    std::size_t length() const { return length_; }
+    bool whole() const { return length_ <= shownBytes; }
+    // The whole line while it is short enough to be kept whole.
+    const std::string& start() const { return start_; }
+    std::string end() const {
+        return end_.substr(end_.size() - std::min(end_.size(), shownBytes / 2));
+    }
+
+  private:
+    void keep(char c) {
+        ++length_;
+        if (start_.size() < shownBytes)
+            start_.push_back(c);
+        end_.push_back(c);
+        if (end_.size() >= 2 * shownBytes) // drops the front in large steps
+            end_.erase(0, shownBytes);
+    }
+
+    std::string start_, end_, endBeforeBlanks_;
+    std::size_t length_ = 0, contentLength_ = 0; // the line's, and up to its last non-blank
+};
+
+enum class Read { Line, End };
+
+// Reads the next line; the end of input is told apart from a failed read,
+// which stops the driver.
+Read readLine(std::FILE* in, Line& line) {
     line.clear();
-    bool any = false, overlong = false;
+    bool any = false;
     for (int c; (c = std::getc(in)) != EOF;) {
         any = true;
         if (c == '\n')
             break;
-        if (line.empty() && isBlank(c))
-            continue;
-        if (line.size() < maxLineKept)
-            line.push_back(static_cast<char>(c));
-        else if (!isBlank(c))
-            overlong = true;
+        line.add(static_cast<char>(c));
     }
-    while (!line.empty() && isBlank(static_cast<unsigned char>(line.back())))
-        line.pop_back();
-    if (overlong)
-        line.append("...");
-    return any;
+    if (std::ferror(in))
+        fail("cannot read standard input", errno);
+    line.finish();
+    return any ? Read::Line : Read::End;
 }
 
-// The line as it may safely be echoed to a terminal: control and non-ASCII
-// bytes are written as \xNN, and a long line is cut short.
-std::string printable(const std::string& line) {
+// Bytes as they may safely be echoed to a terminal: control and non-ASCII
+// bytes, and the backslash, are written as \xNN; blanks stay as they are.
+std::string escaped(const std::string& bytes) {
     static const char* hex = "0123456789abcdef";
     std::string out;
-    for (std::size_t i = 0; i < line.size() && i < 80; ++i) {
-        auto c = static_cast<unsigned char>(line[i]);
+    for (char byte : bytes) {
+        auto c = static_cast<unsigned char>(byte);
         if (c >= 0x20 && c < 0x7f && c != '\\') {
             out.push_back(static_cast<char>(c));
         } else {
@@ -59,9 +123,16 @@ std::string printable(const std::string& line) {
             out.push_back(hex[c & 15]);
         }
     }
-    if (line.size() > 80)
-        out += "...";
     return out;
+}
+
+// A short line whole; a long one as its start and its end, with its length,
+// since what is wrong may stand at either end.
+std::string shown(const Line& line) {
+    if (line.whole())
+        return "'" + escaped(line.start()) + "'";
+    return "'" + escaped(line.start().substr(0, shownBytes / 2)) + "..." + escaped(line.end()) +
+           "' (" + std::to_string(line.length()) + " bytes)";
 }
 
 Json flags(const auto& values) {
@@ -87,8 +158,20 @@ Json stateLine(const char* press, const char* result, const game::GameState& s) 
     return line;
 }
 
+// Writes the line at once and whole, or stops the driver: a full disk, a closed
+// or broken pipe and a file-size limit all end here. (With SIGPIPE or SIGXFSZ
+// not ignored, the signal ends the driver first, as it does any program.)
 void print(const Json& line) {
-    std::cout << line.dump() << '\n' << std::flush;
+    std::string bytes = line.dump();
+    bytes.push_back('\n');
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t written = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            fail("cannot write to standard output", written < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(written);
+    }
 }
 
 const char* resultName(game::PressResult result) {
@@ -103,10 +186,13 @@ const char* resultName(game::PressResult result) {
     return "done";
 }
 
+std::optional<game::Button> buttonOn(const Line& line) {
+    return line.whole() ? game::buttonNamed(line.start()) : std::nullopt;
+}
+
 } // namespace
 
 int main() {
-    std::ios::sync_with_stdio(false);
     game::GameState state;
     game::startGame(state);
 
@@ -115,13 +201,13 @@ int main() {
     first["storyLog"] = state.storyLog;
     print(first);
 
-    std::string line;
-    for (long number = 1; readLine(stdin, line); ++number) {
-        if (line.empty() || line.front() == '#')
+    Line line;
+    for (long number = 1; readLine(stdin, line) == Read::Line; ++number) {
+        if (line.empty() || line.start().front() == '#')
             continue;
-        auto button = game::buttonNamed(line);
+        auto button = buttonOn(line);
         if (!button) {
-            std::cerr << "line " << number << ": unknown button '" << printable(line) << "'\n";
+            std::fprintf(stderr, "line %ld: unknown button %s\n", number, shown(line).c_str());
             return 2;
         }
         std::size_t before = state.storyLog.size();
@@ -130,7 +216,8 @@ int main() {
         Json out =
             stateLine(std::string(game::buttonName(*button)).c_str(), resultName(result), state);
         bool restarted = *button == game::Button::CmdNew && result == game::PressResult::Done;
-        out["appended"] = restarted ? Json::array() : Json(game::paragraphsSince(state.storyLog, before));
+        out["appended"] =
+            restarted ? Json::array() : Json(game::paragraphsSince(state.storyLog, before));
         if (restarted)
             out["storyLog"] = state.storyLog;
         print(out);

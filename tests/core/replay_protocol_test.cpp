@@ -84,9 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 2: unknown button '\\x01\\x02\\xff\\x00x'\n"},
         BadInput{"innerBlank", "cmd S\n", 1, "line 1: unknown button 'cmd S'\n"},
         BadInput{"veryLong", "cmdS\n" + std::string(5'000'000, 'z') + "\ncmdN\n", 2,
-                 "line 2: unknown button '" + std::string(80, 'z') + "...'\n"},
+                 "line 2: unknown button '" + std::string(40, 'z') + "..." + std::string(40, 'z') +
+                     "' (5000000 bytes)\n"},
         BadInput{"nameThenJunkFarAway", "cmdS" + std::string(10'000, ' ') + "x\n", 1,
-                 "line 1: unknown button 'cmdS...'\n"}),
+                 "line 1: unknown button 'cmdS" + std::string(36, ' ') + "..." +
+                     std::string(39, ' ') + "x' (10005 bytes)\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReplayProtocol, NameFollowedByManyBlanksIsStillTheName) {
