@@ -446,5 +446,25 @@ inline constexpr std::string_view helpText =
     "\r\n"
     "После ввода параметров нажмите кнопку [ввод].\r\n";
 
+// --- The game in a terminal (brindlecove-tty) ---
+// The status line reuses the window's captions above; "{}" marks where the program puts a value.
+
+inline constexpr std::string_view ttySelected = "Выбрано:";
+inline constexpr std::string_view ttyActions = "Действия:";
+inline constexpr std::string_view ttyDirections = "Куда идти:";
+inline constexpr std::string_view ttyMenu = "Ещё:";
+inline constexpr std::string_view ttyPrompt = "Что дальше? ";
+// A line the player typed that names a choice not on offer right now; then the keys that are.
+inline constexpr std::string_view ttyNotPossible = "«{}» - сейчас так не выйдет. Можно: {}.";
+// A line that names nothing at all; then the keys on offer.
+inline constexpr std::string_view ttyNotUnderstood = "«{}» - это что вообще? Можно: {}.";
+// Printed before the opening text when the day starts over.
+inline constexpr std::string_view ttyRestarted = "Заново так заново.";
+// What the keys are, after the help text.
+inline constexpr std::string_view ttyKeys = "Клавиши: 1-8 - действия; первая буква предмета (у верёвки - р); с, ю, в, з или n, s, e, w - куда идти; 0 - ввод, «-» - очистить, «!» - заново, «?» - помощь, q - выход. Годится и слово целиком: «открыть», «север». Пустая строка - ещё раз показать, что можно.";
+inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
+// On standard error when the story cannot be written out; the system's reason follows.
+inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
+
 } // namespace game::text
 // clang-format on

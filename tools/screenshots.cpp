@@ -1,8 +1,8 @@
 // Renders the main window at the start and after a won game, and both dialogs,
 // to PNG files in the folder given as the one argument.
 
-#include "frmMain.hpp"
-#include "look.hpp"
+#include "ui/frm_main.hpp"
+#include "ui/look.hpp"
 
 #include <QApplication>
 #include <QDir>

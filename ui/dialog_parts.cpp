@@ -1,4 +1,4 @@
-#include "dialogParts.hpp"
+#include "dialog_parts.hpp"
 
 #include "look.hpp"
 

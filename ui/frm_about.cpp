@@ -1,6 +1,6 @@
-#include "frmAbout.hpp"
+#include "frm_about.hpp"
 
-#include "dialogParts.hpp"
+#include "dialog_parts.hpp"
 #include "look.hpp"
 
 #include "game/texts.hpp"

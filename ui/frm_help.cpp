@@ -1,6 +1,6 @@
-#include "frmHelp.hpp"
+#include "frm_help.hpp"
 
-#include "dialogParts.hpp"
+#include "dialog_parts.hpp"
 #include "look.hpp"
 
 #include "game/texts.hpp"

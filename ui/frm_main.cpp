@@ -1,9 +1,9 @@
-#include "frmMain.hpp"
+#include "frm_main.hpp"
 
-#include "frmAbout.hpp"
-#include "frmHelp.hpp"
+#include "frm_about.hpp"
+#include "frm_help.hpp"
 #include "look.hpp"
-#include "storyBox.hpp"
+#include "story_box.hpp"
 
 #include "game/texts.hpp"
 

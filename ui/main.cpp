@@ -1,4 +1,4 @@
-#include "frmMain.hpp"
+#include "frm_main.hpp"
 #include "look.hpp"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "storyBox.hpp"
+#include "story_box.hpp"
 
 #include <QFocusEvent>
 #include <QTextCursor>

@@ -1,7 +1,7 @@
 // Starts a window and ends the process as soon as its first frame is painted:
 // "game" starts the game's main window, "bare" a plain window with one button.
 
-#include "ui/frmMain.hpp"
+#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What the window costs: one Enter press with a long story against one with the
 // opening alone, and start-up to the first frame against a bare Qt window.
 
-#include "ui/frmMain.hpp"
+#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
 
 #include "game/buttons.hpp"

@@ -2,8 +2,8 @@
 
 #include "support.hpp"
 
-#include "ui/frmAbout.hpp"
-#include "ui/frmHelp.hpp"
+#include "ui/frm_about.hpp"
+#include "ui/frm_help.hpp"
 
 #include "game/texts.hpp"
 

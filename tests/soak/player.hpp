@@ -5,7 +5,7 @@
 
 #include "tests/invariants/invariants.hpp"
 
-#include "ui/frmMain.hpp"
+#include "ui/frm_main.hpp"
 
 #include <QHash>
 #include <QString>

@@ -164,4 +164,4 @@ class SoakTest : public QObject {
 };
 
 QTEST_MAIN(SoakTest)
-#include "window-soak.moc"
+#include "window_soak.moc"

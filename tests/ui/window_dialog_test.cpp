@@ -3,7 +3,7 @@
 
 #include "support.hpp"
 
-#include "ui/frmMain.hpp"
+#include "ui/frm_main.hpp"
 
 #include "game/texts.hpp"
 
@@ -142,4 +142,4 @@ class DialogTest : public QObject {
 };
 
 QTEST_MAIN(DialogTest)
-#include "window-dialog-tests.moc"
+#include "window_dialog_test.moc"

@@ -3,9 +3,9 @@
 
 #include "support.hpp"
 
-#include "ui/frmAbout.hpp"
-#include "ui/frmHelp.hpp"
-#include "ui/frmMain.hpp"
+#include "ui/frm_about.hpp"
+#include "ui/frm_help.hpp"
+#include "ui/frm_main.hpp"
 
 #include "game/texts.hpp"
 
@@ -348,4 +348,4 @@ class LookTest : public QObject {
 };
 
 QTEST_MAIN(LookTest)
-#include "window-look-tests.moc"
+#include "window_look_test.moc"

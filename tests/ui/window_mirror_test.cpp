@@ -3,7 +3,7 @@
 
 #include "support.hpp"
 
-#include "ui/frmMain.hpp"
+#include "ui/frm_main.hpp"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -141,4 +141,4 @@ class MirrorTest : public QObject {
 };
 
 QTEST_MAIN(MirrorTest)
-#include "window-mirror-tests.moc"
+#include "window_mirror_test.moc"

@@ -3,7 +3,7 @@
 
 #include "support.hpp"
 
-#include "ui/frmMain.hpp"
+#include "ui/frm_main.hpp"
 
 #include "game/texts.hpp"
 
@@ -256,4 +256,4 @@ class PlayTest : public QObject {
 };
 
 QTEST_MAIN(PlayTest)
-#include "window-play-tests.moc"
+#include "window_play_test.moc"
