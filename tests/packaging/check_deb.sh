@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, lists what it holds and what it depends on,
 # and checks it with lintian.
-# Usage: check_deb.sh BUILD_DIR APP_ID
+# Usage: check_deb.sh BUILD_DIR APP_ID OUT_DIR
 set -euo pipefail
 build=$1
 id=$2
-out=$build/packaging-test/deb
+out=$3
 rm -rf "$out"
 mkdir -p "$out"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" || { cat "$out/cpack.log"; exit 1; }
@@ -26,28 +26,33 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture is $(field Architecture)"
 [ "$(field Section)" = games ] || fail "section is $(field Section)"
 
-# The dependencies come from the libraries the game links, not from a hand-kept list.
+# The libraries come from what the game links, not from a hand-kept list; the font and Qt's
+# Russian texts are named (packaging.fonts checks the fonts against what the windows ask for).
 depends=$(field Depends)
 names=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
     grep -Fqx "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
-for path in usr/bin/brindlecove usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+for path in usr/games/brindlecove usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/256x256/apps/$id.png usr/share/icons/hicolor/scalable/apps/$id.svg \
+            usr/share/man/man6/brindlecove.6.gz usr/share/man/ru/man6/brindlecove.6.gz \
             usr/share/doc/brindlecove/copyright; do
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"
 done
 ! grep -q replay <<<"$files" || fail "the package holds the replay driver"
+! grep -q '^usr/share/lintian/overrides/' <<<"$files" || fail "the package overrides lintian"
 dpkg-deb -c "$deb" | awk '$2 != "root/root" {exit 1}' || fail "a file in the package is not owned by root"
 
 # The binary is stripped: lintian and the package size both care.
 dpkg-deb -x "$deb" "$out/root"
-file -b "$out/root/usr/bin/brindlecove" | grep -q ", stripped" || fail "the game is not stripped"
+file -b "$out/root/usr/games/brindlecove" | grep -q ", stripped" || fail "the game is not stripped"
 
-echo "== lintian"
-report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+echo "== lintian -I --pedantic"
+report=$(lintian -I --pedantic --show-overrides --tag-display-limit 0 "$deb" 2>&1) || true
 echo "${report:-(nothing to report)}"
 ! grep -Eq "^[EW]: " <<<"$report" || fail "lintian reports errors or warnings"
+! grep -Eq "^.: [^ ]+: hardening-" <<<"$report" || fail "lintian finds the game built without hardening"
+! grep -Eq "^O: " <<<"$report" || fail "lintian used an override"
 echo "OK: package built, lintian clean"

@@ -12,14 +12,14 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected=(
-    usr/bin/brindlecove
+    usr/games/brindlecove
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/man/man6/brindlecove.6.gz
+    usr/share/man/ru/man6/brindlecove.6.gz
     usr/share/doc/brindlecove/changelog.gz
     usr/share/doc/brindlecove/copyright
-    usr/share/lintian/overrides/brindlecove
 )
 for size in 16 32 48 64 128 256; do
     expected+=(usr/share/icons/hicolor/${size}x$size/apps/$id.png)
@@ -29,8 +29,7 @@ done
 # installed by a dependency) would end up in the package.
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort) \
     || fail "the installed files differ from the expected list (< missing, > unexpected)"
-[ -x "$stage/usr/bin/brindlecove" ] || fail "usr/bin/brindlecove is not executable"
-[ ! -e "$stage/usr/bin/brindlecove-replay" ] || fail "the replay driver is installed"
+[ -x "$stage/usr/games/brindlecove" ] || fail "usr/games/brindlecove is not executable"
 
 # Each PNG has the size its folder names.
 for size in 16 32 48 64 128 256; do
@@ -46,6 +45,18 @@ grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not show the $id ico
 grep -q "<id>$id</id>" "$stage/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$stage/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo does not launch $id.desktop"
+
+# Both manual pages render without a warning, name the window's buttons by their captions and
+# list the options.
+for page in usr/share/man/man6/brindlecove.6.gz usr/share/man/ru/man6/brindlecove.6.gz; do
+    warnings=$({ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$stage/$page" >/dev/null; } 2>&1)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$stage/$page" 2>/dev/null)
+    for word in «север» «юг» «восток» «запад» «ввод» «очистить» «заново» «помощь» «автор» «выход» \
+                -h --help -v --version; do
+        grep -Fq -- "$word" <<<"$text" || fail "$page does not mention $word"
+    done
+done
 
 # The validators print warnings but still succeed, so any output at all counts as a failure.
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
