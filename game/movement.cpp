@@ -1,41 +1,13 @@
 #include "movement.hpp"
 
-#include "texts.hpp"
-
 namespace game {
+
+void placeIn(GameState& state, std::string_view room) {
+    state.directionFlags = exitsOf(room);
+    state.roomLabel = room;
+}
+
 namespace {
-
-enum class RecorderHere { Never, IfOnBalcony, IfNotOnBalcony };
-
-// What a room sets when the player walks in.
-struct Room {
-    std::string_view label;
-    DirectionFlags exits; // N, S, E, W
-    std::string_view paragraph;
-    bool socket, fridge, wardrobe, computer, neighbour, telephone;
-    RecorderHere recorder;
-};
-
-// clang-format off
-constexpr Room hall         {text::hall,         {true,  true,  true,  true },
-                             text::hallEntered,         true,  false, true,  false, false, true,
-                             RecorderHere::Never};
-constexpr Room machineRoom  {text::machineRoom,  {false, true,  false, false},
-                             text::machineRoomEntered,  false, false, false, true,  false, false,
-                             RecorderHere::Never};
-constexpr Room balcony      {text::balcony,      {true,  false, false, false},
-                             text::balconyEntered,      false, false, false, false, false, false,
-                             RecorderHere::IfOnBalcony};
-constexpr Room entranceHall {text::entranceHall, {false, false, false, true },
-                             text::entranceHallEntered, false, false, false, false, false, false,
-                             RecorderHere::IfNotOnBalcony};
-constexpr Room kitchen      {text::kitchen,      {false, false, true,  false},
-                             text::kitchenEntered,      false, true,  false, false, false, false,
-                             RecorderHere::Never};
-// clang-format on
-
-// The side room that lies in each direction from the hall.
-constexpr const Room* sideRoom[] = {&machineRoom, &balcony, &entranceHall, &kitchen};
 
 constexpr Direction opposite(Direction direction) {
     switch (direction) {
@@ -75,8 +47,7 @@ void offerRoomObjects(GameState& state, const Room& room) {
 }
 
 void enter(GameState& state, const Room& room) {
-    state.directionFlags = room.exits;
-    state.roomLabel = room.label;
+    placeIn(state, room.label);
     appendParagraph(state, room.paragraph);
     offerRoomObjects(state, room);
 }
@@ -90,13 +61,13 @@ Outcome move(GameState& state, Direction direction, StoryView* view) {
 
     // The exits are all movement knows of the room: the only way back into the
     // hall is from the side room lying opposite the way pressed.
-    if (state.directionFlags == sideRoom[opposite(direction)]->exits) {
-        enter(state, hall);
+    if (state.directionFlags == sideRoom(opposite(direction)).exits) {
+        enter(state, theHall);
         // The rope stays behind whenever the player comes down from the machine room.
         if (direction == South)
             state.objectFlags[Rope] = false;
     } else {
-        enter(state, *sideRoom[direction]);
+        enter(state, sideRoom(direction));
     }
     return Outcome::Done;
 }

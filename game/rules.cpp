@@ -1,5 +1,6 @@
 #include "rules.hpp"
 
+#include "movement.hpp"
 #include "texts.hpp"
 
 namespace game {
@@ -57,114 +58,113 @@ void arrested(GameState& state) {
 
 // Whatever is done to the computer, the player is left standing in the machine room.
 void stayInMachineRoom(GameState& state) {
-    state.directionFlags = {false, true, false, false};
-    state.roomLabel = machineRoom;
+    placeIn(state, machineRoom);
 }
 
 void takeScrewdriver(GameState& state) {
-    state.directionFlags = {false, true, false, false};
+    stayInMachineRoom(state);
     state.objectFlags[Screwdriver] = true;
-    state.roomLabel = machineRoom;
 }
-
-} // namespace
 
 // Evaluated top to bottom on every press of Enter; every rule that holds fires,
 // and each sees what the rules above it have just changed.
-const std::vector<Rule>& rules() {
-    // clang-format off
-    static const std::vector<Rule> list = {
+// clang-format off
+constexpr auto list = std::to_array<Rule>({
     // The tape recorder, in the entrance hall and on the balcony
-    {1,  {{.room = entranceHall, .object = recorder, .action = open}},                        {r1},   nothing},
-    {2,  {{.room = entranceHall, .object = recorder, .action = breakIt}},                     {r2},   nothing},
-    {3,  {{.room = entranceHall, .object = recorder, .action = repair, .state = drunk,
-           .screwdriver = held}},                                                             {r3a, r3b}, carryRecorderToBalcony},
-    {4,  {{.room = entranceHall, .object = recorder, .action = repair, .state = sober,
-           .screwdriver = held}},                                                             {r4},   nothing},
+    {1,  {{.room = entranceHall, .object = recorder, .action = open}},      {recorderOpened},                         nothing},
+    {2,  {{.room = entranceHall, .object = recorder, .action = breakIt}},   {recorderAlreadyBroken},                  nothing},
+    {3,  {{.room = entranceHall, .object = recorder, .action = repair, .state = drunk, .screwdriver = held}},
+                                                                            {recorderTinkeredWith, recorderRebuilt},  carryRecorderToBalcony},
+    {4,  {{.room = entranceHall, .object = recorder, .action = repair, .state = sober, .screwdriver = held}},
+                                                                            {recorderTooComplicated},                 nothing},
     {5,  {{.room = entranceHall, .object = recorder, .action = open,   .state = sober, .screwdriver = notHeld},
           {.room = entranceHall, .object = recorder, .action = repair, .state = drunk, .screwdriver = notHeld}},
-                                                                                              {r5},   nothing},
-    {6,  {{.room = entranceHall, .object = recorder, .action = switchOn}},                    {r6},   nothing},
-    {7,  {{.room = entranceHall, .object = recorder, .action = examine}},                     {r7},   nothing},
-    {8,  {{.room = entranceHall, .object = recorder, .action = throwAway}},                   {r8},   nothing},
-    {9,  {{.room = entranceHall, .object = recorder, .action = take}},                        {r9},   nothing},
+                                                                            {recorderBareHanded},                     nothing},
+    {6,  {{.room = entranceHall, .object = recorder, .action = switchOn}},  {recorderWontSwitchOn},                   nothing},
+    {7,  {{.room = entranceHall, .object = recorder, .action = examine}},   {recorderExamined},                       nothing},
+    {8,  {{.room = entranceHall, .object = recorder, .action = throwAway}}, {recorderKept},                           nothing},
+    {9,  {{.room = entranceHall, .object = recorder, .action = take}},      {recorderPutBack},                        nothing},
     {10, {{.room = balcony, .object = recorder, .action = send, .state = drunk, .rope = held}},
-                                                                                              {r10a, r10b, r10c}, win},
+                                                                            {recorderLaunched, happyEnding, victory}, win},
     {11, {{.room = entranceHall, .object = recorder, .action = send},
           {.room = balcony, .state = sober, .rope = held},
-          {.room = balcony, .rope = notHeld}},                                                {r11},  nothing},
+          {.room = balcony, .rope = notHeld}},                              {notUnderstood},                          nothing},
 
     // The rope, wherever it is chosen
-    {12, {{.object = rope, .action = repair}},     {r12}, nothing},
-    {13, {{.object = rope, .action = breakIt}},    {r13}, nothing},
-    {14, {{.object = rope, .action = send}},       {r14}, nothing},
-    {15, {{.object = rope, .action = open}},       {r15}, nothing},
-    {16, {{.object = rope, .action = switchOn}},   {r16}, nothing},
-    {17, {{.object = rope, .action = examine}},    {r17}, nothing},
-    {18, {{.object = rope, .action = throwAway}},  {r18}, nothing},
-    {19, {{.object = rope, .action = take}},       {r19}, nothing},
+    {12, {{.object = rope, .action = repair}},    {ropeNeedsNoRepair},  nothing},
+    {13, {{.object = rope, .action = breakIt}},   {ropeWontTear},       nothing},
+    {14, {{.object = rope, .action = send}},      {ropeToMuseum},       nothing},
+    {15, {{.object = rope, .action = open}},      {ropeGoSleep},        nothing},
+    {16, {{.object = rope, .action = switchOn}},  {ropeCannotSwitchOn}, nothing},
+    {17, {{.object = rope, .action = examine}},   {ropeExamined},       nothing},
+    {18, {{.object = rope, .action = throwAway}}, {ropeKept},           nothing},
+    {19, {{.object = rope, .action = take}},      {ropeInPocket},       nothing},
 
     // The beer, wherever it is chosen
-    {20, {{.object = beer, .action = repair}},                  {r20}, nothing},
-    {21, {{.object = beer, .action = breakIt}},                 {r21}, nothing},
-    {22, {{.object = beer, .action = send}},                    {r22}, nothing},
-    {23, {{.object = beer, .action = open, .state = drunk}},    {r23}, getDrunk},
-    {24, {{.object = beer, .action = open, .state = sober}},    {r24}, getDrunk},
-    {25, {{.object = beer, .action = switchOn}},                {r25}, nothing},
-    {26, {{.object = beer, .action = examine}},                 {r26}, nothing},
-    {27, {{.object = beer, .action = throwAway}},               {r27}, nothing},
-    {28, {{.object = beer, .action = take}},                    {r28}, nothing},
+    {20, {{.object = beer, .action = repair}},               {beerRepair},     nothing},
+    {21, {{.object = beer, .action = breakIt}},              {beerWontBreak},  nothing},
+    {22, {{.object = beer, .action = send}},                 {beerDream},      nothing},
+    {23, {{.object = beer, .action = open, .state = drunk}}, {beerRefused},    getDrunk},
+    {24, {{.object = beer, .action = open, .state = sober}}, {beerDrunk},      getDrunk},
+    {25, {{.object = beer, .action = switchOn}},             {beerSwitchedOn}, nothing},
+    {26, {{.object = beer, .action = examine}},              {beerLabel},      nothing},
+    {27, {{.object = beer, .action = throwAway}},            {beerKept},       nothing},
+    {28, {{.object = beer, .action = take}},                 {beerLookedAt},   nothing},
 
     // The fridge, in the kitchen
-    {29, {{.room = kitchen, .object = fridge, .action = repair}},     {r29}, nothing},
-    {30, {{.room = kitchen, .object = fridge, .action = breakIt}},    {r30}, nothing},
-    {31, {{.room = kitchen, .object = fridge, .action = send}},       {r31}, nothing},
-    {32, {{.room = kitchen, .object = fridge, .action = open}},       {r32}, takeBeer},
-    {33, {{.room = kitchen, .object = fridge, .action = switchOn}},   {r33}, nothing},
-    {34, {{.room = kitchen, .object = fridge, .action = examine}},    {r34}, nothing},
-    {35, {{.room = kitchen, .object = fridge, .action = throwAway}},  {r35}, nothing},
-    {36, {{.room = kitchen, .object = fridge, .action = take}},       {r36}, nothing},
+    {29, {{.room = kitchen, .object = fridge, .action = repair}},    {fridgeNotBroken},    nothing},
+    {30, {{.room = kitchen, .object = fridge, .action = breakIt}},   {fridgeKicked},       nothing},
+    {31, {{.room = kitchen, .object = fridge, .action = send}},      {fridgeTooBigToPost}, nothing},
+    {32, {{.room = kitchen, .object = fridge, .action = open}},      {fridgeOpened},       takeBeer},
+    {33, {{.room = kitchen, .object = fridge, .action = switchOn}},  {fridgeAlreadyOn},    nothing},
+    {34, {{.room = kitchen, .object = fridge, .action = examine}},   {fridgeExamined},     nothing},
+    {35, {{.room = kitchen, .object = fridge, .action = throwAway}}, {fridgeKept},         nothing},
+    {36, {{.room = kitchen, .object = fridge, .action = take}},      {fridgeTooHeavy},     nothing},
 
     // The wardrobe, in the hall
-    {37, {{.room = hall, .object = wardrobe, .action = repair}},                        {r37},        nothing},
-    {38, {{.room = hall, .object = wardrobe, .action = breakIt,   .rope = held}},       {r38},        takeRope},
-    {39, {{.room = hall, .object = wardrobe, .action = breakIt,   .rope = notHeld}},    {r39a, r39b}, takeRope},
-    {40, {{.room = hall, .object = wardrobe, .action = send}},                          {r40},        nothing},
-    {41, {{.room = hall, .object = wardrobe, .action = open}},                          {r41},        nothing},
-    {42, {{.room = hall, .object = wardrobe, .action = switchOn}},                      {r42},        nothing},
-    {43, {{.room = hall, .object = wardrobe, .action = examine}},                       {r43},        nothing},
-    {44, {{.room = hall, .object = wardrobe, .action = throwAway, .rope = held}},       {r44},        takeRope},
-    {45, {{.room = hall, .object = wardrobe, .action = throwAway}},                     {r45a, r45b}, takeRope},
-    {46, {{.room = hall, .object = wardrobe, .action = take}},                          {r46},        nothing},
+    {37, {{.room = hall, .object = wardrobe, .action = repair}},                     {wardrobeBeyondRepair},                nothing},
+    {38, {{.room = hall, .object = wardrobe, .action = breakIt,   .rope = held}},    {wardrobeKarate},                      takeRope},
+    {39, {{.room = hall, .object = wardrobe, .action = breakIt,   .rope = notHeld}}, {wardrobeSmashed, ropeFound},          takeRope},
+    {40, {{.room = hall, .object = wardrobe, .action = send}},                       {wardrobeNoEmail},                     nothing},
+    {41, {{.room = hall, .object = wardrobe, .action = open}},                       {wardrobeLocked},                      nothing},
+    {42, {{.room = hall, .object = wardrobe, .action = switchOn}},                   {wardrobeWontSwitchOn},                nothing},
+    {43, {{.room = hall, .object = wardrobe, .action = examine}},                    {wardrobeExamined},                    nothing},
+    {44, {{.room = hall, .object = wardrobe, .action = throwAway, .rope = held}},    {wardrobeKarate},                      takeRope},
+    {45, {{.room = hall, .object = wardrobe, .action = throwAway}},                  {wardrobeTakenApart, wardrobeInsides}, takeRope},
+    {46, {{.room = hall, .object = wardrobe, .action = take}},                       {wardrobeTooBig},                      nothing},
 
     // The screwdriver, wherever it is chosen
-    {47, {{.object = screwdriver, .action = breakIt}},    {r47},        nothing},
-    {48, {{.object = screwdriver, .action = send}},       {r48},        nothing},
-    {49, {{.object = screwdriver, .action = switchOn}},   {r49},        nothing},
-    {50, {{.object = screwdriver, .action = examine}},    {r50},        nothing},
-    {51, {{.object = screwdriver, .action = throwAway}},  {r51a, r51b}, arrested},
-    {52, {{.object = screwdriver, .action = take}},       {r52},        nothing},
-    {53, {{.object = screwdriver, .action = repair}},     {r53},        nothing},
-    {54, {{.object = screwdriver, .action = open}},       {r54a, r54b}, nothing},
+    {47, {{.object = screwdriver, .action = breakIt}},   {screwdriverWontBreak},            nothing},
+    {48, {{.object = screwdriver, .action = send}},      {screwdriverSentPacking},          nothing},
+    {49, {{.object = screwdriver, .action = switchOn}},  {screwdriverSwitchedOn},           nothing},
+    {50, {{.object = screwdriver, .action = examine}},   {screwdriverExamined},             nothing},
+    {51, {{.object = screwdriver, .action = throwAway}}, {screwdriverThrownAway, gameOver}, arrested},
+    {52, {{.object = screwdriver, .action = take}},      {screwdriverHeld},                 nothing},
+    {53, {{.object = screwdriver, .action = repair}},    {screwdriverNotBroken},            nothing},
+    {54, {{.object = screwdriver, .action = open}},      {screwdriverOccupied, seekHelp},   nothing},
 
     // The computer, in the machine room
-    {55, {{.room = machineRoom, .object = computer, .action = repair}},     {r55}, stayInMachineRoom},
-    {56, {{.room = machineRoom, .object = computer, .action = send}},       {r56}, stayInMachineRoom},
-    {57, {{.room = machineRoom, .object = computer, .action = open}},       {r57}, takeScrewdriver},
-    {58, {{.room = machineRoom, .object = computer, .action = switchOn}},   {r58}, stayInMachineRoom},
-    {59, {{.room = machineRoom, .object = computer, .action = examine}},    {r59}, stayInMachineRoom},
-    {60, {{.room = machineRoom, .object = computer, .action = throwAway}},  {r60}, stayInMachineRoom},
-    {61, {{.room = machineRoom, .object = computer, .action = breakIt}},    {r61}, stayInMachineRoom},
-    {62, {{.room = machineRoom, .object = computer, .action = take}},       {r62}, stayInMachineRoom},
+    {55, {{.room = machineRoom, .object = computer, .action = repair}},    {computerNotBroken},  stayInMachineRoom},
+    {56, {{.room = machineRoom, .object = computer, .action = send}},      {computerNoEnvelope}, stayInMachineRoom},
+    {57, {{.room = machineRoom, .object = computer, .action = open}},      {computerOpened},     takeScrewdriver},
+    {58, {{.room = machineRoom, .object = computer, .action = switchOn}},  {computerBooted},     stayInMachineRoom},
+    {59, {{.room = machineRoom, .object = computer, .action = examine}},   {computerExamined},   stayInMachineRoom},
+    {60, {{.room = machineRoom, .object = computer, .action = throwAway}}, {computerKept},       stayInMachineRoom},
+    {61, {{.room = machineRoom, .object = computer, .action = breakIt}},   {computerSpared},     stayInMachineRoom},
+    {62, {{.room = machineRoom, .object = computer, .action = take}},      {computerNotWanted},  stayInMachineRoom},
 
     // Enter with no action or no object chosen
-    {63, {{.action = ""}, {.object = ""}},                                  {r63}, nothing},
-    };
-    // clang-format on
-    return list;
-}
+    {63, {{.action = ""}, {.object = ""}}, {noIdea}, nothing},
+});
+// clang-format on
 
-namespace {
+constexpr bool numberedFromOne(std::span<const Rule> table) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].number != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+static_assert(numberedFromOne(list) && list.size() == 63, "the rules run from 1 to 63, in order");
 
 bool matches(const std::optional<std::string_view>& word, const std::string& field) {
     return !word || *word == field;
@@ -175,6 +175,10 @@ bool matches(Held wanted, bool isHeld) {
 }
 
 } // namespace
+
+std::span<const Rule> rules() {
+    return list;
+}
 
 bool holds(const Condition& c, const GameState& state) {
     return matches(c.room, state.roomLabel) && matches(c.object, state.selectedObject) &&

@@ -3,9 +3,12 @@
 
 #include "state.hpp"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
@@ -22,16 +25,36 @@ struct Condition {
     Held screwdriver = Held::Either;
 };
 
+// Up to N items, written as a braced list, for tables built at compile time.
+template <class T, std::size_t N> class Few {
+  public:
+    constexpr Few(std::initializer_list<T> list) {
+        if (list.size() > N)
+            throw "more items than a Few holds"; // a compile error in a constant table
+        for (const T& item : list)
+            items_[size_++] = item;
+    }
+    constexpr const T* begin() const { return items_.data(); }
+    constexpr const T* end() const { return items_.data() + size_; }
+    constexpr std::size_t size() const { return size_; }
+    constexpr const T& operator[](std::size_t i) const { return items_[i]; }
+
+  private:
+    std::array<T, N> items_{};
+    std::size_t size_ = 0;
+};
+
 using Effect = void (*)(GameState&);
 
 struct Rule {
     int number;
-    std::vector<Condition> when; // alternatives: the rule holds if any of them does
-    std::vector<std::string_view> paragraphs;
+    Few<Condition, 3> when; // alternatives: the rule holds if any of them does
+    Few<std::string_view, 3> paragraphs;
     Effect then;
 };
 
-const std::vector<Rule>& rules();
+// In the order of evaluation, numbered from 1.
+std::span<const Rule> rules();
 
 bool holds(const Condition& condition, const GameState& state);
 bool holds(const Rule& rule, const GameState& state);

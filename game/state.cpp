@@ -1,5 +1,6 @@
 #include "state.hpp"
 
+#include "movement.hpp"
 #include "texts.hpp"
 
 namespace game {
@@ -25,9 +26,9 @@ std::vector<std::string_view> paragraphsSince(std::string_view story, std::size_
 
 const std::string& openingText() {
     static const std::string opening = [] {
-        std::string joined{text::opening1};
-        for (auto paragraph :
-             {text::opening2, text::opening3, text::opening4, text::opening5, text::opening6}) {
+        std::string joined{text::openingMorning};
+        for (auto paragraph : {text::openingLateForWork, text::openingBleak, text::openingNeighbour,
+                               text::openingTask, text::openingPill}) {
             joined.append(crlf);
             joined.append(paragraph);
         }
@@ -36,12 +37,9 @@ const std::string& openingText() {
     return opening;
 }
 
-static constexpr DirectionFlags machineRoomExits{false, true, false, false};
-
 void startGame(GameState& state) {
     state.storyLog = openingText();
-    state.directionFlags = machineRoomExits;
-    state.roomLabel = text::machineRoom;
+    placeIn(state, text::machineRoom);
     state.recorderOnBalcony = false;
     state.objectFlags[Computer] = true;
 }
@@ -49,8 +47,7 @@ void startGame(GameState& state) {
 // Everything but the drunk state: nothing in the game ever sobers the player up.
 void restartGame(GameState& state) {
     state.storyLog = openingText();
-    state.directionFlags = machineRoomExits;
-    state.roomLabel = text::machineRoom;
+    placeIn(state, text::machineRoom);
     state.objectFlags = {};
     state.objectFlags[Computer] = true;
     state.actionFlags.fill(true);

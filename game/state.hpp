@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace game {
@@ -45,6 +46,16 @@ struct GameState {
     GameState();
     bool operator==(const GameState&) const = default;
 };
+
+// Every field of the game but its story, which can grow to megabytes: for copying
+// or comparing a game without it, as in `fieldsApartFromStory(a) == fieldsApartFromStory(b)`.
+template <class State> // GameState or const GameState
+constexpr auto fieldsApartFromStory(State& s) {
+    // Binding every member breaks the build when a field is added, until it is listed below.
+    [[maybe_unused]] auto& [f1, f2, f3, f4, f5, f6, f7, f8, f9, f10] = s;
+    return std::tie(s.moveCount, s.recorderOnBalcony, s.roomLabel, s.stateLabel, s.selectedAction,
+                    s.selectedObject, s.directionFlags, s.objectFlags, s.actionFlags);
+}
 
 // What became of a move or an Enter press.
 enum class Outcome {

@@ -1,26 +1,13 @@
 #include "fixture.hpp"
 
+#include "tests/invariants/invariants.hpp"
+
 namespace fixture {
 
 game::GameState inRoom(std::string_view room) {
-    using namespace game;
-    GameState state;
-    startGame(state);
-    struct Exits {
-        std::string_view room;
-        DirectionFlags exits;
-    };
-    static constexpr Exits table[] = {
-        {text::hall, {true, true, true, true}},
-        {text::machineRoom, {false, true, false, false}},
-        {text::balcony, {true, false, false, false}},
-        {text::entranceHall, {false, false, false, true}},
-        {text::kitchen, {false, false, true, false}},
-        {text::policeStation, {false, false, false, false}},
-    };
-    for (const Exits& row : table)
-        if (row.room == room)
-            state.directionFlags = row.exits;
+    game::GameState state;
+    game::startGame(state);
+    state.directionFlags = invariants::exitsOf(room);
     state.roomLabel = room;
     return state;
 }

@@ -1,5 +1,6 @@
 #include "fixture.hpp"
 #include "game/movement.hpp"
+#include "tests/invariants/invariants.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ struct MoveCase {
     std::string_view from;
     Move move;
     std::string_view to;
-    DirectionFlags exits;
     std::string_view paragraph;
     ObjectFlags offered; // with nothing carried and the recorder still in the entrance hall
 };
@@ -26,17 +26,17 @@ constexpr bool T = true, F = false;
 
 // clang-format off
 const MoveCase moves[] = {
-    {"hallToMachineRoom",   text::hall,         moveNorth, text::machineRoom,  {F, T, F, F}, text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
-    {"hallToBalcony",       text::hall,         moveSouth, text::balcony,      {T, F, F, F}, text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
-    {"hallToEntranceHall",  text::hall,         moveEast,  text::entranceHall, {F, F, F, T}, text::entranceHallEntered, {F, F, F, F, F, F, T, F, F, F}},
-    {"hallToKitchen",       text::hall,         moveWest,  text::kitchen,      {F, F, T, F}, text::kitchenEntered,      {F, T, F, F, F, F, F, F, F, F}},
-    {"machineRoomToHall",   text::machineRoom,  moveSouth, text::hall,         {T, T, T, T}, text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
-    {"balconyToHall",       text::balcony,      moveNorth, text::hall,         {T, T, T, T}, text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
-    {"entranceHallToHall",  text::entranceHall, moveWest,  text::hall,         {T, T, T, T}, text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
-    {"kitchenToHall",       text::kitchen,      moveEast,  text::hall,         {T, T, T, T}, text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"hallToMachineRoom",   text::hall,         moveNorth, text::machineRoom,  text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
+    {"hallToBalcony",       text::hall,         moveSouth, text::balcony,      text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
+    {"hallToEntranceHall",  text::hall,         moveEast,  text::entranceHall, text::entranceHallEntered, {F, F, F, F, F, F, T, F, F, F}},
+    {"hallToKitchen",       text::hall,         moveWest,  text::kitchen,      text::kitchenEntered,      {F, T, F, F, F, F, F, F, F, F}},
+    {"machineRoomToHall",   text::machineRoom,  moveSouth, text::hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"balconyToHall",       text::balcony,      moveNorth, text::hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"entranceHallToHall",  text::entranceHall, moveWest,  text::hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"kitchenToHall",       text::kitchen,      moveEast,  text::hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
     // Patterns no game reaches still follow the test on the exits alone.
-    {"endedGameSouth",      text::policeStation, moveSouth, text::balcony,     {T, F, F, F}, text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
-    {"machineRoomNorth",    text::machineRoom,  moveNorth, text::machineRoom,  {F, T, F, F}, text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
+    {"endedGameSouth",      text::policeStation, moveSouth, text::balcony,     text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
+    {"machineRoomNorth",    text::machineRoom,  moveNorth, text::machineRoom,  text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
 };
 // clang-format on
 
@@ -54,7 +54,7 @@ TEST_P(Moving, EntersTheRoomAndAppendsItsParagraph) {
 
     EXPECT_EQ(s.moveCount, 8);
     EXPECT_EQ(s.roomLabel, c.to);
-    EXPECT_EQ(s.directionFlags, c.exits);
+    EXPECT_EQ(s.directionFlags, invariants::exitsOf(c.to));
     EXPECT_EQ(s.objectFlags, c.offered);
     EXPECT_EQ(fixture::appendedSince(s, before), fixture::texts({c.paragraph}));
     EXPECT_EQ(s.selectedAction, text::breakIt);

@@ -6,11 +6,11 @@
 #include "game/texts.hpp"
 #include "replay_runner.hpp"
 #include "tests/invariants/invariants.hpp"
+#include "tests/invariants/shrink.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -75,22 +75,6 @@ Presses randomGame(std::mt19937& rng, std::size_t length) {
     return presses;
 }
 
-// Drops presses while the sequence still fails, until none can go.
-Presses shrink(Presses presses, const std::function<bool(const Presses&)>& fails) {
-    for (std::size_t chunk = presses.size() / 2; chunk >= 1; chunk /= 2) {
-        for (std::size_t start = 0; start + chunk <= presses.size();) {
-            Presses shorter = presses;
-            shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(start),
-                          shorter.begin() + static_cast<std::ptrdiff_t>(start + chunk));
-            if (fails(shorter))
-                presses = shorter;
-            else
-                start += chunk;
-        }
-    }
-    return presses;
-}
-
 std::string asDriverInput(const Presses& presses) {
     std::string input;
     for (Button b : presses)
@@ -105,7 +89,7 @@ TEST(RandomPlay, InvariantsHoldInEveryGame) {
         Presses presses = randomGame(rng, 300);
         if (auto failure = play(presses)) {
             Presses smallest =
-                shrink(presses, [](const Presses& p) { return play(p).has_value(); });
+                invariants::shrink(presses, [](const Presses& p) { return play(p).has_value(); });
             FAIL() << "game " << game << ": " << failure->why << "\nshortest presses:\n"
                    << asDriverInput(smallest);
         }
@@ -130,7 +114,7 @@ TEST(RandomPlay, ShrinkingKeepsOnlyWhatTheFailureNeeds) {
         auto west = std::find(p.begin(), p.end(), Button::CmdW);
         return std::find(west, p.end(), Button::CmdA2) != p.end();
     };
-    EXPECT_EQ(shrink(presses, fails), (Presses{Button::CmdW, Button::CmdA2}));
+    EXPECT_EQ(invariants::shrink(presses, fails), (Presses{Button::CmdW, Button::CmdA2}));
     EXPECT_EQ(asDriverInput({Button::CmdW, Button::CmdA2}), "cmdW\ncmdA2\n");
 }
 

@@ -1,5 +1,6 @@
 #include "fixture.hpp"
 #include "game/interpreter.hpp"
+#include "tests/invariants/invariants.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,103 +38,103 @@ GameState prepared(const Press& p) {
 // clang-format off
 const Press presses[] = {
     // The recorder in the entrance hall
-    {"recorderOpenSober",          entranceHall, Sober, Nothing,         recorder, open,      {r1, r5}},
-    {"recorderOpenSoberArmed",     entranceHall, Sober, WithScrewdriver, recorder, open,      {r1}},
-    {"recorderOpenDrunk",          entranceHall, Drunk, Nothing,         recorder, open,      {r1}},
-    {"recorderBreak",              entranceHall, Drunk, WithBoth,        recorder, breakIt,   {r2}},
-    {"recorderRepairDrunkArmed",   entranceHall, Drunk, WithScrewdriver, recorder, repair,    {r3a, r3b}},
-    {"recorderRepairSoberArmed",   entranceHall, Sober, WithScrewdriver, recorder, repair,    {r4}},
-    {"recorderRepairDrunkBare",    entranceHall, Drunk, Nothing,         recorder, repair,    {r5}},
+    {"recorderOpenSober",          entranceHall, Sober, Nothing,         recorder, open,      {recorderOpened, recorderBareHanded}},
+    {"recorderOpenSoberArmed",     entranceHall, Sober, WithScrewdriver, recorder, open,      {recorderOpened}},
+    {"recorderOpenDrunk",          entranceHall, Drunk, Nothing,         recorder, open,      {recorderOpened}},
+    {"recorderBreak",              entranceHall, Drunk, WithBoth,        recorder, breakIt,   {recorderAlreadyBroken}},
+    {"recorderRepairDrunkArmed",   entranceHall, Drunk, WithScrewdriver, recorder, repair,    {recorderTinkeredWith, recorderRebuilt}},
+    {"recorderRepairSoberArmed",   entranceHall, Sober, WithScrewdriver, recorder, repair,    {recorderTooComplicated}},
+    {"recorderRepairDrunkBare",    entranceHall, Drunk, Nothing,         recorder, repair,    {recorderBareHanded}},
     {"recorderRepairSoberBare",    entranceHall, Sober, Nothing,         recorder, repair,    {}},
-    {"recorderSwitchOn",           entranceHall, Sober, Nothing,         recorder, switchOn,  {r6}},
-    {"recorderExamine",            entranceHall, Sober, Nothing,         recorder, examine,   {r7}},
-    {"recorderThrowAway",          entranceHall, Sober, Nothing,         recorder, throwAway, {r8}},
-    {"recorderTake",               entranceHall, Sober, Nothing,         recorder, take,      {r9}},
-    {"recorderSendIndoors",        entranceHall, Drunk, WithRope,        recorder, send,      {r11}},
+    {"recorderSwitchOn",           entranceHall, Sober, Nothing,         recorder, switchOn,  {recorderWontSwitchOn}},
+    {"recorderExamine",            entranceHall, Sober, Nothing,         recorder, examine,   {recorderExamined}},
+    {"recorderThrowAway",          entranceHall, Sober, Nothing,         recorder, throwAway, {recorderKept}},
+    {"recorderTake",               entranceHall, Sober, Nothing,         recorder, take,      {recorderPutBack}},
+    {"recorderSendIndoors",        entranceHall, Drunk, WithRope,        recorder, send,      {notUnderstood}},
     {"recorderRulesNeedTheRoom",   kitchen,      Drunk, WithScrewdriver, recorder, repair,    {}},
     {"recorderOpenInTheHall",      hall,         Sober, Nothing,         recorder, open,      {}},
 
     // The balcony
-    {"winningPress",               balcony, Drunk, WithRope,  recorder, send,    {r10a, r10b, r10c, r11}},
-    {"sendSoberWithRope",          balcony, Sober, WithRope,  recorder, send,    {r11}},
-    {"sendSoberBare",              balcony, Sober, Nothing,   recorder, send,    {r11}},
-    {"sendDrunkBare",              balcony, Drunk, Nothing,   recorder, send,    {r11}},
-    {"balconySoberExaminesBeer",   balcony, Sober, WithRope,  beer,     examine, {r11, r26}},
-    {"balconyReadyExaminesBeer",   balcony, Drunk, WithRope,  beer,     examine, {r26}},
-    {"balconyNothingChosenSober",  balcony, Sober, WithRope,  "",       "",      {r11, r63}},
-    {"balconyNothingChosenReady",  balcony, Drunk, WithRope,  "",       "",      {r63}},
-    {"balconyRopeRule",            balcony, Drunk, Nothing,   rope,     take,    {r11, r19}},
+    {"winningPress",               balcony, Drunk, WithRope,  recorder, send,    {recorderLaunched, happyEnding, victory, notUnderstood}},
+    {"sendSoberWithRope",          balcony, Sober, WithRope,  recorder, send,    {notUnderstood}},
+    {"sendSoberBare",              balcony, Sober, Nothing,   recorder, send,    {notUnderstood}},
+    {"sendDrunkBare",              balcony, Drunk, Nothing,   recorder, send,    {notUnderstood}},
+    {"balconySoberExaminesBeer",   balcony, Sober, WithRope,  beer,     examine, {notUnderstood, beerLabel}},
+    {"balconyReadyExaminesBeer",   balcony, Drunk, WithRope,  beer,     examine, {beerLabel}},
+    {"balconyNothingChosenSober",  balcony, Sober, WithRope,  "",       "",      {notUnderstood, noIdea}},
+    {"balconyNothingChosenReady",  balcony, Drunk, WithRope,  "",       "",      {noIdea}},
+    {"balconyRopeRule",            balcony, Drunk, Nothing,   rope,     take,    {notUnderstood, ropeInPocket}},
 
     // The rope, anywhere, held or not
-    {"ropeRepair",     kitchen,      Sober, Nothing,  rope, repair,    {r12}},
-    {"ropeBreak",      hall,         Sober, WithRope, rope, breakIt,   {r13}},
-    {"ropeSend",       entranceHall, Sober, WithRope, rope, send,      {r14}},
-    {"ropeOpen",       machineRoom,  Drunk, WithRope, rope, open,      {r15}},
-    {"ropeSwitchOn",   hall,         Sober, WithRope, rope, switchOn,  {r16}},
-    {"ropeExamine",    hall,         Sober, WithRope, rope, examine,   {r17}},
-    {"ropeThrowAway",  hall,         Sober, WithRope, rope, throwAway, {r18}},
-    {"ropeTake",       hall,         Sober, WithRope, rope, take,      {r19}},
+    {"ropeRepair",     kitchen,      Sober, Nothing,  rope, repair,    {ropeNeedsNoRepair}},
+    {"ropeBreak",      hall,         Sober, WithRope, rope, breakIt,   {ropeWontTear}},
+    {"ropeSend",       entranceHall, Sober, WithRope, rope, send,      {ropeToMuseum}},
+    {"ropeOpen",       machineRoom,  Drunk, WithRope, rope, open,      {ropeGoSleep}},
+    {"ropeSwitchOn",   hall,         Sober, WithRope, rope, switchOn,  {ropeCannotSwitchOn}},
+    {"ropeExamine",    hall,         Sober, WithRope, rope, examine,   {ropeExamined}},
+    {"ropeThrowAway",  hall,         Sober, WithRope, rope, throwAway, {ropeKept}},
+    {"ropeTake",       hall,         Sober, WithRope, rope, take,      {ropeInPocket}},
 
     // The beer, anywhere
-    {"beerRepair",     hall,    Sober, Nothing, beer, repair,    {r20}},
-    {"beerBreak",      hall,    Sober, Nothing, beer, breakIt,   {r21}},
-    {"beerSend",       hall,    Sober, Nothing, beer, send,      {r22}},
-    {"beerOpenDrunk",  kitchen, Drunk, Nothing, beer, open,      {r23}},
-    {"beerOpenSober",  kitchen, Sober, Nothing, beer, open,      {r24}},
-    {"beerSwitchOn",   hall,    Sober, Nothing, beer, switchOn,  {r25}},
-    {"beerExamine",    hall,    Sober, Nothing, beer, examine,   {r26}},
-    {"beerThrowAway",  hall,    Sober, Nothing, beer, throwAway, {r27}},
-    {"beerTake",       hall,    Sober, Nothing, beer, take,      {r28}},
+    {"beerRepair",     hall,    Sober, Nothing, beer, repair,    {beerRepair}},
+    {"beerBreak",      hall,    Sober, Nothing, beer, breakIt,   {beerWontBreak}},
+    {"beerSend",       hall,    Sober, Nothing, beer, send,      {beerDream}},
+    {"beerOpenDrunk",  kitchen, Drunk, Nothing, beer, open,      {beerRefused}},
+    {"beerOpenSober",  kitchen, Sober, Nothing, beer, open,      {beerDrunk}},
+    {"beerSwitchOn",   hall,    Sober, Nothing, beer, switchOn,  {beerSwitchedOn}},
+    {"beerExamine",    hall,    Sober, Nothing, beer, examine,   {beerLabel}},
+    {"beerThrowAway",  hall,    Sober, Nothing, beer, throwAway, {beerKept}},
+    {"beerTake",       hall,    Sober, Nothing, beer, take,      {beerLookedAt}},
 
     // The fridge, only in the kitchen
-    {"fridgeRepair",     kitchen, Sober, Nothing, fridge, repair,    {r29}},
-    {"fridgeBreak",      kitchen, Sober, Nothing, fridge, breakIt,   {r30}},
-    {"fridgeSend",       kitchen, Sober, Nothing, fridge, send,      {r31}},
-    {"fridgeOpen",       kitchen, Sober, Nothing, fridge, open,      {r32}},
-    {"fridgeSwitchOn",   kitchen, Sober, Nothing, fridge, switchOn,  {r33}},
-    {"fridgeExamine",    kitchen, Sober, Nothing, fridge, examine,   {r34}},
-    {"fridgeThrowAway",  kitchen, Sober, Nothing, fridge, throwAway, {r35}},
-    {"fridgeTake",       kitchen, Sober, Nothing, fridge, take,      {r36}},
+    {"fridgeRepair",     kitchen, Sober, Nothing, fridge, repair,    {fridgeNotBroken}},
+    {"fridgeBreak",      kitchen, Sober, Nothing, fridge, breakIt,   {fridgeKicked}},
+    {"fridgeSend",       kitchen, Sober, Nothing, fridge, send,      {fridgeTooBigToPost}},
+    {"fridgeOpen",       kitchen, Sober, Nothing, fridge, open,      {fridgeOpened}},
+    {"fridgeSwitchOn",   kitchen, Sober, Nothing, fridge, switchOn,  {fridgeAlreadyOn}},
+    {"fridgeExamine",    kitchen, Sober, Nothing, fridge, examine,   {fridgeExamined}},
+    {"fridgeThrowAway",  kitchen, Sober, Nothing, fridge, throwAway, {fridgeKept}},
+    {"fridgeTake",       kitchen, Sober, Nothing, fridge, take,      {fridgeTooHeavy}},
     {"fridgeElsewhere",  hall,    Sober, Nothing, fridge, open,      {}},
 
     // The wardrobe, only in the hall
-    {"wardrobeRepair",            hall, Sober, Nothing,  wardrobe, repair,    {r37}},
-    {"wardrobeBreakWithRope",     hall, Sober, WithRope, wardrobe, breakIt,   {r38}},
-    {"wardrobeBreakBare",         hall, Sober, Nothing,  wardrobe, breakIt,   {r39a, r39b}},
-    {"wardrobeSend",              hall, Sober, Nothing,  wardrobe, send,      {r40}},
-    {"wardrobeOpen",              hall, Sober, Nothing,  wardrobe, open,      {r41}},
-    {"wardrobeSwitchOn",          hall, Sober, Nothing,  wardrobe, switchOn,  {r42}},
-    {"wardrobeExamine",           hall, Sober, Nothing,  wardrobe, examine,   {r43}},
-    {"wardrobeThrowAwayWithRope", hall, Sober, WithRope, wardrobe, throwAway, {r38, r45a, r45b}},
-    {"wardrobeThrowAwayBare",     hall, Sober, Nothing,  wardrobe, throwAway, {r45a, r45b}},
-    {"wardrobeTake",              hall, Sober, Nothing,  wardrobe, take,      {r46}},
+    {"wardrobeRepair",            hall, Sober, Nothing,  wardrobe, repair,    {wardrobeBeyondRepair}},
+    {"wardrobeBreakWithRope",     hall, Sober, WithRope, wardrobe, breakIt,   {wardrobeKarate}},
+    {"wardrobeBreakBare",         hall, Sober, Nothing,  wardrobe, breakIt,   {wardrobeSmashed, ropeFound}},
+    {"wardrobeSend",              hall, Sober, Nothing,  wardrobe, send,      {wardrobeNoEmail}},
+    {"wardrobeOpen",              hall, Sober, Nothing,  wardrobe, open,      {wardrobeLocked}},
+    {"wardrobeSwitchOn",          hall, Sober, Nothing,  wardrobe, switchOn,  {wardrobeWontSwitchOn}},
+    {"wardrobeExamine",           hall, Sober, Nothing,  wardrobe, examine,   {wardrobeExamined}},
+    {"wardrobeThrowAwayWithRope", hall, Sober, WithRope, wardrobe, throwAway, {wardrobeKarate, wardrobeTakenApart, wardrobeInsides}},
+    {"wardrobeThrowAwayBare",     hall, Sober, Nothing,  wardrobe, throwAway, {wardrobeTakenApart, wardrobeInsides}},
+    {"wardrobeTake",              hall, Sober, Nothing,  wardrobe, take,      {wardrobeTooBig}},
     {"wardrobeElsewhere",         kitchen, Sober, Nothing, wardrobe, breakIt, {}},
 
     // The screwdriver, anywhere
-    {"screwdriverBreak",     kitchen,      Sober, WithScrewdriver, screwdriver, breakIt,   {r47}},
-    {"screwdriverSend",      hall,         Sober, WithScrewdriver, screwdriver, send,      {r48}},
-    {"screwdriverSwitchOn",  machineRoom,  Sober, WithScrewdriver, screwdriver, switchOn,  {r49}},
-    {"screwdriverExamine",   entranceHall, Sober, WithScrewdriver, screwdriver, examine,   {r50}},
-    {"screwdriverThrowAway", entranceHall, Drunk, WithScrewdriver, screwdriver, throwAway, {r51a, r51b}},
-    {"screwdriverTake",      hall,         Sober, WithScrewdriver, screwdriver, take,      {r52}},
-    {"screwdriverRepair",    hall,         Sober, WithScrewdriver, screwdriver, repair,    {r53}},
-    {"screwdriverOpen",      hall,         Sober, WithScrewdriver, screwdriver, open,      {r54a, r54b}},
+    {"screwdriverBreak",     kitchen,      Sober, WithScrewdriver, screwdriver, breakIt,   {screwdriverWontBreak}},
+    {"screwdriverSend",      hall,         Sober, WithScrewdriver, screwdriver, send,      {screwdriverSentPacking}},
+    {"screwdriverSwitchOn",  machineRoom,  Sober, WithScrewdriver, screwdriver, switchOn,  {screwdriverSwitchedOn}},
+    {"screwdriverExamine",   entranceHall, Sober, WithScrewdriver, screwdriver, examine,   {screwdriverExamined}},
+    {"screwdriverThrowAway", entranceHall, Drunk, WithScrewdriver, screwdriver, throwAway, {screwdriverThrownAway, gameOver}},
+    {"screwdriverTake",      hall,         Sober, WithScrewdriver, screwdriver, take,      {screwdriverHeld}},
+    {"screwdriverRepair",    hall,         Sober, WithScrewdriver, screwdriver, repair,    {screwdriverNotBroken}},
+    {"screwdriverOpen",      hall,         Sober, WithScrewdriver, screwdriver, open,      {screwdriverOccupied, seekHelp}},
 
     // The computer, only in the machine room
-    {"computerRepair",    machineRoom, Sober, Nothing, computer, repair,    {r55}},
-    {"computerSend",      machineRoom, Sober, Nothing, computer, send,      {r56}},
-    {"computerOpen",      machineRoom, Sober, Nothing, computer, open,      {r57}},
-    {"computerSwitchOn",  machineRoom, Sober, Nothing, computer, switchOn,  {r58}},
-    {"computerExamine",   machineRoom, Sober, Nothing, computer, examine,   {r59}},
-    {"computerThrowAway", machineRoom, Sober, Nothing, computer, throwAway, {r60}},
-    {"computerBreak",     machineRoom, Sober, Nothing, computer, breakIt,   {r61}},
-    {"computerTake",      machineRoom, Sober, Nothing, computer, take,      {r62}},
+    {"computerRepair",    machineRoom, Sober, Nothing, computer, repair,    {computerNotBroken}},
+    {"computerSend",      machineRoom, Sober, Nothing, computer, send,      {computerNoEnvelope}},
+    {"computerOpen",      machineRoom, Sober, Nothing, computer, open,      {computerOpened}},
+    {"computerSwitchOn",  machineRoom, Sober, Nothing, computer, switchOn,  {computerBooted}},
+    {"computerExamine",   machineRoom, Sober, Nothing, computer, examine,   {computerExamined}},
+    {"computerThrowAway", machineRoom, Sober, Nothing, computer, throwAway, {computerKept}},
+    {"computerBreak",     machineRoom, Sober, Nothing, computer, breakIt,   {computerSpared}},
+    {"computerTake",      machineRoom, Sober, Nothing, computer, take,      {computerNotWanted}},
     {"computerElsewhere", hall,        Sober, Nothing, computer, open,      {}},
 
     // Nothing, or half a choice
-    {"noObject",          kitchen, Sober, Nothing, "",       take, {r63}},
-    {"noAction",          kitchen, Sober, Nothing, fridge,   "",   {r63}},
-    {"nothingAtAll",      kitchen, Drunk, Nothing, "",       "",   {r63}},
+    {"noObject",          kitchen, Sober, Nothing, "",       take, {noIdea}},
+    {"noAction",          kitchen, Sober, Nothing, fridge,   "",   {noIdea}},
+    {"nothingAtAll",      kitchen, Drunk, Nothing, "",       "",   {noIdea}},
     {"choiceNoRuleNames", kitchen, Sober, Nothing, computer, take, {}},
 
     // Words are compared exactly
@@ -187,7 +188,7 @@ TEST(RuleEffects, ThrowingTheScrewdriverEndsAtThePolice) {
     EXPECT_EQ(s.directionFlags, noExits);
     EXPECT_EQ(s.objectFlags, noObjects);
     EXPECT_EQ(s.actionFlags, noActions);
-    EXPECT_EQ(r51b.size(), 44 + std::string_view("!ГЕЙМ ОВЕР, ЧУВАК!").size());
+    EXPECT_EQ(gameOver.size(), 44 + std::string_view("!ГЕЙМ ОВЕР, ЧУВАК!").size());
 }
 
 TEST(RuleEffects, AfterTheEndEveryPressIsIdle) {
@@ -197,7 +198,8 @@ TEST(RuleEffects, AfterTheEndEveryPressIsIdle) {
         std::int16_t moves = s->moveCount;
         std::size_t before = s->storyLog.size();
         applyAction(*s);
-        auto expected = s == &won ? fixture::texts({r11, r63}) : fixture::texts({r63});
+        auto expected =
+            s == &won ? fixture::texts({notUnderstood, noIdea}) : fixture::texts({noIdea});
         EXPECT_EQ(fixture::appendedSince(*s, before), expected);
         EXPECT_EQ(s->moveCount, moves + 1);
     }
@@ -217,7 +219,7 @@ TEST(RuleEffects, BeerMakesAndKeepsThePlayerDrunk) {
     s.selectedObject = beer;
     std::size_t before = s.storyLog.size();
     applyAction(s);
-    EXPECT_EQ(fixture::appendedSince(s, before), fixture::texts({r23}));
+    EXPECT_EQ(fixture::appendedSince(s, before), fixture::texts({beerRefused}));
     EXPECT_EQ(s.stateLabel, drunk);
 }
 
@@ -244,7 +246,7 @@ TEST(RuleEffects, ComputerRulesLeaveThePlayerInTheMachineRoom) {
          {take, throwAway, examine, switchOn, open, send, breakIt, repair}) {
         GameState s = pressed({"", machineRoom, Sober, Nothing, computer, action, {}});
         EXPECT_EQ(s.roomLabel, machineRoom) << action;
-        EXPECT_EQ(s.directionFlags, (DirectionFlags{false, true, false, false})) << action;
+        EXPECT_EQ(s.directionFlags, invariants::exitsOf(machineRoom)) << action;
         EXPECT_EQ(s.objectFlags[Screwdriver], action == open) << action;
     }
 }
@@ -261,7 +263,7 @@ TEST(Interpreter, CountsEveryPressAndEmptiesTheObject) {
     // The action stays, so a second press without a new object is idle.
     applyAction(s);
     EXPECT_EQ(s.moveCount, 2);
-    EXPECT_EQ(fixture::appendedSince(s, story.size()), fixture::texts({r63}));
+    EXPECT_EQ(fixture::appendedSince(s, story.size()), fixture::texts({noIdea}));
 }
 
 TEST(Interpreter, AtTheCounterLimitNothingChanges) {

@@ -1,6 +1,7 @@
 #include "fixture.hpp"
 #include "game/interpreter.hpp"
 #include "game/movement.hpp"
+#include "tests/invariants/invariants.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,8 @@ TEST(Start, IsTheMorningInTheMachineRoom) {
     EXPECT_EQ(s.stateLabel, text::sober);
     EXPECT_EQ(s.selectedAction, "");
     EXPECT_EQ(s.selectedObject, "");
-    EXPECT_EQ(s.directionFlags, (DirectionFlags{false, true, false, false}));
-    EXPECT_EQ(s.objectFlags, (ObjectFlags{false, false, false, false, false, true}));
+    EXPECT_EQ(s.directionFlags, invariants::exitsOf(text::machineRoom));
+    EXPECT_EQ(s.objectFlags, invariants::objectsAtStart);
     EXPECT_EQ(s.actionFlags, (ActionFlags{true, true, true, true, true, true, true, true}));
     EXPECT_EQ(s.storyLog, openingText());
 }
@@ -35,8 +36,9 @@ TEST(Start, OpeningIsSixParagraphsWithNothingAround) {
     GameState story;
     story.storyLog = "\r\n" + opening;
     auto paragraphs = fixture::appendedSince(story, 0);
-    EXPECT_EQ(paragraphs, fixture::texts({text::opening1, text::opening2, text::opening3,
-                                          text::opening4, text::opening5, text::opening6}));
+    EXPECT_EQ(paragraphs,
+              fixture::texts({text::openingMorning, text::openingLateForWork, text::openingBleak,
+                              text::openingNeighbour, text::openingTask, text::openingPill}));
 }
 
 TEST(AppendParagraph, AddsCrLfAndTheTextOnly) {

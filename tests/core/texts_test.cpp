@@ -1,112 +1,58 @@
 // The script of the game: every paragraph a single line, and the lines the
 // game quotes word for word spelled exactly.
 
+#include "game/movement.hpp"
+#include "game/rules.hpp"
+#include "game/script.hpp"
 #include "game/texts.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 using namespace game::text;
 
 namespace {
 
-const std::string_view paragraphs[] = {
-    opening1,
-    opening2,
-    opening3,
-    opening4,
-    opening5,
-    opening6,
-    hallEntered,
-    machineRoomEntered,
-    kitchenEntered,
-    entranceHallEntered,
-    balconyEntered,
-    r1,
-    r2,
-    r3a,
-    r3b,
-    r4,
-    r5,
-    r6,
-    r7,
-    r8,
-    r9,
-    r10a,
-    r10b,
-    r10c,
-    r11,
-    r12,
-    r13,
-    r14,
-    r15,
-    r16,
-    r17,
-    r18,
-    r19,
-    r20,
-    r21,
-    r22,
-    r23,
-    r24,
-    r25,
-    r26,
-    r27,
-    r28,
-    r29,
-    r30,
-    r31,
-    r32,
-    r33,
-    r34,
-    r35,
-    r36,
-    r37,
-    r38,
-    r39a,
-    r39b,
-    r40,
-    r41,
-    r42,
-    r43,
-    r44,
-    r45a,
-    r45b,
-    r46,
-    r47,
-    r48,
-    r49,
-    r50,
-    r51a,
-    r51b,
-    r52,
-    r53,
-    r54a,
-    r54b,
-    r55,
-    r56,
-    r57,
-    r58,
-    r59,
-    r60,
-    r61,
-    r62,
-    r63,
-    outOfMoves,
-};
-
 TEST(Texts, EveryParagraphIsOneLineOfText) {
+    std::vector<std::string_view> paragraphs{outOfMoves};
+    for (const game::ScriptLine& line : game::script)
+        paragraphs.push_back(line.text);
     for (std::string_view p : paragraphs) {
         EXPECT_FALSE(p.empty());
         EXPECT_EQ(p.find_first_of("\r\n"), std::string_view::npos) << p;
     }
 }
 
+// Everything the game can append comes from its script, so the check above sees it,
+// and the script names nothing the game never says.
+TEST(Texts, TheScriptHoldsEveryParagraphTheGameAppends) {
+    std::set<std::string_view> appendable;
+    game::GameState story;
+    story.storyLog = "\r\n" + game::openingText();
+    for (std::string_view p : game::paragraphsSince(story.storyLog, 0))
+        appendable.insert(p);
+    for (const game::Room& room : game::flat)
+        appendable.insert(room.paragraph);
+    for (const game::Rule& rule : game::rules())
+        appendable.insert(rule.paragraphs.begin(), rule.paragraphs.end());
+
+    std::set<std::string_view> names, scripted;
+    for (const game::ScriptLine& line : game::script) {
+        EXPECT_TRUE(names.insert(line.name).second) << "named twice: " << line.name;
+        scripted.insert(line.text);
+        EXPECT_TRUE(appendable.contains(line.text)) << "never appended: " << line.name;
+    }
+    for (std::string_view p : appendable)
+        EXPECT_TRUE(scripted.contains(p)) << "missing from the script: " << p;
+}
+
 TEST(Texts, DetailsThatMustSurviveTheWording) {
-    EXPECT_NE(opening2.find("9:18"), std::string_view::npos);
-    EXPECT_TRUE(r3b.starts_with("...")) << r3b;
-    EXPECT_NE(r3b.find("14:51"), std::string_view::npos);
-    EXPECT_EQ(r44, r38);
-    EXPECT_EQ(r51b, std::string(44, ' ') + "!ГЕЙМ ОВЕР, ЧУВАК!");
+    EXPECT_NE(openingLateForWork.find("9:18"), std::string_view::npos);
+    EXPECT_TRUE(recorderRebuilt.starts_with("...")) << recorderRebuilt;
+    EXPECT_NE(recorderRebuilt.find("14:51"), std::string_view::npos);
+    EXPECT_EQ(gameOver, std::string(44, ' ') + "!ГЕЙМ ОВЕР, ЧУВАК!");
     EXPECT_NE(outOfMoves.find("заново"), std::string_view::npos);
 }
 
@@ -118,12 +64,20 @@ std::size_t characters(std::string_view utf8) {
     return count;
 }
 
+// Throwing the wardrobe away with the rope held answers as breaking it does.
+TEST(Texts, TwoWardrobeRulesShareTheirParagraph) {
+    const auto list = game::rules();
+    ASSERT_EQ(list[43].number, 44);
+    EXPECT_EQ(list[43].paragraphs[0], list[37].paragraphs[0]);
+    EXPECT_EQ(list[37].paragraphs[0], wardrobeKarate);
+}
+
 TEST(Texts, QuotedLinesAreExact) {
-    EXPECT_EQ(r29, "Холодильник не сломан, чтобы его чинить.");
-    EXPECT_EQ(characters(r29), 40u);
-    EXPECT_EQ(characters(r51b), 62u);
-    EXPECT_EQ(r11, "Я не понимаю, что ты собрался делать?");
-    EXPECT_EQ(r15, "Ты просто немного устал - иди поспи.");
+    EXPECT_EQ(fridgeNotBroken, "Холодильник не сломан, чтобы его чинить.");
+    EXPECT_EQ(characters(fridgeNotBroken), 40u);
+    EXPECT_EQ(characters(gameOver), 62u);
+    EXPECT_EQ(notUnderstood, "Я не понимаю, что ты собрался делать?");
+    EXPECT_EQ(ropeGoSleep, "Ты просто немного устал - иди поспи.");
     EXPECT_EQ(windowTitle, " Brindlecove [Text Quest]");
 }
 

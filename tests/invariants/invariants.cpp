@@ -9,9 +9,9 @@ namespace text = game::text;
 using game::Button;
 using game::GameState;
 
-namespace {
-
-game::DirectionFlags exitsOf(const std::string& room) {
+// The map written out once more, apart from the game's own table, so that a
+// slip in either shows.
+game::DirectionFlags exitsOf(std::string_view room) {
     if (room == text::hall)
         return {true, true, true, true};
     if (room == text::machineRoom)
@@ -24,6 +24,8 @@ game::DirectionFlags exitsOf(const std::string& room) {
         return {false, false, true, false};
     return {false, false, false, false};
 }
+
+namespace {
 
 bool allAre(const auto& flags, bool value) {
     for (bool flag : flags)
@@ -44,27 +46,20 @@ bool grewByParagraphs(const Snapshot& before, const std::string& after) {
         return false;
     if (before.wholeStory && !after.starts_with(before.state.storyLog))
         return false;
-    std::string_view tail = std::string_view(after).substr(before.storySize);
-    while (!tail.empty()) {
-        if (!tail.starts_with(game::crlf))
+    // The paragraphs found must account for every byte added, and none may be empty.
+    std::size_t accounted = before.storySize;
+    for (std::string_view paragraph : game::paragraphsSince(after, before.storySize)) {
+        if (paragraph.empty())
             return false;
-        tail.remove_prefix(game::crlf.size());
-        const std::size_t next = tail.find(game::crlf);
-        if (next == 0)
-            return false;
-        tail.remove_prefix(next == std::string_view::npos ? tail.size() : next);
+        accounted += game::crlf.size() + paragraph.size();
     }
-    return true;
-}
-
-bool isChoice(Button button) {
-    return button <= Button::Command1;
+    return accounted == after.size();
 }
 
 std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
                                          const GameState& after) {
     const GameState& old = before.state;
-    if (isChoice(pressed)) {
+    if (game::isChoice(pressed)) {
         GameState chosen = after;
         chosen.selectedAction = old.selectedAction;
         chosen.selectedObject = old.selectedObject;
@@ -79,9 +74,7 @@ std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
             return "a restart changed how drunk the player is";
         if (!after.selectedAction.empty() || !after.selectedObject.empty())
             return "a restart kept a selection";
-        const game::ObjectFlags onlyComputer{false, false, false, false, false,
-                                             true,  false, false, false, false};
-        if (after.objectFlags != onlyComputer || !allAre(after.actionFlags, true) ||
+        if (after.objectFlags != objectsAtStart || !allAre(after.actionFlags, true) ||
             after.recorderOnBalcony || after.roomLabel != text::machineRoom)
             return "a restart did not give a fresh game";
         return std::nullopt;
@@ -122,29 +115,16 @@ std::optional<std::string> brokenAlways(const GameState& old, const GameState& a
 
 Snapshot snapshot(const GameState& state, bool wholeStory) {
     Snapshot shot;
-    GameState& copy = shot.state;
-    copy.moveCount = state.moveCount;
-    copy.recorderOnBalcony = state.recorderOnBalcony;
-    copy.roomLabel = state.roomLabel;
-    copy.stateLabel = state.stateLabel;
-    copy.selectedAction = state.selectedAction;
-    copy.selectedObject = state.selectedObject;
-    copy.directionFlags = state.directionFlags;
-    copy.objectFlags = state.objectFlags;
-    copy.actionFlags = state.actionFlags;
+    game::fieldsApartFromStory(shot.state) = game::fieldsApartFromStory(state);
     if (wholeStory)
-        copy.storyLog = state.storyLog;
+        shot.state.storyLog = state.storyLog;
     shot.storySize = state.storyLog.size();
     shot.wholeStory = wholeStory;
     return shot;
 }
 
 bool sameApartFromStory(const GameState& a, const GameState& b) {
-    return a.moveCount == b.moveCount && a.recorderOnBalcony == b.recorderOnBalcony &&
-           a.roomLabel == b.roomLabel && a.stateLabel == b.stateLabel &&
-           a.selectedAction == b.selectedAction && a.selectedObject == b.selectedObject &&
-           a.directionFlags == b.directionFlags && a.objectFlags == b.objectFlags &&
-           a.actionFlags == b.actionFlags;
+    return game::fieldsApartFromStory(a) == game::fieldsApartFromStory(b);
 }
 
 bool isCounted(Button button) {

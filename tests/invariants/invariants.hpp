@@ -8,8 +8,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace invariants {
+
+// What a game must look like, written down apart from the game's own tables.
+game::DirectionFlags exitsOf(std::string_view room); // none for the police station
+inline constexpr game::ObjectFlags objectsAtStart{false, false, false, false, false, true,
+                                                  false, false, false, false}; // the computer
 
 // The game as it stood before a step; `state.storyLog` is kept only when whole.
 struct Snapshot {
