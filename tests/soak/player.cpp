@@ -6,6 +6,7 @@
 #include "ui/frm_help.hpp"
 
 #include "game/texts.hpp"
+#include "tests/invariants/shrink.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -443,20 +444,9 @@ std::vector<Step> shrink(std::vector<Step> steps) {
     constexpr qint64 budgetMs = 120'000; // under the test's own time limit, sanitizers and all
     QElapsedTimer timer;
     timer.start();
-    for (std::size_t chunk = steps.size() / 2; chunk >= 1; chunk /= 2) {
-        for (std::size_t start = 0; start + chunk <= steps.size();) {
-            if (timer.elapsed() > budgetMs)
-                return steps;
-            std::vector<Step> shorter = steps;
-            shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(start),
-                          shorter.begin() + static_cast<std::ptrdiff_t>(start + chunk));
-            if (replay(shorter))
-                steps = shorter;
-            else
-                start += chunk;
-        }
-    }
-    return steps;
+    return invariants::shrink(
+        std::move(steps), [](const std::vector<Step>& shorter) { return replay(shorter).has_value(); },
+        [&timer] { return timer.elapsed() > budgetMs; });
 }
 
 QString asLines(const std::vector<Step>& steps) {
