@@ -4,19 +4,14 @@
 #include "ui/frm_main.hpp"
 #include "ui/look.hpp"
 
+#include "tools/whole_games.hpp"
+
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTextStream>
 
 namespace {
-
-// The shortest win from the start, as button names.
-const char* const shortestWin[] = {
-    "cmdS", "cmdW",  "cmd5",     "cmdA2",    "cmdEnter", "cmdA3", "cmdEnter", "cmdE",
-    "cmdN", "cmdA6", "cmdEnter", "cmdS",     "cmdE",     "cmd8",  "cmdA7",    "cmdEnter",
-    "cmdW", "cmd7",  "cmdA5",    "cmdEnter", "cmdS",     "cmd6",  "cmdA7",    "cmdEnter",
-};
 
 bool save(QWidget& window, const QDir& folder, const QString& name) {
     QApplication::processEvents();
@@ -57,8 +52,8 @@ int main(int argc, char* argv[]) {
     window.activateWindow();
     QApplication::processEvents();
 
-    for (const char* name : shortestWin)
-        window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    for (std::string_view name : games::shortestWin)
+        window.findChild<QPushButton*>(look::qs(name))->click();
     saved = save(window, folder, QStringLiteral("main-won.png")) && saved;
     return saved ? 0 : 1;
 }

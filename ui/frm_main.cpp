@@ -1,5 +1,6 @@
 #include "frm_main.hpp"
 
+#include "focus_keeper.hpp"
 #include "frm_about.hpp"
 #include "frm_help.hpp"
 #include "look.hpp"
@@ -8,7 +9,6 @@
 #include "game/texts.hpp"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,66 +22,42 @@ using look::qs;
 
 namespace {
 
-struct ButtonPlace {
-    Button button;
+struct Place {
+    std::string_view name;
     QRect rect;
 };
 
+// Where every control of the window stands, row by row as the player sees them.
 // clang-format off
-const std::array<ButtonPlace, game::buttonCount> buttonPlaces{{
-    {Button::Cmd1,     {0,   280, 121, 17}},
-    {Button::Cmd2,     {0,   296, 121, 17}},
-    {Button::Cmd3,     {0,   312, 121, 17}},
-    {Button::Cmd4,     {0,   328, 121, 17}},
-    {Button::Cmd5,     {128, 280, 121, 17}},
-    {Button::Cmd6,     {128, 296, 121, 17}},
-    {Button::Cmd7,     {128, 312, 121, 17}},
-    {Button::Cmd8,     {128, 328, 121, 17}},
-    {Button::CmdA1,    {544, 56,  121, 17}},
-    {Button::CmdA2,    {424, 56,  121, 17}},
-    {Button::CmdA3,    {424, 72,  121, 17}},
-    {Button::CmdA4,    {424, 88,  121, 17}},
-    {Button::CmdA5,    {424, 104, 121, 17}},
-    {Button::CmdA6,    {424, 120, 121, 17}},
-    {Button::CmdA7,    {424, 136, 121, 17}},
-    {Button::CmdA8,    {424, 152, 121, 17}},
-    {Button::CmdA9,    {544, 176, 121, 17}},
-    {Button::CmdA10,   {544, 200, 121, 17}},
-    {Button::Command1, {384, 256, 161, 17}},
-    {Button::CmdN,     {256, 280, 121, 17}},
-    {Button::CmdS,     {256, 328, 121, 17}},
-    {Button::CmdE,     {256, 312, 121, 17}},
-    {Button::CmdW,     {256, 296, 121, 17}},
-    {Button::CmdEnter, {256, 256, 121, 19}},
-    {Button::CmdNew,   {384, 280, 161, 17}},
-}};
-
-struct MenuButton {
-    const char* name;
-    std::string_view caption;
-    QRect rect;
-    void (*onClick)(frmMain&);
+constexpr Place layout[] = {
+    {"Shape1",   {0,   0,   561, 369}},
+    {"txtQuest", {0,   0,   417, 249}},
+    {"Label1",   {418, 0,   133, 13}},
+    {"Label2",   {424, 16,  57,  17}},  {"txtHod",  {488, 16,  57,  19}},
+    {"Label3",   {424, 40,  121, 17}},
+    {"cmdA2",    {424, 56,  121, 17}},  {"cmdA1",   {544, 56,  121, 17}},
+    {"cmdA3",    {424, 72,  121, 17}},
+    {"cmdA4",    {424, 88,  121, 17}},
+    {"cmdA5",    {424, 104, 121, 17}},
+    {"cmdA6",    {424, 120, 121, 17}},
+    {"cmdA7",    {424, 136, 121, 17}},
+    {"cmdA8",    {424, 152, 121, 17}},
+    {"Label4",   {424, 176, 113, 17}},  {"cmdA9",   {544, 176, 121, 17}},
+    {"txtRoom",  {424, 192, 121, 19}},
+    {"cmdA10",   {544, 200, 121, 17}},
+    {"Label5",   {424, 216, 73,  17}},
+    {"txtBuh",   {424, 232, 121, 19}},
+    {"txtDeist", {0,   256, 121, 19}},  {"txtPred", {128, 256, 121, 19}},
+    {"cmdEnter", {256, 256, 121, 19}},  {"Command1", {384, 256, 161, 17}},
+    {"cmd1",     {0,   280, 121, 17}},  {"cmd5",    {128, 280, 121, 17}},
+    {"cmdN",     {256, 280, 121, 17}},  {"cmdNew",  {384, 280, 161, 17}},
+    {"cmd2",     {0,   296, 121, 17}},  {"cmd6",    {128, 296, 121, 17}},
+    {"cmdW",     {256, 296, 121, 17}},  {"cmdHelp", {384, 296, 161, 17}},
+    {"cmd3",     {0,   312, 121, 17}},  {"cmd7",    {128, 312, 121, 17}},
+    {"cmdE",     {256, 312, 121, 17}},  {"cmdAutor", {384, 312, 161, 17}},
+    {"cmd4",     {0,   328, 121, 17}},  {"cmd8",    {128, 328, 121, 17}},
+    {"cmdS",     {256, 328, 121, 17}},  {"cmdEnd",  {384, 328, 161, 17}},
 };
-
-struct BoxPlace {
-    QLineEdit* frmMain::*box;
-    const char* name;
-    QRect rect;
-    std::string_view accessibleName;
-};
-
-struct LabelPlace {
-    const char* name;
-    std::string_view caption;
-    QRect rect;
-};
-
-const std::array<LabelPlace, 4> captionLabels{{
-    {"Label2", text::movesCaption,   {424, 16,  57,  17}},
-    {"Label3", text::objectsCaption, {424, 40,  121, 17}},
-    {"Label4", text::roomCaption,    {424, 176, 113, 17}},
-    {"Label5", text::stateCaption,   {424, 216, 73,  17}},
-}};
 
 // The focus order of the keyboard, from the story view round to Command1.
 const char* const tabOrder[] = {
@@ -93,21 +69,68 @@ const char* const tabOrder[] = {
 };
 // clang-format on
 
+struct BoxRow {
+    QLineEdit* frmMain::*box;
+    const char* name;
+    std::string_view accessibleName;
+};
+
+struct MenuRow {
+    const char* name;
+    std::string_view caption;
+    void (*onClick)(frmMain&);
+};
+
+struct LabelRow {
+    const char* name;
+    std::string_view caption;
+};
+
+const std::array<LabelRow, 4> captionLabels{{
+    {"Label2", text::movesCaption},
+    {"Label3", text::objectsCaption},
+    {"Label4", text::roomCaption},
+    {"Label5", text::stateCaption},
+}};
+
 constexpr QSize clientSize{545, 347};
 constexpr int tooltipMs = 5000;
 
-QLineEdit* makeBox(QWidget* parent, const BoxPlace& place) {
+QRect placeOf(std::string_view name) {
+    for (const Place& place : layout)
+        if (place.name == name)
+            return place.rect;
+    qFatal("no place for %.*s", int(name.size()), name.data());
+}
+
+// Names the control and puts it where the layout says.
+void place(QWidget* control, std::string_view name) {
+    control->setObjectName(qs(name));
+    control->setGeometry(placeOf(name));
+}
+
+QLineEdit* makeBox(QWidget* parent, const BoxRow& row) {
     auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(place.name));
-    box->setGeometry(place.rect);
+    place(box, row.name);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setAccessibleName(qs(place.accessibleName));
+    box->setAccessibleName(qs(row.accessibleName));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, look::boxWhite);
     palette.setColor(QPalette::Text, look::boxBlack);
     box->setPalette(palette);
     return box;
+}
+
+QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view caption) {
+    auto* button = new QPushButton(qs(caption), parent);
+    place(button, name);
+    button->setAutoDefault(true); // Enter presses the focused button
+    return button;
+}
+
+Button gameButton(int index) {
+    return static_cast<Button>(index);
 }
 
 } // namespace
@@ -117,7 +140,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     look::makeFixedWindow(*this, clientSize, text::windowTitle);
     buildControls();
     game::startGame(state_);
-    showState();
+    showControls();
+    txtQuest_->showWhole(state_.storyLog);
     txtQuest_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -128,7 +152,8 @@ frmMain::~frmMain() {
 
 void frmMain::showGame(game::GameState state) {
     state_ = std::move(state);
-    showState();
+    showControls();
+    txtQuest_->showWhole(state_.storyLog);
 }
 
 void frmMain::focusStory() {
@@ -137,69 +162,62 @@ void frmMain::focusStory() {
 
 void frmMain::buildControls() {
     auto* shape = new QWidget(this);
-    shape->setObjectName(QStringLiteral("Shape1"));
-    shape->setGeometry(0, 0, 561, 369);
+    place(shape, "Shape1");
     look::fillBackground(*shape, look::panelGrey);
 
     txtQuest_ = new StoryBox(this);
-    txtQuest_->setObjectName(QStringLiteral("txtQuest"));
-    txtQuest_->setGeometry(0, 0, 417, 249);
+    place(txtQuest_, "txtQuest");
     txtQuest_->setAccessibleName(qs(text::storyName));
 
     buildBoxes();
     buildButtons();
     buildLabels();
     setTabOrder();
-    watchFocus();
+    focusKeeper_ = new FocusKeeper(*this);
 }
 
 void frmMain::buildBoxes() {
-    const std::array<BoxPlace, 5> boxes{{
-        {&frmMain::txtDeist_, "txtDeist", {0, 256, 121, 19}, text::actionName},
-        {&frmMain::txtPred_, "txtPred", {128, 256, 121, 19}, text::objectName},
-        {&frmMain::txtHod_, "txtHod", {488, 16, 57, 19}, text::movesCaption},
-        {&frmMain::txtRoom_, "txtRoom", {424, 192, 121, 19}, text::roomCaption},
-        {&frmMain::txtBuh_, "txtBuh", {424, 232, 121, 19}, text::stateCaption},
+    const std::array<BoxRow, 5> boxes{{
+        {&frmMain::txtDeist_, "txtDeist", text::actionName},
+        {&frmMain::txtPred_, "txtPred", text::objectName},
+        {&frmMain::txtHod_, "txtHod", text::movesCaption},
+        {&frmMain::txtRoom_, "txtRoom", text::roomCaption},
+        {&frmMain::txtBuh_, "txtBuh", text::stateCaption},
     }};
-    for (const BoxPlace& place : boxes)
-        this->*place.box = makeBox(this, place);
+    for (const BoxRow& row : boxes)
+        this->*row.box = makeBox(this, row);
 }
 
 void frmMain::buildButtons() {
-    for (const ButtonPlace& place : buttonPlaces) {
-        auto* button = new QPushButton(qs(game::buttonCaption(place.button)), this);
-        button->setObjectName(qs(game::buttonName(place.button)));
-        button->setGeometry(place.rect);
-        button->setAutoDefault(true); // Enter presses the focused button
-        button->setVisible(!game::neverVisible(place.button));
-        connect(button, &QPushButton::clicked, this, [this, id = place.button] { press(id); });
-        buttons_.at(static_cast<std::size_t>(place.button)) = button;
+    for (int i = 0; i < game::buttonCount; ++i) {
+        const Button id = gameButton(i);
+        QPushButton* button = makeButton(this, game::buttonName(id), game::buttonCaption(id));
+        button->setVisible(!game::neverVisible(id));
+        connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
+        buttons_.at(static_cast<std::size_t>(i)) = button;
     }
-    const std::array<MenuButton, 3> menu{{
-        {"cmdHelp", text::help, {384, 296, 161, 17}, [](frmMain& w) { w.showHelp(); }},
-        {"cmdAutor", text::author, {384, 312, 161, 17}, [](frmMain& w) { w.showAbout(); }},
-        {"cmdEnd", text::exit, {384, 328, 161, 17}, [](frmMain&) { endProgram(); }},
+    const std::array<MenuRow, 3> menu{{
+        {"cmdHelp", text::help, [](frmMain& w) { w.showHelp(); }},
+        {"cmdAutor", text::author, [](frmMain& w) { w.showAbout(); }},
+        {"cmdEnd", text::exit, [](frmMain&) { endProgram(); }},
     }};
-    for (const MenuButton& item : menu) {
-        auto* button = new QPushButton(qs(item.caption), this);
-        button->setObjectName(QString::fromLatin1(item.name));
-        button->setGeometry(item.rect);
-        button->setAutoDefault(true);
+    for (const MenuRow& row : menu) {
+        QPushButton* button = makeButton(this, row.name, row.caption);
         connect(button, &QPushButton::clicked, this,
-                [this, onClick = item.onClick] { onClick(*this); });
+                [this, onClick = row.onClick] { onClick(*this); });
     }
 }
 
 void frmMain::buildLabels() {
-    auto* heading = look::addLabel(this, "Label1", {418, 0, 133, 13}, text::menuHeading,
+    auto* heading = look::addLabel(this, "Label1", placeOf("Label1"), text::menuHeading,
                                    Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque,
                                    palette().color(QPalette::Button));
     QPalette palette = heading->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
     heading->setPalette(palette);
 
-    for (const LabelPlace& place : captionLabels) {
-        auto* label = look::addLabel(this, place.name, place.rect, place.caption,
+    for (const LabelRow& row : captionLabels) {
+        auto* label = look::addLabel(this, row.name, placeOf(row.name), row.caption,
                                      Qt::AlignLeft | Qt::AlignTop, look::Fill::Transparent);
         QPalette red = label->palette();
         red.setColor(QPalette::WindowText, look::captionRed);
@@ -218,53 +236,32 @@ void frmMain::setTabOrder() {
 }
 
 void frmMain::press(Button button) {
-    QPushButton* clicked = buttons_.at(static_cast<std::size_t>(button));
+    const std::size_t storyBefore = state_.storyLog.size();
     const game::PressResult result = game::press(state_, button, this);
     if (result == game::PressResult::Overflow) {
-        undoFocusOfClick(clicked);
+        // Nothing changes at the counter's limit, the focus included, though
+        // the click itself has already moved it to the button.
+        focusKeeper_->undoClickOn(buttons_.at(static_cast<std::size_t>(button)));
         tellOutOfMoves();
     } else if (result == game::PressResult::Done) {
-        showState();
+        showControls();
+        if (button == Button::CmdNew)
+            txtQuest_->showWhole(state_.storyLog);
+        else
+            txtQuest_->showGrown(state_.storyLog, storyBefore);
     }
-    focusedByClick_ = nullptr;
+    focusKeeper_->forgetClick();
 }
 
-// A press at the counter's limit must leave everything as it was, the focus
-// included, though the mouse click itself has already moved it to the button.
-void frmMain::undoFocusOfClick(QPushButton* clicked) {
-    if (clicked == focusedByClick_ && focusBeforeClick_ != nullptr)
-        focusBeforeClick_->setFocus(Qt::OtherFocusReason);
-}
-
-void frmMain::watchFocus() {
-    for (QWidget* child : findChildren<QWidget*>())
-        if (child->focusPolicy() != Qt::NoFocus)
-            child->installEventFilter(this);
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        focusLeft_ = qobject_cast<QWidget*>(watched);
-    } else if (event->type() == QEvent::FocusIn) {
-        const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        focusedByClick_ = byMouse ? qobject_cast<QPushButton*>(watched) : nullptr;
-        focusBeforeClick_ = byMouse ? focusLeft_ : nullptr;
-    } else if (event->type() == QEvent::KeyPress) {
-        focusedByClick_ = nullptr; // a key pressed the button, not the click that focused it
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmMain::showState() {
+void frmMain::showControls() {
     txtHod_->setText(QString::number(state_.moveCount));
     txtDeist_->setText(qs(state_.selectedAction));
     txtPred_->setText(qs(state_.selectedObject));
     txtRoom_->setText(qs(state_.roomLabel));
     txtBuh_->setText(qs(state_.stateLabel));
-    for (const ButtonPlace& place : buttonPlaces)
-        buttons_.at(static_cast<std::size_t>(place.button))
-            ->setEnabled(game::isEnabled(state_, place.button));
-    txtQuest_->showStory(state_.storyLog);
+    for (int i = 0; i < game::buttonCount; ++i)
+        buttons_.at(static_cast<std::size_t>(i))
+            ->setEnabled(game::isEnabled(state_, gameButton(i)));
 }
 
 // The counter can go no further: nothing changes, but the player must learn why.

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class FocusKeeper;
 class QLineEdit;
 class QPushButton;
 class StoryBox;
@@ -29,9 +30,6 @@ class frmMain final : public QWidget, public game::StoryView {
 
     void focusStory() override;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void buildControls();
     void buildButtons();
@@ -40,9 +38,7 @@ class frmMain final : public QWidget, public game::StoryView {
     void setTabOrder();
 
     void press(game::Button button);
-    void watchFocus();
-    void undoFocusOfClick(QPushButton* clicked);
-    void showState();
+    void showControls();
     void tellOutOfMoves();
     void showAbout();
     void showHelp();
@@ -56,10 +52,7 @@ class frmMain final : public QWidget, public game::StoryView {
     QLineEdit* txtHod_ = nullptr;
     QLineEdit* txtRoom_ = nullptr;
     QLineEdit* txtBuh_ = nullptr;
-    // Where the focus was before a mouse click moved it onto a game button.
-    QPointer<QWidget> focusLeft_;
-    QPointer<QWidget> focusBeforeClick_;
-    QPointer<QPushButton> focusedByClick_;
+    FocusKeeper* focusKeeper_ = nullptr;
     QPointer<frmAbout> about_;
     QPointer<frmHelp> help_;
 };

@@ -5,10 +5,6 @@
 
 namespace {
 
-// A restart replaces the story with the opening text, which every story starts
-// with; comparing the last bytes shown tells a replaced story from a longer one.
-constexpr std::size_t tailBytes = 256;
-
 // A text block of its own costs the view some 800 bytes a paragraph, more than
 // the paragraph itself; so paragraphs share blocks, a line separator between
 // them. Each new paragraph lays its block out anew, so blocks stay small.
@@ -50,14 +46,19 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false); // the story only grows: an undo stack would only cost memory
 }
 
-void StoryBox::showStory(const std::string& story) {
-    if (story.size() == shownBytes_ && stillShows(story))
+void StoryBox::showWhole(const std::string& story) {
+    paragraphsInBlock_ = 1;
+    setPlainText(lines(story.data(), story.size()));
+    if (hasFocus())
+        caretToEnd();
+}
+
+void StoryBox::showGrown(const std::string& story, std::size_t shownBytes) {
+    if (story.size() <= shownBytes)
         return;
-    if (story.size() > shownBytes_ && stillShows(story))
-        append(story);
-    else
-        replaceAll(story);
-    remember(story);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(lines(story.data() + shownBytes, story.size() - shownBytes));
     if (hasFocus())
         caretToEnd();
 }
@@ -80,27 +81,4 @@ void StoryBox::mousePressEvent(QMouseEvent* event) {
     if (clickedIn_)
         caretToEnd();
     clickedIn_ = false;
-}
-
-bool StoryBox::stillShows(const std::string& story) const {
-    if (story.size() < shownBytes_)
-        return false;
-    return story.compare(shownBytes_ - shownTail_.size(), shownTail_.size(), shownTail_) == 0;
-}
-
-void StoryBox::replaceAll(const std::string& story) {
-    paragraphsInBlock_ = 1;
-    setPlainText(lines(story.data(), story.size()));
-}
-
-void StoryBox::append(const std::string& story) {
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(lines(story.data() + shownBytes_, story.size() - shownBytes_));
-}
-
-void StoryBox::remember(const std::string& story) {
-    shownBytes_ = story.size();
-    const std::size_t tail = std::min(tailBytes, story.size());
-    shownTail_.assign(story, story.size() - tail, tail);
 }

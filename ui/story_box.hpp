@@ -11,8 +11,10 @@ class StoryBox final : public QPlainTextEdit {
   public:
     explicit StoryBox(QWidget* parent);
 
-    // Makes the view show exactly `story`, a CR LF separated UTF-8 text.
-    void showStory(const std::string& story);
+    // Shows `story`, a CR LF separated UTF-8 text, in place of what the view held.
+    void showWhole(const std::string& story);
+    // The story grew from its first `shownBytes` bytes, which the view shows already.
+    void showGrown(const std::string& story, std::size_t shownBytes);
 
     void caretToEnd();
 
@@ -21,14 +23,8 @@ class StoryBox final : public QPlainTextEdit {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    bool stillShows(const std::string& story) const;
-    void replaceAll(const std::string& story);
-    void append(const std::string& story);
-    void remember(const std::string& story);
     QString lines(const char* utf8, std::size_t bytes);
 
     bool clickedIn_ = false;
-    std::size_t shownBytes_ = 0;
     int paragraphsInBlock_ = 0; // in the last block of the view
-    std::string shownTail_;     // the last bytes shown, to notice a story that was replaced
 };

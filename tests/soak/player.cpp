@@ -4,6 +4,7 @@
 
 #include "ui/frm_about.hpp"
 #include "ui/frm_help.hpp"
+#include "ui/look.hpp"
 
 #include "game/texts.hpp"
 #include "tests/invariants/shrink.hpp"
@@ -24,6 +25,7 @@ namespace soak {
 namespace text = game::text;
 using game::Button;
 using game::GameState;
+using look::qs;
 
 namespace {
 
@@ -40,10 +42,6 @@ const char* const tabRound[] = {
 
 const QStringList neverDisabled{"cmdEnter", "Command1", "cmdNew", "cmdHelp", "cmdAutor", "cmdEnd"};
 const QStringList menuButtons{"cmdHelp", "cmdAutor", "cmdEnd"};
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Button gameButton(int index) {
     return static_cast<Button>(index);
@@ -107,7 +105,7 @@ QPushButton* Player::buttonCalled(const QString& name) const {
 std::optional<std::string> Player::play(const Step& step) {
     const bool wholeStory = storyEvery_ <= 1 || figures_.steps % storyEvery_ == 0;
     const Snapshot before = snapshot(window_.state(), wholeStory);
-    const Outcome outcome = step == tabKey ? tab() : step == spaceKey ? space() : click(step);
+    const StepResult outcome = step == tabKey ? tab() : step == spaceKey ? space() : click(step);
     ++figures_.steps;
     if (outcome.fault)
         return outcome.fault;
@@ -117,36 +115,37 @@ std::optional<std::string> Player::play(const Step& step) {
     return std::nullopt;
 }
 
-Player::Outcome Player::tab() {
+Player::StepResult Player::tab() {
     QWidget* from = QApplication::focusWidget();
     if (from == nullptr)
-        return Outcome::failed("nothing has the focus");
+        return StepResult::failed("nothing has the focus");
     QWidget* expected = nextInTabOrder(from);
     QTest::keyClick(from, Qt::Key_Tab);
     ++figures_.keys;
-    return Outcome::focusOn(expected);
+    return StepResult::focusOn(expected);
 }
 
-Player::Outcome Player::space() {
+Player::StepResult Player::space() {
     QWidget* from = QApplication::focusWidget();
     if (from == nullptr)
-        return Outcome::failed("nothing has the focus");
+        return StepResult::failed("nothing has the focus");
     auto* button = qobject_cast<QPushButton*>(from);
     if (button != nullptr && button->objectName() == "cmdEnd")
-        return Outcome::focusOn(from); // that would end the program: a run does it once, at its end
+        return StepResult::focusOn(
+            from); // that would end the program: a run does it once, at its end
     if (button != nullptr)
         expectNoTooltip();
     QTest::keyClick(from, Qt::Key_Space);
     ++figures_.keys;
     if (button == nullptr)
-        return Outcome::focusOn(from); // a read-only box takes no Space
+        return StepResult::focusOn(from); // a read-only box takes no Space
     return pressed(button, button->objectName(), from);
 }
 
-Player::Outcome Player::click(const QString& name) {
+Player::StepResult Player::click(const QString& name) {
     QPushButton* button = buttonCalled(name);
     if (const auto b = game::buttonNamed(name.toStdString()); b && game::neverVisible(*b)) {
-        Outcome outcome = Outcome::focusOn(QApplication::focusWidget());
+        StepResult outcome = StepResult::focusOn(QApplication::focusWidget());
         outcome.fault = unreachable(button);
         return outcome;
     }
@@ -157,18 +156,18 @@ Player::Outcome Player::click(const QString& name) {
     QTest::mouseClick(button, Qt::LeftButton);
     ++figures_.clicks;
     if (!deliverable)
-        return Outcome::focusOn(focusBefore);
+        return StepResult::focusOn(focusBefore);
     return pressed(button, name, focusBefore);
 }
 
-Player::Outcome Player::pressed(QPushButton* button, const QString& name, QWidget* focusBefore) {
+Player::StepResult Player::pressed(QPushButton* button, const QString& name, QWidget* focusBefore) {
     if (name == "cmdHelp" || name == "cmdAutor")
         return dialogShown(button, name);
     const Button b = *game::buttonNamed(name.toStdString());
     if (!game::isPressable(mirror_, b))
-        return Outcome::failed("the window let " + name.toStdString() +
-                               " respond, the game would not");
-    Outcome outcome = Outcome::focusOn(button);
+        return StepResult::failed("the window let " + name.toStdString() +
+                                  " respond, the game would not");
+    StepResult outcome = StepResult::focusOn(button);
     outcome.pressed = b;
     outcome.result = game::press(mirror_, b);
     if (outcome.result == game::PressResult::Done && isCounted(b))
@@ -184,8 +183,8 @@ Player::Outcome Player::pressed(QPushButton* button, const QString& name, QWidge
     return outcome;
 }
 
-Player::Outcome Player::dialogShown(QPushButton* opener, const QString& name) {
-    Outcome outcome = Outcome::focusOn(opener);
+Player::StepResult Player::dialogShown(QPushButton* opener, const QString& name) {
+    StepResult outcome = StepResult::focusOn(opener);
     ++figures_.dialogs;
     int open = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -238,7 +237,7 @@ QWidget* Player::nextInTabOrder(QWidget* from) const {
     return from;
 }
 
-std::optional<std::string> Player::check(const Snapshot& before, const Outcome& outcome) {
+std::optional<std::string> Player::check(const Snapshot& before, const StepResult& outcome) {
     if (auto why = brokenRule(before, outcome.pressed, window_.state()))
         return why;
     if (auto why = sameAsCore(before))
@@ -322,7 +321,7 @@ std::optional<std::string> Player::buttonsAsTheyMustBe() const {
     return std::nullopt;
 }
 
-std::optional<std::string> Player::focusAsItMustBe(const Outcome& outcome) const {
+std::optional<std::string> Player::focusAsItMustBe(const StepResult& outcome) const {
     QWidget* focus = QApplication::focusWidget();
     QWidget* expected = outcome.focus;
     if (focus != expected)
@@ -336,7 +335,7 @@ std::optional<std::string> Player::focusAsItMustBe(const Outcome& outcome) const
     return std::nullopt;
 }
 
-void Player::count(const Snapshot& before, const Outcome& outcome) {
+void Player::count(const Snapshot& before, const StepResult& outcome) {
     if (!outcome.pressed)
         return;
     if (*outcome.pressed == Button::CmdNew) {
@@ -364,6 +363,38 @@ bool Chooser::allowed(const QString& name) const {
     return !QStringList{"cmd2", "cmd6", "cmdNew", "cmdHelp", "cmdAutor"}.contains(name);
 }
 
+namespace {
+
+enum class Kind { Tab, Space, Restart, Help, About, Hidden, Click };
+
+struct Weight {
+    Kind kind;
+    double share;      // of all steps
+    bool onlyAnything; // one endless game leaves it out: its share goes to clicks
+};
+
+// How often each kind of step comes; whatever is left over is a click on a game button.
+constexpr Weight weights[] = {
+    {Kind::Tab, 0.08, false},  {Kind::Space, 0.06, false}, {Kind::Restart, 0.007, true},
+    {Kind::Help, 0.001, true}, {Kind::About, 0.001, true}, {Kind::Hidden, 0.011, true},
+};
+
+// After a restart, how often the new game is played straight to an end.
+constexpr double winAfterRestart = 0.2;
+constexpr double lossAfterRestart = 0.1;
+
+Kind kindFor(double roll, Mix mix) {
+    double top = 0;
+    for (const Weight& weight : weights) {
+        top += weight.share;
+        if (roll < top)
+            return weight.onlyAnything && mix != Mix::Anything ? Kind::Click : weight.kind;
+    }
+    return Kind::Click;
+}
+
+} // namespace
+
 Step Chooser::next(const Player& player) {
     if (!plan_.empty()) {
         Step step = plan_.front();
@@ -371,25 +402,31 @@ Step Chooser::next(const Player& player) {
         return step;
     }
     const double roll = std::uniform_real_distribution<double>(0, 1)(rng_);
-    if (roll < 0.08)
+    switch (kindFor(roll, mix_)) {
+    case Kind::Tab:
         return tabKey;
-    if (roll < 0.14) {
+    case Kind::Space: {
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
         return focused == nullptr || allowed(focused->objectName()) ? spaceKey : tabKey;
     }
-    if (mix_ == Mix::Anything && roll < 0.147) {
+    case Kind::Restart: {
         const double plan = std::uniform_real_distribution<double>(0, 1)(rng_);
-        if (plan < 0.2)
+        if (plan < winAfterRestart)
             plan_.assign(support::shortestWin.begin(), support::shortestWin.end());
-        else if (plan < 0.3)
+        else if (plan < winAfterRestart + lossAfterRestart)
             plan_.assign(support::screwdriverThrown.begin(), support::screwdriverThrown.end());
         return QStringLiteral("cmdNew");
     }
-    if (mix_ == Mix::Anything && roll < 0.149)
-        return roll < 0.148 ? QStringLiteral("cmdHelp") : QStringLiteral("cmdAutor");
-    if (mix_ == Mix::Anything && roll < 0.16) {
+    case Kind::Help:
+        return QStringLiteral("cmdHelp");
+    case Kind::About:
+        return QStringLiteral("cmdAutor");
+    case Kind::Hidden: {
         const QString hidden[] = {"cmdA1", "cmdA9", "cmdA10"};
         return hidden[std::uniform_int_distribution<int>(0, 2)(rng_)];
+    }
+    case Kind::Click:
+        break;
     }
     return anyClick(player);
 }
@@ -445,7 +482,8 @@ std::vector<Step> shrink(std::vector<Step> steps) {
     QElapsedTimer timer;
     timer.start();
     return invariants::shrink(
-        std::move(steps), [](const std::vector<Step>& shorter) { return replay(shorter).has_value(); },
+        std::move(steps),
+        [](const std::vector<Step>& shorter) { return replay(shorter).has_value(); },
         [&timer] { return timer.elapsed() > budgetMs; });
 }
 

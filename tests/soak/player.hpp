@@ -51,39 +51,39 @@ class Player {
     void setStoryEvery(int steps) { storyEvery_ = steps; }
 
   private:
-    struct Outcome {
+    struct StepResult {
         std::optional<game::Button> pressed; // the game button the step delivered
         std::optional<game::PressResult> result;
         QWidget* focus = nullptr; // where the focus must be afterwards
         std::optional<std::string> fault;
 
-        static Outcome focusOn(QWidget* widget) {
-            Outcome outcome;
+        static StepResult focusOn(QWidget* widget) {
+            StepResult outcome;
             outcome.focus = widget;
             return outcome;
         }
-        static Outcome failed(std::string why) {
-            Outcome outcome;
+        static StepResult failed(std::string why) {
+            StepResult outcome;
             outcome.fault = std::move(why);
             return outcome;
         }
     };
-    Outcome tab();
-    Outcome space();
-    Outcome click(const QString& name);
-    Outcome pressed(QPushButton* button, const QString& name, QWidget* focusBefore);
-    Outcome dialogShown(QPushButton* opener, const QString& name);
+    StepResult tab();
+    StepResult space();
+    StepResult click(const QString& name);
+    StepResult pressed(QPushButton* button, const QString& name, QWidget* focusBefore);
+    StepResult dialogShown(QPushButton* opener, const QString& name);
     std::optional<std::string> unreachable(QPushButton* hidden) const;
     void expectNoTooltip() const;
     QWidget* nextInTabOrder(QWidget* from) const;
 
-    std::optional<std::string> check(const Snapshot& before, const Outcome& outcome);
+    std::optional<std::string> check(const Snapshot& before, const StepResult& outcome);
     std::optional<std::string> controlsMirror() const;
     std::optional<std::string> storyShown(const Snapshot& before);
     std::optional<std::string> sameAsCore(const Snapshot& before) const;
     std::optional<std::string> buttonsAsTheyMustBe() const;
-    std::optional<std::string> focusAsItMustBe(const Outcome& outcome) const;
-    void count(const Snapshot& before, const Outcome& outcome);
+    std::optional<std::string> focusAsItMustBe(const StepResult& outcome) const;
+    void count(const Snapshot& before, const StepResult& outcome);
 
     frmMain& window_;
     QPlainTextEdit* story_;

@@ -2,6 +2,8 @@
 
 #include "ui/look.hpp"
 
+#include "tools/whole_games.hpp"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +17,7 @@ void setUpApplication() {
 }
 
 QString shown(const std::string& storyLog) {
-    return QString::fromStdString(storyLog).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return look::qs(storyLog).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QWidget* control(QWidget& window, const QString& name) {
@@ -51,12 +53,18 @@ bool showActive(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
-const QStringList shortestWin{
-    "cmdS", "cmdW",  "cmd5",     "cmdA2",    "cmdEnter", "cmdA3", "cmdEnter", "cmdE",
-    "cmdN", "cmdA6", "cmdEnter", "cmdS",     "cmdE",     "cmd8",  "cmdA7",    "cmdEnter",
-    "cmdW", "cmd7",  "cmdA5",    "cmdEnter", "cmdS",     "cmd6",  "cmdA7",    "cmdEnter",
-};
+namespace {
 
-const QStringList screwdriverThrown{"cmd5", "cmdA6", "cmdEnter", "cmd2", "cmdA8", "cmdEnter"};
+template <std::size_t N> QStringList names(const std::array<std::string_view, N>& presses) {
+    QStringList list;
+    for (std::string_view press : presses)
+        list << look::qs(press);
+    return list;
+}
+
+} // namespace
+
+const QStringList shortestWin = names(games::shortestWin);
+const QStringList screwdriverThrown = names(games::screwdriverThrown);
 
 } // namespace support

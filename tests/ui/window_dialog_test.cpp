@@ -107,7 +107,7 @@ class DialogTest : public QObject {
         QCOMPARE(text->toPlainText().count('\n'), 13);
     }
 
-    void aReopenedDialogStartsFromItsDesign() {
+    void aReopenedDialogStartsAfresh() {
         support::click(*window_, "cmdHelp");
         QPointer<QWidget> first = openWindow("frmHelp");
         auto* text = qobject_cast<QPlainTextEdit*>(support::control(*first, "Text1"));

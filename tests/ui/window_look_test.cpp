@@ -6,6 +6,7 @@
 #include "ui/frm_about.hpp"
 #include "ui/frm_help.hpp"
 #include "ui/frm_main.hpp"
+#include "ui/look.hpp"
 
 #include "game/texts.hpp"
 
@@ -21,12 +22,9 @@
 #include <memory>
 
 namespace text = game::text;
+using look::qs;
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 struct Place {
     const char* name;
@@ -159,7 +157,7 @@ class LookTest : public QObject {
   private slots:
     void initTestCase() { support::setUpApplication(); }
 
-    void everyControlStandsWhereTheTablesPutIt() {
+    void everyControlStandsInItsPlace() {
         frmMain main;
         frmAbout about;
         frmHelp help;

@@ -4,6 +4,9 @@
 #include "support.hpp"
 
 #include "ui/frm_main.hpp"
+#include "ui/look.hpp"
+
+#include "game/buttons.hpp"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -18,14 +21,21 @@
 
 namespace {
 
-const QStringList allButtons{"cmd1",  "cmd2",     "cmd3",   "cmd4",    "cmd5",  "cmd6",  "cmd7",
-                             "cmd8",  "cmdA1",    "cmdA2",  "cmdA3",   "cmdA4", "cmdA5", "cmdA6",
-                             "cmdA7", "cmdA8",    "cmdA9",  "cmdA10",  "cmdN",  "cmdS",  "cmdE",
-                             "cmdW",  "cmdEnter", "cmdNew", "Command1"};
+// Every game button but the restart, which comes only from its own roll below.
+QStringList buttonsBesidesRestart() {
+    QStringList names;
+    for (int i = 0; i < game::buttonCount; ++i) {
+        const auto b = static_cast<game::Button>(i);
+        if (b != game::Button::CmdNew)
+            names << look::qs(game::buttonName(b));
+    }
+    return names;
+}
 
 // Wanders at random but presses Enter often and restarts seldom, so that games
 // get far enough to be won, lost and restarted drunk.
 QStringList wander(int presses, unsigned seed) {
+    static const QStringList buttons = buttonsBesidesRestart();
     std::minstd_rand random(seed);
     QStringList names;
     for (int i = 0; i < presses; ++i) {
@@ -35,7 +45,7 @@ QStringList wander(int presses, unsigned seed) {
         else if (roll == 99)
             names << "cmdNew";
         else
-            names << allButtons.at(qsizetype(random() % std::size_t(allButtons.size() - 1)));
+            names << buttons.at(qsizetype(random() % std::size_t(buttons.size())));
     }
     return names;
 }

@@ -4,6 +4,7 @@
 #include "support.hpp"
 
 #include "ui/frm_main.hpp"
+#include "ui/look.hpp"
 
 #include "game/texts.hpp"
 
@@ -240,8 +241,7 @@ class PlayTest : public QObject {
             // Not even the focus moves: the click's own move to the button is undone.
             QCOMPARE(QApplication::focusWidget(), button(w, "cmd1"));
             QTRY_VERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), QString::fromUtf8(game::text::outOfMoves.data(),
-                                                         qsizetype(game::text::outOfMoves.size())));
+            QCOMPARE(QToolTip::text(), look::qs(game::text::outOfMoves));
             QToolTip::hideText();
         }
         // After a move the story view has the focus, and keeps it.
