@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds in release mode and runs the benchmarks (not part of the tests).
+# Builds in release mode with the benchmarks and runs them (not part of the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release
+scripts/build.sh --deps test build-release -DCMAKE_BUILD_TYPE=Release -DBRINDLECOVE_BENCH=ON -DBUILD_TESTING=OFF
 build-release/bin/core-bench
 if [ -x build-release/bin/window-bench ]; then
     build-release/bin/window-bench

@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its package need, if any is missing.
+# Installs the Debian packages that are missing for what you are about to do:
+#   scripts/deps.sh play [LOG]      build and run the game (packages/runtime.txt, build.txt)
+#   scripts/deps.sh package [LOG]   ... and build its Debian package (package.txt)
+#   scripts/deps.sh test [LOG]      ... and run the tests and benchmarks (test.txt)
+#   scripts/deps.sh fresh [LOG]     ... and check the package on a fresh system (fresh.txt)
+# apt's and dpkg's output goes to LOG (build/apt.log by default); the terminal gets one line
+# per step, and the end of the log when a step fails. Everything it prints goes to stderr.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+purpose=${1:-play}
+log=${2:-build/apt.log}
 
-packages=(
-    cmake g++ make pkg-config
-    qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    xvfb xauth valgrind
-    desktop-file-utils appstream lintian dpkg-dev file python3
-)
+case $purpose in
+    play) lists=(runtime build) ;;
+    package) lists=(runtime build package) ;;
+    test) lists=(runtime build package test) ;;
+    fresh) lists=(runtime build package fresh) ;;
+    *) echo "usage: scripts/deps.sh play|package|test|fresh [LOG]" >&2; exit 2 ;;
+esac
+
+packages=()
+for list in "${lists[@]}"; do
+    while read -r name _; do
+        [ -n "$name" ] && [ "${name:0:1}" != "#" ] && packages+=("$name")
+    done <"scripts/packages/$list.txt"
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -16,8 +32,28 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+# Through sudo too: sudo drops the caller's environment.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=300)
+mkdir -p "$(dirname "$log")"
+: >"$log"
+
+step() {
+    local what=$1
+    shift
+    echo "deps: $what" >&2
+    echo "=== $what: $*" >>"$log"
+    if ! "$@" >>"$log" 2>&1; then
+        echo "deps: failed while $what; the end of $log:" >&2
+        tail -n 25 "$log" >&2
+        echo "deps: the whole log is $log" >&2
+        exit 1
+    fi
+}
+
+step "updating the package lists" "${apt[@]}" update
+# What apt will install: the packages named and everything they pull in.
+count=$("${apt[@]}" -s install --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ' || true)
+step "installing ${#missing[@]} packages (${count} with what they need): ${missing[*]}" \
+    "${apt[@]}" install --no-install-recommends "${missing[@]}"

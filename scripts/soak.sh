@@ -8,7 +8,7 @@ export BRINDLECOVE_SOAK_STEPS=${1:-${BRINDLECOVE_SOAK_STEPS:-200000}}
 export BRINDLECOVE_SOAK_SEED=${2:-${BRINDLECOVE_SOAK_SEED:-$(date +%s)}}
 export QT_QPA_PLATFORM=offscreen
 
-scripts/build.sh build -DBRINDLECOVE_UI=ON
+scripts/build.sh --deps test build -DBUILD_TESTING=ON -DBRINDLECOVE_UI=ON
 echo "soak: $BRINDLECOVE_SOAK_STEPS steps, seed $BRINDLECOVE_SOAK_SEED"
 # Each part in a process of its own, so that each peak memory figure is its own.
 status=0
