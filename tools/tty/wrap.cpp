@@ -55,9 +55,10 @@ bool isDash(std::string_view word) {
     return word == "-" || word == "\u2013" || word == "\u2014";
 }
 
-// The words of `text`, each with the blanks before it; a dash sticks to the
-// word before it, as it may not start a line.
-std::vector<Word> words(std::string_view text) {
+// The words of `text`, each with the blanks before it. A dash sticks to the
+// word before it, as a dash may not start a line, unless the two together
+// are too long for any line.
+std::vector<Word> words(std::string_view text, std::size_t width) {
     std::vector<Word> result;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -66,13 +67,16 @@ std::vector<Word> words(std::string_view text) {
             break;
         std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
         std::string_view word = text.substr(wordStart, wordEnd - wordStart);
+        std::string_view glued;
         if (isDash(word) && !result.empty()) {
-            std::string_view& last = result.back().text;
-            last = std::string_view(last.data(),
-                                    static_cast<std::size_t>(text.data() + wordEnd - last.data()));
-        } else {
-            result.push_back({text.substr(pos, wordStart - pos), word});
+            const char* start = result.back().text.data();
+            glued =
+                std::string_view(start, static_cast<std::size_t>(text.data() + wordEnd - start));
         }
+        if (!glued.empty() && codePoints(glued) <= width)
+            result.back().text = glued;
+        else
+            result.push_back({text.substr(pos, wordStart - pos), word});
         pos = wordEnd;
     }
     return result;
@@ -94,7 +98,7 @@ std::vector<std::string> wrap(std::string_view text, std::size_t width) {
     std::string line;
     std::size_t used = 0;
     bool first = true;
-    for (const Word& word : words(text)) {
+    for (const Word& word : words(text, width)) {
         std::size_t length = codePoints(word.text);
         std::size_t gap = first ? word.gap.size() : line.empty() ? 0 : 1;
         if (first && gap + length > width)
