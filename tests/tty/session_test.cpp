@@ -61,12 +61,13 @@ TEST(Session, ABlankLineShowsTheStatusAndChoicesAgainAndChangesNothing) {
     EXPECT_EQ(session.state(), before);
 }
 
-TEST(Session, ExitFinishesAndChangesNothing) {
+TEST(Session, ExitAndHelpChangeNothing) {
     tty::Session session;
+    session.answer("5");
     game::GameState before = session.state();
+    EXPECT_FALSE(session.answer("?").finished);
     EXPECT_TRUE(session.answer("выход").finished);
-    EXPECT_FALSE(session.answer("ю").finished);
-    EXPECT_NE(session.state(), before); // the session itself does not stop: main does
+    EXPECT_EQ(session.state(), before);
 }
 
 } // namespace

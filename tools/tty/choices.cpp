@@ -11,8 +11,8 @@ namespace {
 using game::Button;
 namespace text = game::text;
 
-constexpr Choice press(Group group, Button button, std::string_view key,
-                       std::string_view latinKey = {}) {
+constexpr Choice pressing(Group group, Button button, std::string_view key,
+                          std::string_view latinKey = {}) {
     return {group, Command::Press, button, key, latinKey, {}};
 }
 
@@ -20,31 +20,31 @@ constexpr Choice press(Group group, Button button, std::string_view key,
 // the terminal's own. The three objects the window never shows have no key.
 // clang-format off
 constexpr std::array<Choice, 27> keyTable{{
-    press(Group::Actions,    Button::Cmd1,     "1"),
-    press(Group::Actions,    Button::Cmd2,     "2"),
-    press(Group::Actions,    Button::Cmd3,     "3"),
-    press(Group::Actions,    Button::Cmd4,     "4"),
-    press(Group::Actions,    Button::Cmd5,     "5"),
-    press(Group::Actions,    Button::Cmd6,     "6"),
-    press(Group::Actions,    Button::Cmd7,     "7"),
-    press(Group::Actions,    Button::Cmd8,     "8"),
-    press(Group::Objects,    Button::CmdA1,    ""),
-    press(Group::Objects,    Button::CmdA2,    "х"),
-    press(Group::Objects,    Button::CmdA3,    "п"),
-    press(Group::Objects,    Button::CmdA4,    "р"),
-    press(Group::Objects,    Button::CmdA5,    "ш"),
-    press(Group::Objects,    Button::CmdA6,    "к"),
-    press(Group::Objects,    Button::CmdA7,    "м"),
-    press(Group::Objects,    Button::CmdA8,    "о"),
-    press(Group::Objects,    Button::CmdA9,    ""),
-    press(Group::Objects,    Button::CmdA10,   ""),
-    press(Group::Directions, Button::CmdN,     "с", "n"),
-    press(Group::Directions, Button::CmdS,     "ю", "s"),
-    press(Group::Directions, Button::CmdE,     "в", "e"),
-    press(Group::Directions, Button::CmdW,     "з", "w"),
-    press(Group::Menu,       Button::CmdEnter, "0"),
-    press(Group::Menu,       Button::Command1, "-"),
-    press(Group::Menu,       Button::CmdNew,   "!"),
+    pressing(Group::Actions,    Button::Cmd1,     "1"),
+    pressing(Group::Actions,    Button::Cmd2,     "2"),
+    pressing(Group::Actions,    Button::Cmd3,     "3"),
+    pressing(Group::Actions,    Button::Cmd4,     "4"),
+    pressing(Group::Actions,    Button::Cmd5,     "5"),
+    pressing(Group::Actions,    Button::Cmd6,     "6"),
+    pressing(Group::Actions,    Button::Cmd7,     "7"),
+    pressing(Group::Actions,    Button::Cmd8,     "8"),
+    pressing(Group::Objects,    Button::CmdA1,    ""),
+    pressing(Group::Objects,    Button::CmdA2,    "х"),
+    pressing(Group::Objects,    Button::CmdA3,    "п"),
+    pressing(Group::Objects,    Button::CmdA4,    "р"),
+    pressing(Group::Objects,    Button::CmdA5,    "ш"),
+    pressing(Group::Objects,    Button::CmdA6,    "к"),
+    pressing(Group::Objects,    Button::CmdA7,    "м"),
+    pressing(Group::Objects,    Button::CmdA8,    "о"),
+    pressing(Group::Objects,    Button::CmdA9,    ""),
+    pressing(Group::Objects,    Button::CmdA10,   ""),
+    pressing(Group::Directions, Button::CmdN,     "с", "n"),
+    pressing(Group::Directions, Button::CmdS,     "ю", "s"),
+    pressing(Group::Directions, Button::CmdE,     "в", "e"),
+    pressing(Group::Directions, Button::CmdW,     "з", "w"),
+    pressing(Group::Menu,       Button::CmdEnter, "0"),
+    pressing(Group::Menu,       Button::Command1, "-"),
+    pressing(Group::Menu,       Button::CmdNew,   "!"),
     {Group::Menu, Command::Help, Button::CmdEnter, "?", {}, text::help},
     {Group::Menu, Command::Exit, Button::CmdEnter, "q", "й", text::exit},
 }};
