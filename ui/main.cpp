@@ -1,13 +1,34 @@
+#include "command_line.hpp"
 #include "frm_main.hpp"
 #include "look.hpp"
+#include "qt_russian.hpp"
+#include "startup_checks.hpp"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <memory>
+
 int main(int argc, char* argv[]) {
+    nameProgram();
+    CommandLine line = readCommandLine(argc, argv);
+    if (line.exitStatus)
+        return *line.exitStatus;
+    if (auto noDisplay = noDisplayLine(!line.platform.empty())) {
+        std::fprintf(stderr, "%s\n", noDisplay->c_str());
+        return 1;
+    }
+
+    auto guard = std::make_unique<DisplayFailureGuard>(displayName(line.platform));
     QApplication app(argc, argv);
+    guard.reset();
+
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Brindlecove"));
+    if (!useQtRussian(app))
+        tellQtRussianMissing();
     look::applyTo(app);
+    warnAboutMissingFonts();
     frmMain window;
     window.show();
     return QApplication::exec();

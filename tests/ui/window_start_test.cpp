@@ -1,0 +1,182 @@
+// The program as started from a shell: its options, no display or one that does
+// not answer, and a missing font, each told in one line on standard error.
+
+#include "ui/startup_checks.hpp"
+
+#include "game/texts.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A game-text pattern with its "{}" filled in.
+QString filled(std::string_view pattern, const QStringList& values) {
+    QString out = qs(pattern);
+    for (const QString& value : values)
+        out.replace(out.indexOf(QStringLiteral("{}")), 2, value);
+    return out;
+}
+
+// The environment of a machine with no display set up at all.
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+// An X display number that nothing listens on.
+QString freeDisplay() {
+    for (int n = 90;; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out, errors;
+};
+
+Run runToEnd(const QStringList& arguments, const QProcessEnvironment& env) {
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(BRINDLECOVE_PROGRAM), arguments);
+    Run run;
+    if (!program.waitForFinished(20'000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.errors = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void options_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outStart");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: "
+                              << "";
+        QTest::newRow("shortHelp") << QStringList{"-h"} << 0 << "Usage: "
+                                   << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << "brindlecove " BRINDLECOVE_VERSION "\n"
+                                 << "";
+        QTest::newRow("unknownOption")
+            << QStringList{"--frobnicate"} << 2 << ""
+            << "brindlecove: Unknown option 'frobnicate'.\nTry 'brindlecove --help'.\n";
+        QTest::newRow("argument") << QStringList{"save.dat"} << 2 << ""
+                                  << "brindlecove: unexpected argument 'save.dat'.\nTry "
+                                     "'brindlecove --help'.\n";
+    }
+    // None of them needs a display.
+    void options() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outStart);
+        QFETCH(QString, errors);
+        Run run = runToEnd(arguments, withoutDisplay());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(outStart.isEmpty() ? run.out.isEmpty() : run.out.startsWith(outStart),
+                 qPrintable(run.out));
+        QCOMPARE(run.errors, errors);
+    }
+
+    void helpListsTheOptions() {
+        Run run = runToEnd({"--help"}, withoutDisplay());
+        for (const char* option : {"-h, --help", "-v, --version"})
+            QVERIFY2(run.out.contains(QLatin1String(option)), option);
+        QVERIFY2(!run.out.contains(QLatin1String("platform")), "Qt's own options stay hidden");
+    }
+
+    void noDisplay() {
+        Run run = runToEnd({}, withoutDisplay());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, qs(game::text::startNoDisplay) + '\n');
+    }
+
+    void displayThatDoesNotAnswer() {
+        QProcessEnvironment env = withoutDisplay();
+        const QString display = freeDisplay();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        Run run = runToEnd({}, env);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, filled(game::text::startDisplayFailed, {display}) + '\n');
+    }
+
+    // With only the wide face installed, the game says which package brings the
+    // narrow one, and plays on.
+    void missingFontIsToldAndTheGameRuns() {
+        const QString wide = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        if (!QFile::exists(wide))
+            QSKIP("fonts-dejavu-core is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fonts")));
+        QVERIFY(QFile::link(wide, dir.filePath(QStringLiteral("fonts/DejaVuSans.ttf"))));
+        QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1/fonts</dir>"
+                                    "<cachedir>%1/cache</cachedir></fontconfig>\n")
+                         .arg(dir.path())
+                         .toUtf8());
+        config.close();
+
+        QProcessEnvironment env = withoutDisplay();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(BRINDLECOVE_PROGRAM), QStringList{});
+        const QString expected =
+            filled(game::text::startFontsMissing, {QStringLiteral("«DejaVu Sans Condensed»"),
+                                                   QStringLiteral("fonts-dejavu-extra")});
+        QString errors;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (errors += QString::fromUtf8(program.readAllStandardError())).contains(expected),
+            qPrintable(errors), 20'000);
+        QTest::qWait(200);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+        errors += QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(errors.count(QStringLiteral("brindlecove:")), 1);
+    }
+
+    void fontPackages() {
+        const QStringList asked{"DejaVu Sans Condensed", "DejaVu Sans", "Tahoma"};
+        MissingFonts none = missingFonts(asked, {"DejaVu Sans", "DejaVu Sans Condensed"});
+        QVERIFY(none.families.isEmpty() && none.packages.isEmpty());
+
+        MissingFonts narrow = missingFonts(asked, {"DejaVu Sans", "Liberation Sans"});
+        QCOMPARE(narrow.families, QStringList{"DejaVu Sans Condensed"});
+        QCOMPARE(narrow.packages, QStringList{"fonts-dejavu-extra"});
+
+        MissingFonts both = missingFonts(asked, {});
+        QCOMPARE(both.families, (QStringList{"DejaVu Sans Condensed", "DejaVu Sans"}));
+        QCOMPARE(both.packages, (QStringList{"fonts-dejavu-extra", "fonts-dejavu-core"}));
+
+        QVERIFY(missingFonts({"Tahoma"}, {}).families.isEmpty()); // no package brings it
+    }
+};
+
+QTEST_GUILESS_MAIN(StartTest)
+#include "window_start_test.moc"

@@ -1,0 +1,92 @@
+#include "command_line.hpp"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The options QGuiApplication and QApplication take themselves; listed so that
+// the parser lets them through, hidden from --help.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"display", true},
+    {"geometry", true},        {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+};
+
+void addQtOptions(QCommandLineParser& parser) {
+    for (const QtOption& qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+void nameProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("brindlecove"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRINDLECOVE_VERSION));
+}
+
+CommandLine readCommandLine(int argc, char* argv[]) {
+    // The parser's help text needs an application object; this one needs no
+    // display and is gone before the window's is made.
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A hung-over text quest in five rooms, played with the buttons of one window."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // -platform
+    QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit."));
+    QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    addQtOptions(parser);
+
+    CommandLine line;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        print(
+            stderr,
+            QStringLiteral("brindlecove: %1\nTry 'brindlecove --help'.\n").arg(parser.errorText()));
+        line.exitStatus = 2;
+    } else if (!parser.positionalArguments().isEmpty()) {
+        print(stderr, QStringLiteral("brindlecove: unexpected argument '%1'.\nTry 'brindlecove "
+                                     "--help'.\n")
+                          .arg(parser.positionalArguments().constFirst()));
+        line.exitStatus = 2;
+    } else if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        line.exitStatus = 0;
+    } else if (parser.isSet(version)) {
+        print(stdout,
+              QStringLiteral("brindlecove %1\n").arg(QCoreApplication::applicationVersion()));
+        line.exitStatus = 0;
+    }
+    if (line.exitStatus == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+        std::fprintf(stderr, "brindlecove: cannot write to standard output: %s\n",
+                     std::strerror(errno));
+        line.exitStatus = 1;
+    }
+    line.platform = parser.value(QStringLiteral("platform")).toStdString();
+    return line;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The program's command line: --help and --version, and Qt's own options
+// (-platform, -style, ...) passed through to the window toolkit.
+
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    std::optional<int> exitStatus; // set when the program ends here, without a window
+    std::string platform;          // the window system -platform names, if it does
+};
+
+// Gives the program its name and version, as --version, the window system and
+// the desktop see them.
+void nameProgram();
+
+// Reads the options with no window system at all: help, version and errors
+// need no display. Errors end with status 2.
+CommandLine readCommandLine(int argc, char* argv[]);

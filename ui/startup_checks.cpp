@@ -1,0 +1,155 @@
+#include "startup_checks.hpp"
+
+#include "game/texts.hpp"
+#include "look.hpp"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+// Font families the window asks for and the Debian package that installs each.
+// A family with no package here (Tahoma) is one the window only hopes for: its
+// fallback is what the game is drawn with.
+struct FontPackage {
+    const char* family;
+    const char* package;
+};
+constexpr FontPackage fontPackages[] = {
+    {"DejaVu Sans Condensed", "fonts-dejavu-extra"},
+    {"DejaVu Sans", "fonts-dejavu-core"},
+};
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The pattern with each "{}" in turn replaced by the next value.
+std::string filled(std::string_view pattern, std::initializer_list<std::string> values) {
+    std::string out(pattern);
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        std::size_t at = out.find("{}", from);
+        if (at == std::string::npos)
+            break;
+        out.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return out;
+}
+
+void tell(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+// What the guard needs while the toolkit starts.
+struct Held {
+    std::string display;
+    int stderrCopy = -1;        // the real standard error
+    std::FILE* early = nullptr; // what was written to it meanwhile
+    QtMessageHandler toolkitHandler = nullptr;
+};
+Held held;
+
+void restoreStderr() {
+    std::fflush(stderr);
+    dup2(held.stderrCopy, STDERR_FILENO);
+    close(held.stderrCopy);
+}
+
+void failOrPass(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        held.toolkitHandler(type, context, message);
+        return;
+    }
+    restoreStderr();
+    tell(filled(game::text::startDisplayFailed, {held.display}));
+    std::_Exit(1); // half-way through the toolkit's start, nothing is left to tidy
+}
+
+} // namespace
+
+std::optional<std::string> noDisplayLine(bool platformChosen) {
+    if (platformChosen || !environment("QT_QPA_PLATFORM").empty() ||
+        !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty())
+        return std::nullopt;
+    return std::string(game::text::startNoDisplay);
+}
+
+std::string displayName(const std::string& platform) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (!environment(name).empty())
+            return environment(name);
+    return platform.empty() ? environment("QT_QPA_PLATFORM") : platform;
+}
+
+// Standard error goes to an unnamed file meanwhile: the window system's
+// libraries write their complaints straight to it, not through Qt.
+DisplayFailureGuard::DisplayFailureGuard(std::string display) {
+    held.display = std::move(display);
+    held.early = std::tmpfile();
+    held.stderrCopy = held.early ? dup(STDERR_FILENO) : -1;
+    if (held.stderrCopy >= 0) {
+        std::fflush(stderr);
+        dup2(fileno(held.early), STDERR_FILENO);
+    }
+    held.toolkitHandler = qInstallMessageHandler(failOrPass);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    qInstallMessageHandler(held.toolkitHandler);
+    if (held.stderrCopy >= 0) {
+        restoreStderr();
+        std::rewind(held.early);
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, held.early)) > 0;)
+            std::fwrite(buffer, 1, got, stderr);
+    }
+    if (held.early)
+        std::fclose(held.early);
+    held = {};
+}
+
+MissingFonts missingFonts(const QStringList& askedFamilies, const QStringList& installedFamilies) {
+    MissingFonts missing;
+    for (const FontPackage& known : fontPackages) {
+        QString family = QString::fromLatin1(known.family);
+        QString package = QString::fromLatin1(known.package);
+        if (!askedFamilies.contains(family, Qt::CaseInsensitive) ||
+            installedFamilies.contains(family, Qt::CaseInsensitive))
+            continue;
+        missing.families.append(family);
+        if (!missing.packages.contains(package))
+            missing.packages.append(package);
+    }
+    return missing;
+}
+
+QStringList askedFontFamilies() {
+    QStringList families = QApplication::font().families() + look::boldFont().families();
+    families.removeDuplicates();
+    return families;
+}
+
+void warnAboutMissingFonts() {
+    MissingFonts missing = missingFonts(askedFontFamilies(), QFontDatabase::families());
+    if (missing.families.isEmpty())
+        return;
+    QStringList quoted;
+    for (const QString& family : missing.families)
+        quoted.append(QStringLiteral("«%1»").arg(family));
+    tell(filled(game::text::startFontsMissing,
+                {quoted.join(QStringLiteral(", ")).toStdString(),
+                 missing.packages.join(QLatin1Char(' ')).toStdString()}));
+}
+
+void tellQtRussianMissing() {
+    tell(filled(game::text::startQtRussianMissing, {"qt6-translations-l10n"}));
+}
