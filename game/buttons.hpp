@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace game {
@@ -92,13 +93,15 @@ constexpr std::size_t indexOf(Button button) {
     return static_cast<std::size_t>(button);
 }
 
-constexpr bool rowsInEnumOrder() {
-    for (std::size_t i = 0; i < buttonTable.size(); ++i)
-        if (indexOf(buttonTable[i].button) != i)
+// Whether the rows hold every button once, in the order of the enum.
+constexpr bool inEnumOrder(std::span<const ButtonRow> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (indexOf(rows[i].button) != i)
             return false;
-    return indexOf(Button::CmdNew) + 1 == buttonTable.size(); // and the enum ends with the table
+    return indexOf(Button::CmdNew) + 1 == rows.size(); // the enum ends with the table
 }
-static_assert(rowsInEnumOrder(), "buttonTable must hold every button, in the order of the enum");
+static_assert(inEnumOrder(buttonTable),
+              "buttonTable must hold every button, in the order of the enum");
 
 constexpr ButtonKind kindOf(Button button) {
     return buttonTable[indexOf(button)].kind;

@@ -158,12 +158,6 @@ constexpr auto list = std::to_array<Rule>({
 });
 // clang-format on
 
-constexpr bool numberedFromOne(std::span<const Rule> table) {
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].number != static_cast<int>(i) + 1)
-            return false;
-    return true;
-}
 static_assert(numberedFromOne(list) && list.size() == 63, "the rules run from 1 to 63, in order");
 
 bool matches(const std::optional<std::string_view>& word, const std::string& field) {

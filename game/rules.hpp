@@ -53,6 +53,14 @@ struct Rule {
     Effect then;
 };
 
+// Whether the rows are numbered 1, 2, 3... in the order they stand.
+constexpr bool numberedFromOne(std::span<const Rule> table) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].number != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+
 // In the order of evaluation, numbered from 1.
 std::span<const Rule> rules();
 

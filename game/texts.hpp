@@ -61,20 +61,20 @@ inline constexpr std::string_view openingBleak = "Весело. Гадко. Пу
 inline constexpr std::string_view openingNeighbour = "За стенкой живёт сосед, опер из милицейского отдела по компьютерным преступлениям. Он уже врубил свой дряхлый комп и лазит по интернету под твоим паролем, который вчера спёр на работе.";
 // The day's one job: bring down the boss's network.
 inline constexpr std::string_view openingTask = "Так что дело у тебя на сегодня одно: завалить корпоративную сеть своего шефа, чтобы жизнь ему мёдом не казалась.";
-// A pill for the hangover; the game starts in the machine room.
+// Hangover gone with a pill; play begins in the machine room.
 inline constexpr std::string_view openingPill = "Ты закинулся таблеткой - похмелье как рукой сняло, - и вот ты уже в машинной.";
 
 // --- Rooms: one paragraph each time the player walks in ---
 
 // Wardrobe in the corner, telephone on a TV nobody watches.
 inline constexpr std::string_view hallEntered = "Ты входишь в зал - светлый и очень просторный. В углу стоит шкаф, а на телевизоре, который ты не включал уже где-то год, одиноко торчит телефон.";
-// Nothing but the computer and its gear.
+// Only the computer and its hardware.
 inline constexpr std::string_view machineRoomEntered = "Ты снова в машинной. Тут ничего нет, кроме компа и всякой разной аппаратуры при нём.";
 // Tiny: fridge, sink, hotplate, a table of crumbs.
 inline constexpr std::string_view kitchenEntered = "Ты заходишь на кухню, совсем крохотную. В углу стоит белый холодильник, а рядом с ним раковина, электроплитка и стол, весь в крошках.";
 // Names the recorder even after it has left for the balcony.
 inline constexpr std::string_view entranceHallEntered = "Ты в прихожей. Тут на твоих кроссовках стоит японский магнитофон - где ж ему ещё стоять.";
-// Top floor; a metal rod sticks out of the roof above the neighbour's balcony.
+// Top floor; a metal rod juts from the roof over the neighbour's side.
 inline constexpr std::string_view balconyEntered = "Ты на своём открытом балконе на девятом, последнем этаже - все тебе завидуют. Слева соседский балкон, а высоко над ним из крыши торчит какой-то металлический штырь.";
 
 // --- The tape recorder, in the entrance hall and on the balcony ---
@@ -162,7 +162,7 @@ inline constexpr std::string_view fridgeOpened = "Ты поворачиваеш�
 inline constexpr std::string_view fridgeAlreadyOn = "Чёрный шнур холодильника и так воткнут в розетку - он уже включён.";
 // R34 examine: small, white, Soviet.
 inline constexpr std::string_view fridgeExamined = "Самый обычный маленький белый холодильник советского производства.";
-// R35 throw away: one of the few things he did not lose last night.
+// R35 throw away: he kept it when last night's game took the rest.
 inline constexpr std::string_view fridgeKept = "Холодильник - одна из немногих вещей, которые ты вчера не продул, так что выбрасывать его нет смысла.";
 // R36 take: lifted with a groan, put down again.
 inline constexpr std::string_view fridgeTooHeavy = "Ты поднимаешь холодильник обеими руками, тут же издаёшь характерный звук и ставишь его на место.";

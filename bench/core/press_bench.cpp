@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -61,7 +62,15 @@ BENCHMARK(LatePress);
 // The replay driver playing a whole game to the counter's limit, as a process
 // of its own, output and all.
 void ReplayWholeGame(benchmark::State& bench) {
-    const std::string input = std::filesystem::temp_directory_path() / "brindlecove-bench-in.txt";
+    // A file of its own for this run, gone again at the end.
+    std::string input =
+        (std::filesystem::temp_directory_path() / "brindlecove-bench-XXXXXX").string();
+    const int fd = mkstemp(input.data());
+    if (fd < 0) {
+        bench.SkipWithError("no temporary file for the presses");
+        return;
+    }
+    close(fd);
     {
         std::ofstream presses(input);
         presses << "cmdS\ncmdW\ncmd5\ncmdA2\ncmdEnter\ncmd3\n";

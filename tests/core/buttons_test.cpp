@@ -17,6 +17,12 @@ TEST(Buttons, NamesRoundTrip) {
     EXPECT_EQ(buttonNamed(""), std::nullopt);
 }
 
+// The compiler checks the table; these show that the check would catch a slip.
+constexpr game::ButtonRow swapped[] = {{Button::Cmd2, "cmd2", text::throwAway, ButtonKind::Action},
+                                       {Button::Cmd1, "cmd1", text::take, ButtonKind::Action}};
+static_assert(!inEnumOrder(swapped));
+static_assert(!inEnumOrder(std::span(buttonTable).first(24)));
+
 TEST(Buttons, ChoosingWritesTheCaptionAndNothingElse) {
     GameState s = fixture::inRoom(text::hall);
     s.objectFlags[Beer] = true;

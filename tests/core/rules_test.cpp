@@ -1,5 +1,6 @@
 #include "fixture.hpp"
 #include "game/interpreter.hpp"
+#include "game/rules.hpp"
 #include "tests/invariants/invariants.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,12 @@ using namespace game;
 using namespace game::text;
 
 namespace {
+
+// The compiler checks the numbers of the rule list; this shows the check would
+// catch a list that skips one.
+constexpr Rule skipping[] = {{1, {{.action = ""}}, {noIdea}, nullptr},
+                             {3, {{.object = ""}}, {noIdea}, nullptr}};
+static_assert(numberedFromOne(std::span(skipping).first(1)) && !numberedFromOne(skipping));
 
 enum Mood { Sober, Drunk };
 enum Carry { Nothing = 0, WithRope = 1, WithScrewdriver = 2, WithBoth = 3 };

@@ -128,8 +128,8 @@ bool sameApartFromStory(const GameState& a, const GameState& b) {
 }
 
 bool isCounted(Button button) {
-    return button == Button::CmdN || button == Button::CmdS || button == Button::CmdE ||
-           button == Button::CmdW || button == Button::CmdEnter;
+    return game::kindOf(button) == game::ButtonKind::Direction ||
+           game::kindOf(button) == game::ButtonKind::Enter;
 }
 
 std::optional<std::string> brokenRule(const Snapshot& before, std::optional<Button> pressed,
