@@ -1,6 +1,7 @@
 #include "story_box.hpp"
 
 #include <QFocusEvent>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace {
@@ -44,6 +45,7 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
     setUndoRedoEnabled(false); // the story only grows: an undo stack would only cost memory
+    verticalScrollBar()->installEventFilter(this);
 }
 
 void StoryBox::showWhole(const std::string& story) {
@@ -66,19 +68,52 @@ void StoryBox::showGrown(const std::string& story, std::size_t shownBytes) {
 void StoryBox::caretToEnd() {
     moveCursor(QTextCursor::End);
     ensureCursorVisible();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the last line whole
 }
 
+// The caret goes to the end when the player moves to the view: by Tab, by a
+// click in its text, or by a press that gives it the focus; not when its
+// window comes back to the front, nor when its scroll bar is clicked.
 void StoryBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    caretToEnd();
-    clickedIn_ = event->reason() == Qt::MouseFocusReason;
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        focusedByPress_ = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+        if (!leftWithItsWindow_)
+            caretToEnd(); // the window's first turn: the game has just started
+        break;
+    case Qt::PopupFocusReason:
+        break;
+    default:
+        caretToEnd();
+    }
+    leftWithItsWindow_ = false;
 }
 
-// A click that brings the focus would put the caret where it landed; the
-// caret belongs at the end of the story all the same.
+void StoryBox::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    leftWithItsWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
+}
+
+bool StoryBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalScrollBar() && event->type() == QEvent::MouseButtonPress)
+        focusedByPress_ = false; // the scroll bar only scrolls
+    return QPlainTextEdit::eventFilter(watched, event);
+}
+
+// The press lets the text mark where a drag begins; a click that brought the
+// focus and selected nothing puts the caret at the end once the button is up.
 void StoryBox::mousePressEvent(QMouseEvent* event) {
+    focusedByClickInText_ = focusedByPress_;
+    focusedByPress_ = false;
     QPlainTextEdit::mousePressEvent(event);
-    if (clickedIn_)
+}
+
+void StoryBox::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (focusedByClickInText_ && !textCursor().hasSelection())
         caretToEnd();
-    clickedIn_ = false;
+    focusedByClickInText_ = false;
 }

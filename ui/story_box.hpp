@@ -20,11 +20,18 @@ class StoryBox final : public QPlainTextEdit {
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QString lines(const char* utf8, std::size_t bytes);
 
-    bool clickedIn_ = false;
-    int paragraphsInBlock_ = 0; // in the last block of the view
+    // A press of the mouse gave the view the focus; the press itself, on the
+    // text or on the scroll bar, comes next.
+    bool focusedByPress_ = false;
+    bool focusedByClickInText_ = false;
+    bool leftWithItsWindow_ = false; // the focus went when the window lost its turn
+    int paragraphsInBlock_ = 0;      // in the last block of the view
 };
