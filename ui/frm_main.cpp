@@ -1,5 +1,7 @@
 #include "frm_main.hpp"
 
+#include "accessible_roles.hpp"
+#include "announcer.hpp"
 #include "focus_keeper.hpp"
 #include "frm_about.hpp"
 #include "frm_help.hpp"
@@ -84,13 +86,14 @@ struct MenuRow {
 struct LabelRow {
     const char* name;
     std::string_view caption;
+    const char* buddy; // the box it names to a screen reader, if any
 };
 
 const std::array<LabelRow, 4> captionLabels{{
-    {"Label2", text::movesCaption},
-    {"Label3", text::objectsCaption},
-    {"Label4", text::roomCaption},
-    {"Label5", text::stateCaption},
+    {"Label2", text::movesCaption, "txtHod"},
+    {"Label3", text::objectsCaption, nullptr},
+    {"Label4", text::roomCaption, "txtRoom"},
+    {"Label5", text::stateCaption, "txtBuh"},
 }};
 
 constexpr QSize clientSize{545, 347};
@@ -137,6 +140,7 @@ Button gameButton(int index) {
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
+    a11y::installRoles();
     look::makeFixedWindow(*this, clientSize, text::windowTitle);
     buildControls();
     game::startGame(state_);
@@ -174,6 +178,7 @@ void frmMain::buildControls() {
     buildLabels();
     setTabOrder();
     focusKeeper_ = new FocusKeeper(*this);
+    announcer_ = new Announcer(this);
 }
 
 void frmMain::buildBoxes() {
@@ -222,6 +227,8 @@ void frmMain::buildLabels() {
         QPalette red = label->palette();
         red.setColor(QPalette::WindowText, look::captionRed);
         label->setPalette(red);
+        if (row.buddy != nullptr)
+            label->setBuddy(findChild<QLineEdit*>(QString::fromLatin1(row.buddy)));
     }
 }
 
@@ -250,15 +257,16 @@ void frmMain::press(Button button) {
         else
             txtQuest_->showGrown(state_.storyLog, storyBefore);
     }
+    announcer_->announce(qs(pressAnnouncement(button, result, state_, storyBefore)));
     focusKeeper_->forgetClick();
 }
 
 void frmMain::showControls() {
-    txtHod_->setText(QString::number(state_.moveCount));
-    txtDeist_->setText(qs(state_.selectedAction));
-    txtPred_->setText(qs(state_.selectedObject));
-    txtRoom_->setText(qs(state_.roomLabel));
-    txtBuh_->setText(qs(state_.stateLabel));
+    a11y::setTextIfChanged(*txtHod_, QString::number(state_.moveCount));
+    a11y::setTextIfChanged(*txtDeist_, qs(state_.selectedAction));
+    a11y::setTextIfChanged(*txtPred_, qs(state_.selectedObject));
+    a11y::setTextIfChanged(*txtRoom_, qs(state_.roomLabel));
+    a11y::setTextIfChanged(*txtBuh_, qs(state_.stateLabel));
     for (int i = 0; i < game::buttonCount; ++i)
         buttons_.at(static_cast<std::size_t>(i))
             ->setEnabled(game::isEnabled(state_, gameButton(i)));

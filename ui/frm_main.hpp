@@ -9,6 +9,7 @@
 
 #include <array>
 
+class Announcer;
 class FocusKeeper;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,7 @@ class frmMain final : public QWidget, public game::StoryView {
     QLineEdit* txtRoom_ = nullptr;
     QLineEdit* txtBuh_ = nullptr;
     FocusKeeper* focusKeeper_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QPointer<frmAbout> about_;
     QPointer<frmHelp> help_;
 };
