@@ -1,10 +1,10 @@
 #include "dialog_parts.hpp"
 
+#include "accessible_roles.hpp"
 #include "look.hpp"
 
 #include "game/texts.hpp"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,6 +16,8 @@ void setUp(QWidget& dialog, QSize size, std::string_view caption) {
     look::makeFixedWindow(dialog, size, caption);
     look::fillBackground(dialog, look::labelGrey);
     dialog.setAttribute(Qt::WA_DeleteOnClose);
+    // Read out as a dialog when it opens, yet no QDialog, which Escape would close.
+    a11y::exposeAs(dialog, QAccessible::Dialog);
 }
 
 QLabel* addBanner(QWidget* dialog, int width) {
@@ -25,10 +27,9 @@ QLabel* addBanner(QWidget* dialog, int width) {
     return banner;
 }
 
-QFrame* addPanel(QWidget* dialog, QSize size) {
-    auto* panel = new QFrame(dialog);
+QWidget* addPanel(QWidget* dialog, QSize size) {
+    auto* panel = new QWidget(dialog);
     panel->setObjectName(QStringLiteral("Frame1"));
-    panel->setFrameShape(QFrame::NoFrame);
     panel->setGeometry(QRect(QPoint(0, 24), size));
     look::fillBackground(*panel, look::panelGrey);
     return panel;

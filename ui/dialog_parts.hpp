@@ -6,7 +6,6 @@
 
 #include <string_view>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -15,7 +14,9 @@ namespace dialog {
 
 void setUp(QWidget& dialog, QSize size, std::string_view caption);
 QLabel* addBanner(QWidget* dialog, int width);
-QFrame* addPanel(QWidget* dialog, QSize size);
+// A plain filled widget, not a frame: screen readers take a frame for a
+// window of its own and will not read the help text inside it.
+QWidget* addPanel(QWidget* dialog, QSize size);
 void addPicture(QWidget* panel);
 void addAddresses(QWidget* panel);
 QLabel* addTitle(QWidget* panel, int width, std::string_view title);

@@ -5,7 +5,6 @@
 
 #include "game/texts.hpp"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +15,7 @@ frmAbout::frmAbout() {
     dialog::setUp(*this, {260, 172}, text::aboutTitle);
     dialog::addBanner(this, 265);
 
-    QFrame* panel = dialog::addPanel(this, {265, 157});
+    QWidget* panel = dialog::addPanel(this, {265, 157});
     QLabel* blurb =
         look::addLabel(panel, "Label2_2", {4, 88, 253, 57}, text::blurb,
                        Qt::AlignLeft | Qt::AlignTop, look::Fill::Opaque, look::labelGrey);

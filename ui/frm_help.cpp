@@ -14,6 +14,10 @@ namespace text = game::text;
 
 namespace {
 
+QString helpLines() {
+    return look::qs(text::helpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QPlainTextEdit* addHelpText(QWidget* panel) {
     auto* box = new QPlainTextEdit(panel);
     box->setObjectName(QStringLiteral("Text1"));
@@ -29,8 +33,7 @@ QPlainTextEdit* addHelpText(QWidget* panel) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, look::labelGrey);
     box->setPalette(palette);
-    box->setPlainText(
-        look::qs(text::helpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setPlainText(helpLines());
     return box;
 }
 
@@ -44,8 +47,10 @@ frmHelp::frmHelp() {
     // Behind the panel and first in the focus order, so that Enter and Space
     // land on a button nobody can see and do nothing.
     QPushButton* hidden = dialog::addOk(this, "Command1", {173, 144});
+    // The focus rests there as the dialog opens: a screen reader reads the help first.
+    hidden->setAccessibleDescription(helpLines());
 
-    QFrame* panel = dialog::addPanel(this, {401, 397});
+    QWidget* panel = dialog::addPanel(this, {401, 397});
     dialog::addAddresses(panel);
     dialog::addPicture(panel);
     dialog::addTitle(panel, 329, text::helpHeading);
