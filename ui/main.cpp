@@ -1,3 +1,4 @@
+#include "accessible_roles.hpp"
 #include "command_line.hpp"
 #include "frm_main.hpp"
 #include "look.hpp"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    a11y::stayVisibleToScreenReaders();
     auto guard = std::make_unique<DisplayFailureGuard>(displayName(line.platform));
     QApplication app(argc, argv);
     guard.reset();
