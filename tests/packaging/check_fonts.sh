@@ -13,7 +13,10 @@ debs=("$folder"/brindlecove_*.deb)
 deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends | sed -e 's/ *([^)]*)//g' -e 's/ *|[^,]*//g' -e 's/, */\n/g')
-patterns=$(QT_QPA_PLATFORM=offscreen "$program")
+# Qt wants a runtime folder of its own; keep it beside the package rather than in /tmp.
+export XDG_RUNTIME_DIR=$folder/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+patterns=$(QT_QPA_PLATFORM=offscreen "$program" 2> >(grep -v 'does not support raise' >&2))
 [ -n "$patterns" ] || fail "$program printed no fonts"
 
 status=0

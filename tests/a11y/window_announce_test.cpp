@@ -1,0 +1,126 @@
+// What the window tells a screen reader after each press, counted where the
+// screen reader notices it: each showing of the announcer is one notification.
+
+#include "tests/ui/support.hpp"
+
+#include "ui/announcer.hpp"
+#include "ui/frm_main.hpp"
+#include "ui/look.hpp"
+
+#include "game/texts.hpp"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using look::qs;
+using support::click;
+
+namespace {
+
+// Every text the announcer was shown with, in order.
+class Listener final : public QObject {
+  public:
+    explicit Listener(Announcer& announcer) : announcer_(announcer) {
+        announcer.installEventFilter(this);
+    }
+    QStringList heard;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &announcer_ && event->type() == QEvent::Show)
+            heard << announcer_.text();
+        return false;
+    }
+
+  private:
+    Announcer& announcer_;
+};
+
+// What a move or Enter must say: the story's new part, one paragraph a line.
+QString storyGrowth(const std::string& before, const std::string& after) {
+    QString grown = qs(std::string_view(after).substr(before.size()));
+    grown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return grown.mid(1); // the line break that starts the first new paragraph
+}
+
+} // namespace
+
+class WindowAnnounceTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<Listener> listener_;
+
+    QPlainTextEdit* story() {
+        return qobject_cast<QPlainTextEdit*>(support::control(*window_, "txtQuest"));
+    }
+
+  private slots:
+    void initTestCase() { support::setUpApplication(); }
+
+    void init() {
+        window_ = std::make_unique<frmMain>();
+        QVERIFY(support::showActive(*window_));
+        listener_ = std::make_unique<Listener>(*window_->findChild<Announcer*>());
+    }
+
+    void cleanup() {
+        listener_.reset();
+        window_.reset();
+    }
+
+    void aWholeGameSaysOneThingAPressAndNothingForAnIgnoredOne() {
+        frmMain& w = *window_;
+        for (const QString& name : support::shortestWin) {
+            const game::GameState before = w.state();
+            const bool pressable = support::button(w, name)->isEnabled();
+            const qsizetype heardBefore = listener_->heard.size();
+            click(w, name);
+            QCOMPARE(listener_->heard.size(), heardBefore + (pressable ? 1 : 0));
+            if (!pressable)
+                continue;
+            const game::Button id = *game::buttonNamed(name.toStdString());
+            const game::ButtonKind kind = game::kindOf(id);
+            if (kind == game::ButtonKind::Direction || kind == game::ButtonKind::Enter)
+                QCOMPARE(listener_->heard.last(), storyGrowth(before.storyLog, w.state().storyLog));
+        }
+    }
+
+    void choosingAndClearingSayTheChoiceAndLeaveFocusAndCaret() {
+        frmMain& w = *window_;
+        QPlainTextEdit* view = story();
+        const int caret = view->textCursor().position();
+        for (auto [name, said] : {std::pair{"cmd5", QString("действие: открыть")},
+                                  {"cmdA6", QString("предмет: комп")},
+                                  {"Command1", qs(game::text::saidChoiceEmpty)}}) {
+            QPushButton* b = support::button(w, name);
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, Qt::Key_Space);
+            QCOMPARE(listener_->heard.last(), said);
+            QCOMPARE(QApplication::focusWidget(), b);
+            QCOMPARE(view->textCursor().position(), caret);
+        }
+        QCOMPARE(listener_->heard.size(), 3);
+    }
+
+    void aRestartSaysTheOpeningEvenIfNothingWasPlayed() {
+        click(*window_, "cmdNew");
+        QCOMPARE(listener_->heard, QStringList{qs(game::openingText()).replace("\r\n", "\n")});
+    }
+
+    void theMoveLimitIsSaidAsWellAsShown() {
+        frmMain& w = *window_;
+        game::GameState tired = w.state();
+        tired.moveCount = game::maxMoveCount;
+        w.showGame(tired);
+        for (const char* name : {"cmdS", "cmdEnter"})
+            click(w, name);
+        const QString note = qs(game::text::outOfMoves);
+        QCOMPARE(listener_->heard, (QStringList{note, note}));
+    }
+};
+
+QTEST_MAIN(WindowAnnounceTest)
+#include "window_announce_test.moc"
