@@ -55,5 +55,6 @@ step() {
 step "updating the package lists" "${apt[@]}" update
 # What apt will install: the packages named and everything they pull in.
 count=$("${apt[@]}" -s install --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ' || true)
-step "installing ${#missing[@]} packages (${count} with what they need): ${missing[*]}" \
+plural() { [ "$1" -eq 1 ] && echo "$1 package" || echo "$1 packages"; }
+step "installing $(plural ${#missing[@]}) ($count with what they need): ${missing[*]}" \
     "${apt[@]}" install --no-install-recommends "${missing[@]}"
