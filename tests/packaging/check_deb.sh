@@ -50,7 +50,9 @@ dpkg-deb -x "$deb" "$out/root"
 file -b "$out/root/usr/games/brindlecove" | grep -q ", stripped" || fail "the game is not stripped"
 
 echo "== lintian -I --pedantic"
-report=$(lintian -I --pedantic --show-overrides --tag-display-limit 0 "$deb" 2>&1) || true
+# lintian's scratch files go beside the package, not into /tmp, where it would leave some.
+mkdir -p "$out/tmp"
+report=$(TMPDIR=$out/tmp lintian -I --pedantic --show-overrides --tag-display-limit 0 "$deb" 2>&1) || true
 echo "${report:-(nothing to report)}"
 ! grep -Eq "^[EW]: " <<<"$report" || fail "lintian reports errors or warnings"
 ! grep -Eq "^.: [^ ]+: hardening-" <<<"$report" || fail "lintian finds the game built without hardening"
