@@ -49,6 +49,13 @@ dpkg-deb -c "$deb" | awk '$2 != "root/root" {exit 1}' || fail "a file in the pac
 dpkg-deb -x "$deb" "$out/root"
 file -b "$out/root/usr/games/brindlecove" | grep -q ", stripped" || fail "the game is not stripped"
 
+# Built with the flags dpkg-buildflags gives: lintian no longer looks for the stack protector.
+game=$out/root/usr/games/brindlecove
+symbols=$(readelf --dyn-syms -W "$game")
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the game has no stack protector"
+grep -qE '__[a-z]+_chk\b' <<<"$symbols" || fail "the game has no fortified calls"
+grep -q 'BIND_NOW' <<<"$(readelf -d -W "$game")" || fail "the game's relocations are not bound at start"
+
 echo "== lintian -I --pedantic"
 # lintian's scratch files go beside the package, not into /tmp, where it would leave some.
 mkdir -p "$out/tmp"
