@@ -84,6 +84,12 @@ def main():
         game = desktop.start([args.game])
         try:
             play(args, desktop, presses, lines, texts, captions, failures)
+            # «выход» was pressed last: the game ends by itself, and cleanly.
+            try:
+                status = game.wait(WAIT)
+                failures.check(status == 0, f"the game ended with status {status}")
+            except subprocess.TimeoutExpired:
+                failures.check(False, "«выход» did not end the game")
         finally:
             desktop.stop(game)
     if failures.messages:
@@ -148,6 +154,8 @@ def play(args, desktop, presses, lines, texts, captions, failures):
     check_no_identical_resets(box_changes, failures)
     check_labels(window, texts, failures, pyatspi)
     check_dialogs(app, window, texts, pump_until, failures, pyatspi)
+    press(pyatspi.findDescendant(
+        window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == texts["exit"]))
 
 
 def offers_press(button):
