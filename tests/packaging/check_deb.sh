@@ -35,7 +35,7 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translatio
 done
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
-for path in usr/games/brindlecove usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+for path in usr/games/brindlecove usr/games/brindlecove-tty usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/256x256/apps/$id.png usr/share/icons/hicolor/scalable/apps/$id.svg \
             usr/share/man/man6/brindlecove.6.gz usr/share/man/ru/man6/brindlecove.6.gz \
             usr/share/doc/brindlecove/copyright; do
@@ -47,14 +47,16 @@ dpkg-deb -c "$deb" | awk '$2 != "root/root" {exit 1}' || fail "a file in the pac
 
 # The binary is stripped: lintian and the package size both care.
 dpkg-deb -x "$deb" "$out/root"
-file -b "$out/root/usr/games/brindlecove" | grep -q ", stripped" || fail "the game is not stripped"
-
 # Built with the flags dpkg-buildflags gives: lintian no longer looks for the stack protector.
-game=$out/root/usr/games/brindlecove
-symbols=$(readelf --dyn-syms -W "$game")
-grep -q '__stack_chk_fail' <<<"$symbols" || fail "the game has no stack protector"
-grep -qE '__[a-z]+_chk\b' <<<"$symbols" || fail "the game has no fortified calls"
-grep -q 'BIND_NOW' <<<"$(readelf -d -W "$game")" || fail "the game's relocations are not bound at start"
+for game in "$out"/root/usr/games/*; do
+    file -b "$game" | grep -q ", stripped" || fail "$game is not stripped"
+    symbols=$(readelf --dyn-syms -W "$game")
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$game has no stack protector"
+    grep -q 'BIND_NOW' <<<"$(readelf -d -W "$game")" || fail "$game's relocations are not bound at start"
+done
+# The terminal front end may have no call the compiler needs to fortify; the game has several.
+grep -qE '__[a-z]+_chk\b' <<<"$(readelf --dyn-syms -W "$out/root/usr/games/brindlecove")" \
+    || fail "the game has no fortified calls"
 
 echo "== lintian -I --pedantic"
 # lintian's scratch files go beside the package, not into /tmp, where it would leave some.

@@ -13,11 +13,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected=(
     usr/games/brindlecove
+    usr/games/brindlecove-tty
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/man/man6/brindlecove.6.gz
     usr/share/man/ru/man6/brindlecove.6.gz
+    usr/share/man/man6/brindlecove-tty.6.gz
+    usr/share/man/ru/man6/brindlecove-tty.6.gz
     usr/share/doc/brindlecove/changelog.gz
     usr/share/doc/brindlecove/copyright
 )
@@ -29,7 +32,11 @@ done
 # installed by a dependency) would end up in the package.
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort) \
     || fail "the installed files differ from the expected list (< missing, > unexpected)"
-[ -x "$stage/usr/games/brindlecove" ] || fail "usr/games/brindlecove is not executable"
+for program in brindlecove brindlecove-tty; do
+    [ -x "$stage/usr/games/$program" ] || fail "usr/games/$program is not executable"
+    [ "$(readlink "$stage/usr/share/man/man6/brindlecove-tty.6.gz")" = brindlecove.6.gz ] \
+        || fail "man brindlecove-tty does not lead to the game's manual page"
+done
 
 # Each PNG has the size its folder names.
 for size in 16 32 48 64 128 256; do
