@@ -1,6 +1,9 @@
 #include "story_box.hpp"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -51,6 +54,7 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
 void StoryBox::showWhole(const std::string& story) {
     paragraphsInBlock_ = 1;
     setPlainText(lines(story.data(), story.size()));
+    layOutFrom(document()->firstBlock());
     if (hasFocus())
         caretToEnd();
 }
@@ -60,9 +64,31 @@ void StoryBox::showGrown(const std::string& story, std::size_t shownBytes) {
         return;
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
+    const QTextBlock grown = end.block();
     end.insertText(lines(story.data() + shownBytes, story.size() - shownBytes));
+    layOutFrom(grown);
     if (hasFocus())
         caretToEnd();
+}
+
+// The view lays out only the blocks it shows and counts every other block as
+// one line, so its scroll bar would grow under the pointer while the player
+// scrolls back. Each block is laid out once to count its lines; the lines
+// themselves are dropped again, but for the last block's, which go on growing:
+// the view lays a block out anew when it shows it.
+void StoryBox::layOutFrom(QTextBlock block) {
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    const QTextBlock last = document()->lastBlock();
+    for (; block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        if (block != last)
+            block.clearLayout();
+    }
+}
+
+void StoryBox::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event); // a new width lays the text out anew
+    layOutFrom(document()->firstBlock());
 }
 
 void StoryBox::caretToEnd() {
@@ -108,7 +134,40 @@ bool StoryBox::eventFilter(QObject* watched, QEvent* event) {
 void StoryBox::mousePressEvent(QMouseEvent* event) {
     focusedByClickInText_ = focusedByPress_;
     focusedByPress_ = false;
+    const bool third =
+        event->button() == Qt::LeftButton && isThirdClick(event->position().toPoint());
     QPlainTextEdit::mousePressEvent(event);
+    if (third)
+        selectParagraphAt(event->position().toPoint());
+}
+
+// Paragraphs share blocks, so the toolkit's third click would select several:
+// the view selects the one paragraph under the pointer itself.
+void StoryBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    sinceDoubleClick_.start();
+    doubleClickedAt_ = event->position().toPoint();
+}
+
+bool StoryBox::isThirdClick(QPoint at) const {
+    return sinceDoubleClick_.isValid() &&
+           sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+           (at - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance();
+}
+
+void StoryBox::selectParagraphAt(QPoint at) {
+    QTextCursor cursor = cursorForPosition(at);
+    const QTextBlock block = cursor.block();
+    const QString text = block.text();
+    const int inBlock = cursor.positionInBlock();
+    const qsizetype start =
+        inBlock == 0 ? 0 : text.lastIndexOf(QChar::LineSeparator, inBlock - 1) + 1;
+    qsizetype stop = text.indexOf(QChar::LineSeparator, inBlock);
+    if (stop < 0)
+        stop = text.size();
+    cursor.setPosition(block.position() + int(start));
+    cursor.setPosition(block.position() + int(stop), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 void StoryBox::mouseReleaseEvent(QMouseEvent* event) {

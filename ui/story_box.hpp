@@ -1,7 +1,9 @@
 #pragma once
 // The story view: read-only, wrapping, and fed only what the story gained.
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include <string>
 
@@ -23,15 +25,22 @@ class StoryBox final : public QPlainTextEdit {
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QString lines(const char* utf8, std::size_t bytes);
+    void layOutFrom(QTextBlock block);
+    bool isThirdClick(QPoint at) const;
+    void selectParagraphAt(QPoint at);
 
     // A press of the mouse gave the view the focus; the press itself, on the
     // text or on the scroll bar, comes next.
     bool focusedByPress_ = false;
     bool focusedByClickInText_ = false;
     bool leftWithItsWindow_ = false; // the focus went when the window lost its turn
-    int paragraphsInBlock_ = 0;      // in the last block of the view
+    QElapsedTimer sinceDoubleClick_;
+    QPoint doubleClickedAt_;
+    int paragraphsInBlock_ = 0; // in the last block of the view
 };

@@ -147,8 +147,13 @@ class SoakTest : public QObject {
         Player player(window);
         soak::Chooser chooser(static_cast<std::uint32_t>(seed), soak::Mix::EndlessGame);
         long steps = 0;
-        for (; window.state().moveCount < game::maxMoveCount; ++steps)
+        for (; window.state().moveCount < game::maxMoveCount; ++steps) {
             soak::perform(player, chooser.next(player));
+            // A player's presses come through the event loop, which also
+            // delivers what the window posted for later.
+            if (steps % 64 == 0)
+                QCoreApplication::processEvents();
+        }
         QCoreApplication::processEvents();
 
         const std::string& story = window.state().storyLog;

@@ -184,6 +184,51 @@ class StoryTest : public QObject {
         QCOMPARE(caret(view), end(view));
         QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
     }
+
+    // Three clicks on a paragraph select that paragraph and no other.
+    void aTripleClickSelectsOneParagraph() {
+        frmMain& w = *window_;
+        QPlainTextEdit* view = story(w);
+        const QStringList paragraphs = support::shown(w.state().storyLog).split('\n');
+        for (const int fromTop : {30, 120, 200}) {
+            const QPoint at = inText(view, fromTop);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            const QString selected = view->textCursor().selectedText();
+            QVERIFY2(paragraphs.contains(selected), qPrintable(selected));
+            QTest::qWait(QApplication::doubleClickInterval() +
+                         50); // the next three are clicks of their own
+        }
+    }
+
+    // Paging back through a story that is not growing: the scroll bar's range
+    // and thumb stay put, for a story that grew press by press and for one
+    // shown whole.
+    void theScrollBarStaysPutWhileThePlayerScrolls_data() {
+        QTest::addColumn<bool>("shownWhole");
+        QTest::newRow("grown") << false;
+        QTest::newRow("shown whole") << true;
+    }
+    void theScrollBarStaysPutWhileThePlayerScrolls() {
+        QFETCH(bool, shownWhole);
+        frmMain& w = *window_;
+        lengthenStory(w, 25);
+        if (shownWhole)
+            w.showGame(w.state());
+        QScrollBar* bar = scrollBar(w);
+        click(w, "cmd1");
+        QTest::mouseClick(story(w)->viewport(), Qt::LeftButton, {}, inText(story(w), 20));
+        QTest::qWait(50); // painted as the player sees it
+        const int range = bar->maximum();
+        QCOMPARE(bar->value(), range);
+        while (bar->value() > 0) {
+            const int before = bar->value();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, pointOn(bar, QStyle::SC_ScrollBarSubPage));
+            QTest::qWait(20);
+            QCOMPARE(bar->maximum(), range);
+            QVERIFY(bar->value() < before);
+        }
+    }
 };
 
 QTEST_MAIN(StoryTest)
