@@ -30,6 +30,9 @@ QPlainTextEdit* addHelpText(QWidget* panel) {
     box->setWordWrapMode(QTextOption::WordWrap);
     box->setTabChangesFocus(true);
     box->document()->setDocumentMargin(1); // thirteen lines have to fit its height
+    QFont font = box->font();
+    font.setLetterSpacing(QFont::PercentageSpacing, 98); // the longest line has to fit its width
+    box->setFont(font);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, look::labelGrey);
     box->setPalette(palette);

@@ -10,6 +10,7 @@
 
 #include "game/texts.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,7 +18,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -312,24 +315,32 @@ class LookTest : public QObject {
         }
     }
 
-    // The thirteen lines of help stay in view and clear of the OK button.
+    // The thirteen lines of help, each on one line, all in view and clear of
+    // the OK button; the wheel has nothing to scroll.
     void helpTextFitsAndLeavesOkFree() {
         frmHelp help;
         help.show(); // lays out the text box's viewport
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         auto* box = qobject_cast<QPlainTextEdit*>(support::control(help, "Text1"));
-        const qreal margin = box->document()->documentMargin();
-        const QRect viewport = box->viewport()->geometry();
-        const QPoint origin = box->viewport()->mapTo(&help, QPoint());
         const QRect ok = support::control(help, "Command2")->geometry();
-        const QList<QRectF> lines =
-            wrappedLines(box->font(), viewport.width() - 2 * margin, box->toPlainText());
-        QVERIFY(lines.size() >= 11);
-        for (const QRectF& line : lines) {
-            const QRectF placed = line.translated(origin + QPointF(margin, margin));
-            QVERIFY2(line.bottom() + margin <= viewport.height(), "a help line is cut off");
-            QVERIFY2(!placed.intersects(ok), "a help line runs under the OK button");
+        const QPoint origin = box->viewport()->mapTo(&help, QPoint());
+        QCOMPARE(box->document()->blockCount(), 14); // and the empty one after the last line
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            QTextCursor start(block), end(block);
+            end.movePosition(QTextCursor::EndOfBlock);
+            const QRect line = box->cursorRect(start).united(box->cursorRect(end));
+            const QString name = block.text().isEmpty() ? "an empty line" : block.text();
+            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(name + " wraps"));
+            QVERIFY2(line.bottom() < box->viewport()->height(), qPrintable(name + " is cut off"));
+            QVERIFY2(block.text().isEmpty() || !line.translated(origin).intersects(ok),
+                     qPrintable(name + " runs under the OK button"));
         }
+        const QRect firstLine = box->cursorRect(QTextCursor(box->document()));
+        const QPointF over(box->viewport()->rect().center());
+        QWheelEvent wheel(over, box->viewport()->mapToGlobal(over), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->viewport(), &wheel);
+        QCOMPARE(box->cursorRect(QTextCursor(box->document())), firstLine);
     }
 
     void blurbLeavesOkFree() {
