@@ -6,6 +6,7 @@
 #include "frm_about.hpp"
 #include "frm_help.hpp"
 #include "look.hpp"
+#include "read_only_box.hpp"
 #include "story_box.hpp"
 
 #include "game/texts.hpp"
@@ -113,7 +114,7 @@ void place(QWidget* control, std::string_view name) {
 }
 
 QLineEdit* makeBox(QWidget* parent, const BoxRow& row) {
-    auto* box = new QLineEdit(parent);
+    auto* box = new ReadOnlyBox(parent);
     place(box, row.name);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -258,6 +258,25 @@ class LookTest : public QObject {
         QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
     }
 
+    // The player can put the caret in a read-only box: it shows while the box has the focus.
+    void aFocusedBoxShowsItsCaret() {
+        frmMain main;
+        QVERIFY(support::showActive(main));
+        auto* box = qobject_cast<QLineEdit*>(support::control(main, "txtDeist"));
+        QVERIFY(box->text().isEmpty());
+        const QImage unfocused = box->grab().toImage();
+        QTest::keyClick(support::control(main, "txtQuest"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        const QImage focused = box->grab().toImage();
+        int caretPixels = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixelColor(x, y).lightness() < 100 &&
+                    unfocused.pixelColor(x, y).lightness() > 200)
+                    ++caretPixels;
+        QVERIFY2(caretPixels >= 8, qPrintable(QString::number(caretPixels)));
+    }
+
     void storyViewWrapsAndScrollsVerticallyOnly() {
         frmMain main;
         auto* story = qobject_cast<QPlainTextEdit*>(support::control(main, "txtQuest"));
