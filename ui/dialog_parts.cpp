@@ -2,6 +2,7 @@
 
 #include "accessible_roles.hpp"
 #include "look.hpp"
+#include "sharp_scaling.hpp"
 
 #include "game/texts.hpp"
 
@@ -36,11 +37,10 @@ QWidget* addPanel(QWidget* dialog, QSize size) {
 }
 
 void addPicture(QWidget* panel) {
-    auto* picture = new QLabel(panel);
+    auto* picture = new SharpPicture(panel);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(4, 4, 53, 77);
     picture->setPixmap(QPixmap(QStringLiteral(":/picture.bmp")));
-    picture->setScaledContents(true);
 }
 
 void addAddresses(QWidget* panel) {

@@ -1,5 +1,7 @@
 #include "look.hpp"
 
+#include "sharp_scaling.hpp"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -34,7 +36,7 @@ QFont boldFont() {
 }
 
 QIcon programIcon() {
-    return QIcon(QStringLiteral(":/brindlecove.ico"));
+    return sharpIcon(QIcon(QStringLiteral(":/brindlecove.ico")));
 }
 
 void makeFixedWindow(QWidget& window, QSize size, std::string_view caption) {

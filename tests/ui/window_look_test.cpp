@@ -22,6 +22,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <memory>
 
 namespace text = game::text;
@@ -360,6 +361,57 @@ class LookTest : public QObject {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(box->viewport(), &wheel);
         QCOMPARE(box->cursorRect(QTextCursor(box->document())), firstLine);
+    }
+
+    // On a screen of whole scale factor the picture is its own pixels, each
+    // drawn as a square of them; at a scale like 1.5 it is smoothed, as Qt does.
+    void thePictureKeepsItsPixels() {
+        frmAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QWidget* picture = support::control(about, "Image1");
+        const qreal ratio = picture->devicePixelRatioF();
+        const QImage source =
+            QImage(QStringLiteral(":/picture.bmp")).convertToFormat(QImage::Format_RGB32);
+        QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);
+        const QSize device = (QSizeF(picture->size()) * ratio).toSize();
+        QCOMPARE(shown.size(), device);
+        if (ratio == std::floor(ratio)) {
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    QVERIFY2(shown.pixel(x, y) == source.pixel(int(x / ratio), int(y / ratio)),
+                             qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        } else {
+            QCOMPARE(shown, source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+
+    // The icon too, where it is drawn at twice or three times one of its own sizes.
+    void theIconKeepsItsPixels() {
+        const QIcon icon = look::programIcon();
+        for (const int size : {16, 32}) {
+            const QImage own = icon.pixmap(QSize(size, size), 1.0)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(own.size(), QSize(size, size));
+            for (const int times : {2, 3}) {
+                const QImage scaled = icon.pixmap(QSize(size, size), qreal(times))
+                                          .toImage()
+                                          .convertToFormat(QImage::Format_ARGB32);
+                QCOMPARE(scaled.size(), QSize(size * times, size * times));
+                if (size * times == 32)
+                    continue; // the icon's own 32 px image
+                for (int y = 0; y < scaled.height(); ++y)
+                    for (int x = 0; x < scaled.width(); ++x)
+                        QVERIFY2(scaled.pixel(x, y) == own.pixel(x / times, y / times),
+                                 qPrintable(QStringLiteral("%1 px at %2 times, at %3, %4")
+                                                .arg(size)
+                                                .arg(times)
+                                                .arg(x)
+                                                .arg(y)));
+            }
+        }
     }
 
     void blurbLeavesOkFree() {
