@@ -6,6 +6,7 @@
 #include "frm_about.hpp"
 #include "frm_help.hpp"
 #include "look.hpp"
+#include "move_limit_note.hpp"
 #include "read_only_box.hpp"
 #include "story_box.hpp"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolTip>
 
 #include <string_view>
 
@@ -98,7 +98,6 @@ const std::array<LabelRow, 4> captionLabels{{
 }};
 
 constexpr QSize clientSize{545, 347};
-constexpr int tooltipMs = 5000;
 
 QRect placeOf(std::string_view name) {
     for (const Place& place : layout)
@@ -180,6 +179,7 @@ void frmMain::buildControls() {
     setTabOrder();
     focusKeeper_ = new FocusKeeper(*this);
     announcer_ = new Announcer(this);
+    moveLimitNote_ = new MoveLimitNote(txtHod_);
 }
 
 void frmMain::buildBoxes() {
@@ -209,8 +209,10 @@ void frmMain::buildButtons() {
     }};
     for (const MenuRow& row : menu) {
         QPushButton* button = makeButton(this, row.name, row.caption);
-        connect(button, &QPushButton::clicked, this,
-                [this, onClick = row.onClick] { onClick(*this); });
+        connect(button, &QPushButton::clicked, this, [this, onClick = row.onClick] {
+            moveLimitNote_->dismiss();
+            onClick(*this);
+        });
     }
 }
 
@@ -244,6 +246,7 @@ void frmMain::setTabOrder() {
 }
 
 void frmMain::press(Button button) {
+    moveLimitNote_->dismiss();
     const std::size_t storyBefore = state_.storyLog.size();
     const game::PressResult result = game::press(state_, button, this);
     if (result == game::PressResult::Overflow) {
@@ -276,8 +279,7 @@ void frmMain::showControls() {
 // The counter can go no further: nothing changes, but the player must learn why.
 void frmMain::tellOutOfMoves() {
     QApplication::beep();
-    const QPoint beside = txtHod_->mapToGlobal(QPoint(0, txtHod_->height()));
-    QToolTip::showText(beside, qs(text::outOfMoves), txtHod_, QRect(), tooltipMs);
+    moveLimitNote_->showBesideAnchor();
 }
 
 void frmMain::showAbout() {

@@ -11,6 +11,7 @@
 
 class Announcer;
 class FocusKeeper;
+class MoveLimitNote;
 class QLineEdit;
 class QPushButton;
 class StoryBox;
@@ -55,6 +56,7 @@ class frmMain final : public QWidget, public game::StoryView {
     QLineEdit* txtBuh_ = nullptr;
     FocusKeeper* focusKeeper_ = nullptr;
     Announcer* announcer_ = nullptr;
+    MoveLimitNote* moveLimitNote_ = nullptr;
     QPointer<frmAbout> about_;
     QPointer<frmHelp> help_;
 };

@@ -11,13 +11,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QToolTip>
 
 #include <functional>
 
@@ -55,17 +55,6 @@ QString nameOf(const QWidget* widget) {
     return widget == nullptr ? QStringLiteral("nothing") : widget->objectName();
 }
 
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 2000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 // What the view holds between two positions, line breaks of every kind as "\n".
 QString shownBetween(QTextDocument& document, int from, int to) {
     QTextCursor range(&document);
@@ -84,7 +73,7 @@ bool ended(const GameState& state) {
 
 Player::Player(frmMain& window, int storyEvery)
     : window_(window), story_(window.findChild<QPlainTextEdit*>(QStringLiteral("txtQuest"))),
-      storyEvery_(storyEvery) {
+      note_(window.findChild<QLabel*>(QStringLiteral("moveLimitNote"))), storyEvery_(storyEvery) {
     for (int i = 0; i < game::buttonCount; ++i)
         buttons_.insert(nameOf(gameButton(i)), support::button(window, nameOf(gameButton(i))));
     for (const QString& name : menuButtons)
@@ -131,10 +120,9 @@ Player::StepResult Player::space() {
         return StepResult::failed("nothing has the focus");
     auto* button = qobject_cast<QPushButton*>(from);
     if (button != nullptr && button->objectName() == "cmdEnd")
-        return StepResult::focusOn(
-            from); // that would end the program: a run does it once, at its end
+        return StepResult::focusOn(from); // that ends the program: a run does it once, at its end
     if (button != nullptr)
-        expectNoTooltip();
+        hideOldNote(button->objectName());
     QTest::keyClick(from, Qt::Key_Space);
     ++figures_.keys;
     if (button == nullptr)
@@ -152,7 +140,7 @@ Player::StepResult Player::click(const QString& name) {
     QWidget* focusBefore = QApplication::focusWidget();
     const bool deliverable = button->isVisible() && button->isEnabled();
     if (deliverable)
-        expectNoTooltip();
+        hideOldNote(name);
     QTest::mouseClick(button, Qt::LeftButton);
     ++figures_.clicks;
     if (!deliverable)
@@ -161,8 +149,12 @@ Player::StepResult Player::click(const QString& name) {
 }
 
 Player::StepResult Player::pressed(QPushButton* button, const QString& name, QWidget* focusBefore) {
-    if (name == "cmdHelp" || name == "cmdAutor")
-        return dialogShown(button, name);
+    if (name == "cmdHelp" || name == "cmdAutor") {
+        StepResult outcome = dialogShown(button, name);
+        if (note_->isVisible())
+            outcome.fault = "the note of the move limit outlived the next press";
+        return outcome;
+    }
     const Button b = *game::buttonNamed(name.toStdString());
     if (!game::isPressable(mirror_, b))
         return StepResult::failed("the window let " + name.toStdString() +
@@ -173,12 +165,12 @@ Player::StepResult Player::pressed(QPushButton* button, const QString& name, QWi
     if (outcome.result == game::PressResult::Done && isCounted(b))
         outcome.focus = story_;
     if (outcome.result == game::PressResult::Overflow) {
-        const bool told = waitFor(
-            [] { return QToolTip::isVisible() && QToolTip::text() == qs(text::outOfMoves); });
-        if (!told)
+        if (!note_->isVisible() || note_->text() != qs(text::outOfMoves))
             outcome.fault = "the player was not told that the moves are used up";
         // Nothing moves at the limit, the focus included.
         outcome.focus = focusBefore;
+    } else if (note_->isVisible()) {
+        outcome.fault = "the note of the move limit outlived the next press";
     }
     return outcome;
 }
@@ -216,12 +208,12 @@ std::optional<std::string> Player::unreachable(QPushButton* hidden) const {
     return std::nullopt;
 }
 
-// A press at the counter's limit must raise a tooltip of its own, not find an old one.
-void Player::expectNoTooltip() const {
-    if (window_.state().moveCount != game::maxMoveCount || !QToolTip::isVisible())
-        return;
-    QToolTip::hideText();
-    waitFor([] { return !QToolTip::isVisible(); });
+// A move or Enter at the counter's limit must show the note anew, not find an
+// old one; any other press must put the note away.
+void Player::hideOldNote(const QString& name) const {
+    const auto b = game::buttonNamed(name.toStdString());
+    if (b && isCounted(*b))
+        note_->hide();
 }
 
 QWidget* Player::nextInTabOrder(QWidget* from) const {

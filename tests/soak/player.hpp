@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -74,7 +75,7 @@ class Player {
     StepResult pressed(QPushButton* button, const QString& name, QWidget* focusBefore);
     StepResult dialogShown(QPushButton* opener, const QString& name);
     std::optional<std::string> unreachable(QPushButton* hidden) const;
-    void expectNoTooltip() const;
+    void hideOldNote(const QString& name) const;
     QWidget* nextInTabOrder(QWidget* from) const;
 
     std::optional<std::string> check(const Snapshot& before, const StepResult& outcome);
@@ -87,6 +88,7 @@ class Player {
 
     frmMain& window_;
     QPlainTextEdit* story_;
+    QLabel* note_;
     QHash<QString, QPushButton*> buttons_;
     std::vector<QWidget*> tabOrder_;
     game::GameState mirror_;

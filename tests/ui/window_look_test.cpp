@@ -311,8 +311,8 @@ class LookTest : public QObject {
                          qPrintable(button->objectName() + " " + button->text()));
             }
             for (QLabel* label : window->findChildren<QLabel*>()) {
-                if (label->text().isEmpty())
-                    continue;
+                if (label->text().isEmpty() || label->window() != window)
+                    continue; // the move limit's note is a window of its own
                 const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
                 const QRect need = label->fontMetrics().boundingRect(
                     label->contentsRect(), int(label->alignment()) | wrap, label->text());

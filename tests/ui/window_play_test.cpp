@@ -9,11 +9,11 @@
 #include "game/texts.hpp"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolTip>
 
 using support::boxText;
 using support::button;
@@ -58,6 +58,15 @@ void checkStoryAtEndWithFocus(frmMain& window) {
     QCOMPARE(QApplication::focusWidget(), view);
     QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
     QVERIFY(!view->textCursor().hasSelection());
+}
+
+// The text of the note on screen beside the window, if one is shown.
+QString noteOnScreen() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowType() == Qt::ToolTip && top->isVisible())
+            if (auto* label = qobject_cast<QLabel*>(top))
+                return label->text();
+    return {};
 }
 
 QStringList focusRound(frmMain& window) {
@@ -240,9 +249,7 @@ class PlayTest : public QObject {
             QCOMPARE(seen(w), before);
             // Not even the focus moves: the click's own move to the button is undone.
             QCOMPARE(QApplication::focusWidget(), button(w, "cmd1"));
-            QTRY_VERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), look::qs(game::text::outOfMoves));
-            QToolTip::hideText();
+            QTRY_COMPARE(noteOnScreen(), look::qs(game::text::outOfMoves));
         }
         // After a move the story view has the focus, and keeps it.
         story(w)->setFocus(Qt::OtherFocusReason);
@@ -252,6 +259,27 @@ class PlayTest : public QObject {
         click(w, "cmdNew");
         click(w, "cmdS");
         QCOMPARE(boxText(w, "txtHod"), "1");
+    }
+
+    // The note at the move limit stays its full time, wherever the pointer
+    // goes, and goes away at the next press.
+    void theMoveLimitNoteStaysUntilTheNextPress() {
+        frmMain& w = *window_;
+        game::GameState tired = w.state();
+        tired.moveCount = game::maxMoveCount;
+        w.showGame(tired);
+        const QString note = look::qs(game::text::outOfMoves);
+        click(w, "cmdS");
+        QTRY_COMPARE(noteOnScreen(), note);
+        QTest::mouseMove(story(w)->viewport(), QPoint(50, 50));
+        QTest::mouseMove(button(w, "cmd5"));
+        QTest::qWait(1000);
+        QCOMPARE(noteOnScreen(), note);
+        click(w, "cmd1");
+        QCOMPARE(noteOnScreen(), QString());
+        click(w, "cmdEnter");
+        QTRY_COMPARE(noteOnScreen(), note);
+        QTRY_COMPARE_WITH_TIMEOUT(noteOnScreen(), QString(), 7000); // and goes in time by itself
     }
 };
 
