@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -36,6 +37,10 @@ QPushButton* button(QWidget& window, const QString& name) {
 
 QString boxText(QWidget& window, const QString& name) {
     return qobject_cast<QLineEdit*>(control(window, name))->text();
+}
+
+QPlainTextEdit* storyView(QWidget& window) {
+    return qobject_cast<QPlainTextEdit*>(control(window, QStringLiteral("txtQuest")));
 }
 
 void click(QWidget& window, const QString& name) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class QPlainTextEdit;
 class QPushButton;
 
 namespace support {
@@ -20,6 +21,7 @@ QString shown(const std::string& storyLog);
 QWidget* control(QWidget& window, const QString& name);
 QPushButton* button(QWidget& window, const QString& name);
 QString boxText(QWidget& window, const QString& name);
+QPlainTextEdit* storyView(QWidget& window);
 
 // A real mouse click in the middle of the button.
 void click(QWidget& window, const QString& name);

@@ -18,6 +18,7 @@
 using support::boxText;
 using support::button;
 using support::click;
+using support::storyView;
 
 namespace {
 
@@ -25,10 +26,6 @@ const QStringList actionButtons{"cmd1", "cmd2", "cmd3", "cmd4", "cmd5", "cmd6", 
 const QStringList objectButtons{"cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cmdA7", "cmdA8"};
 const QStringList directionButtons{"cmdN", "cmdS", "cmdE", "cmdW"};
 const QStringList alwaysEnabled{"cmdEnter", "Command1", "cmdNew", "cmdHelp", "cmdAutor", "cmdEnd"};
-
-QPlainTextEdit* story(frmMain& window) {
-    return qobject_cast<QPlainTextEdit*>(support::control(window, "txtQuest"));
-}
 
 QStringList enabledButtons(frmMain& window) {
     QStringList names;
@@ -47,13 +44,14 @@ struct Seen {
 };
 
 Seen seen(frmMain& window) {
-    return {boxText(window, "txtHod"),   boxText(window, "txtRoom"), boxText(window, "txtBuh"),
-            boxText(window, "txtDeist"), boxText(window, "txtPred"), story(window)->toPlainText(),
+    return {boxText(window, "txtHod"),  boxText(window, "txtRoom"),
+            boxText(window, "txtBuh"),  boxText(window, "txtDeist"),
+            boxText(window, "txtPred"), storyView(window)->toPlainText(),
             enabledButtons(window)};
 }
 
 void checkStoryAtEndWithFocus(frmMain& window) {
-    QPlainTextEdit* view = story(window);
+    QPlainTextEdit* view = storyView(window);
     QCOMPARE(view->toPlainText(), support::shown(window.state().storyLog));
     QCOMPARE(QApplication::focusWidget(), view);
     QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
@@ -71,11 +69,11 @@ QString noteOnScreen() {
 
 QStringList focusRound(frmMain& window) {
     QStringList order;
-    story(window)->setFocus();
+    storyView(window)->setFocus();
     for (int i = 0; i < 40; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (QApplication::focusWidget() == story(window))
+        if (QApplication::focusWidget() == storyView(window))
             break;
     }
     return order;
@@ -106,7 +104,7 @@ class PlayTest : public QObject {
         QStringList expected = actionButtons + alwaysEnabled + QStringList{"cmdS", "cmdA6"};
         expected.sort();
         QCOMPARE(enabledButtons(w), expected);
-        QCOMPARE(story(w)->toPlainText(), support::shown(game::openingText()));
+        QCOMPARE(storyView(w)->toPlainText(), support::shown(game::openingText()));
         checkStoryAtEndWithFocus(w);
     }
 
@@ -170,14 +168,14 @@ class PlayTest : public QObject {
         checkStoryAtEndWithFocus(w);
         // Keys on the story view itself press nothing.
         const Seen before = seen(w);
-        QTest::keyClick(story(w), Qt::Key_Return);
-        QTest::keyClick(story(w), Qt::Key_Escape);
+        QTest::keyClick(storyView(w), Qt::Key_Return);
+        QTest::keyClick(storyView(w), Qt::Key_Escape);
         QCOMPARE(seen(w), before);
     }
 
     void caretGoesToTheEndWhenTheStoryGainsFocus() {
         frmMain& w = *window_;
-        QPlainTextEdit* view = story(w);
+        QPlainTextEdit* view = storyView(w);
         click(w, "cmd1");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
@@ -199,7 +197,7 @@ class PlayTest : public QObject {
         QCOMPARE(boxText(w, "txtHod"), "14");
         QCOMPARE(boxText(w, "txtRoom"), "балкон");
         QCOMPARE(boxText(w, "txtBuh"), "бухой");
-        QVERIFY(story(w)->toPlainText().contains("С победой тебя, друг!"));
+        QVERIFY(storyView(w)->toPlainText().contains("С победой тебя, друг!"));
         QStringList six = alwaysEnabled;
         six.sort();
         QCOMPARE(enabledButtons(w), six);
@@ -209,7 +207,7 @@ class PlayTest : public QObject {
         frmMain& w = *window_;
         support::clickAll(w, support::screwdriverThrown);
         QCOMPARE(boxText(w, "txtRoom"), "отделение милиции");
-        QVERIFY(story(w)->toPlainText().endsWith("!ГЕЙМ ОВЕР, ЧУВАК!"));
+        QVERIFY(storyView(w)->toPlainText().endsWith("!ГЕЙМ ОВЕР, ЧУВАК!"));
         QStringList six = alwaysEnabled;
         six.sort();
         QCOMPARE(enabledButtons(w), six);
@@ -229,7 +227,7 @@ class PlayTest : public QObject {
         QCOMPARE(boxText(w, "txtHod"), "0");
         QCOMPARE(boxText(w, "txtRoom"), "машинная");
         QCOMPARE(boxText(w, "txtDeist"), "");
-        QCOMPARE(story(w)->toPlainText(), support::shown(game::openingText()));
+        QCOMPARE(storyView(w)->toPlainText(), support::shown(game::openingText()));
         click(w, "cmdS"); // the story grows again from the opening
         checkStoryAtEndWithFocus(w);
     }
@@ -252,10 +250,10 @@ class PlayTest : public QObject {
             QTRY_COMPARE(noteOnScreen(), look::qs(game::text::outOfMoves));
         }
         // After a move the story view has the focus, and keeps it.
-        story(w)->setFocus(Qt::OtherFocusReason);
+        storyView(w)->setFocus(Qt::OtherFocusReason);
         click(w, "cmdE");
         QCOMPARE(w.state(), expected);
-        QCOMPARE(QApplication::focusWidget(), story(w));
+        QCOMPARE(QApplication::focusWidget(), storyView(w));
         click(w, "cmdNew");
         click(w, "cmdS");
         QCOMPARE(boxText(w, "txtHod"), "1");
@@ -271,7 +269,7 @@ class PlayTest : public QObject {
         const QString note = look::qs(game::text::outOfMoves);
         click(w, "cmdS");
         QTRY_COMPARE(noteOnScreen(), note);
-        QTest::mouseMove(story(w)->viewport(), QPoint(50, 50));
+        QTest::mouseMove(storyView(w)->viewport(), QPoint(50, 50));
         QTest::mouseMove(button(w, "cmd5"));
         QTest::qWait(1000);
         QCOMPARE(noteOnScreen(), note);

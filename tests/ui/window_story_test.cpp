@@ -14,15 +14,12 @@
 #include <QTextBlock>
 
 using support::click;
+using support::storyView;
 
 namespace {
 
-QPlainTextEdit* story(frmMain& window) {
-    return qobject_cast<QPlainTextEdit*>(support::control(window, "txtQuest"));
-}
-
 QScrollBar* scrollBar(frmMain& window) {
-    return story(window)->verticalScrollBar();
+    return storyView(window)->verticalScrollBar();
 }
 
 // Walks to and fro until the story is many screens long.
@@ -79,7 +76,7 @@ class StoryTest : public QObject {
     // a click in the text to start reading there.
     void aClickOnTheScrollBarOnlyScrolls() {
         frmMain& w = *window_;
-        QPlainTextEdit* view = story(w);
+        QPlainTextEdit* view = storyView(w);
         QScrollBar* bar = scrollBar(w);
         QVERIFY(bar->maximum() > 2 * bar->pageStep());
         click(w, "cmd1");
@@ -101,7 +98,7 @@ class StoryTest : public QObject {
     // it: the caret goes to the end.
     void aClickInAnUnfocusedViewPutsTheCaretAtTheEnd() {
         frmMain& w = *window_;
-        QPlainTextEdit* view = story(w);
+        QPlainTextEdit* view = storyView(w);
         click(w, "cmd1");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inText(view, 20));
         QCOMPARE(QApplication::focusWidget(), view);
@@ -112,7 +109,7 @@ class StoryTest : public QObject {
     // Another window comes to the front and goes again: the reader's place stays.
     void switchingWindowsKeepsTheSelectionAndTheScroll() {
         frmMain& w = *window_;
-        QPlainTextEdit* view = story(w);
+        QPlainTextEdit* view = storyView(w);
         QScrollBar* bar = scrollBar(w);
         QCOMPARE(QApplication::focusWidget(), view); // after the last move
         for (int i = 0; i < 30; ++i)
@@ -136,7 +133,7 @@ class StoryTest : public QObject {
     // The view's own report of the window's return, as X delivers it.
     void theWindowsReturnMovesNothing() {
         frmMain& w = *window_;
-        QPlainTextEdit* view = story(w);
+        QPlainTextEdit* view = storyView(w);
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
         const QTextCursor selection = view->textCursor();
@@ -151,7 +148,7 @@ class StoryTest : public QObject {
     // A drag that begins in a view without the focus selects from where it began.
     void aDragFromAnUnfocusedViewSelectsFromItsStart() {
         frmMain& w = *window_;
-        QPlainTextEdit* view = story(w);
+        QPlainTextEdit* view = storyView(w);
         click(w, "cmd1");
         const QPoint from = inText(view, 30), to = inText(view, 90);
         const int start = view->cursorForPosition(from).position();
@@ -168,7 +165,7 @@ class StoryTest : public QObject {
     // Tab and Shift+Tab into the view, and a press of a move, put the caret at the end.
     void theCaretGoesToTheEndWhenThePlayerMovesToTheView() {
         frmMain& w = *window_;
-        QPlainTextEdit* view = story(w);
+        QPlainTextEdit* view = storyView(w);
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -188,7 +185,7 @@ class StoryTest : public QObject {
     // Three clicks on a paragraph select that paragraph and no other.
     void aTripleClickSelectsOneParagraph() {
         frmMain& w = *window_;
-        QPlainTextEdit* view = story(w);
+        QPlainTextEdit* view = storyView(w);
         const QStringList paragraphs = support::shown(w.state().storyLog).split('\n');
         for (const int fromTop : {30, 120, 200}) {
             const QPoint at = inText(view, fromTop);
@@ -217,7 +214,7 @@ class StoryTest : public QObject {
             w.showGame(w.state());
         QScrollBar* bar = scrollBar(w);
         click(w, "cmd1");
-        QTest::mouseClick(story(w)->viewport(), Qt::LeftButton, {}, inText(story(w), 20));
+        QTest::mouseClick(storyView(w)->viewport(), Qt::LeftButton, {}, inText(storyView(w), 20));
         QTest::qWait(50); // painted as the player sees it
         const int range = bar->maximum();
         QCOMPARE(bar->value(), range);
