@@ -14,11 +14,14 @@ import ctypes
 import os
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 PR_SET_CHILD_SUBREAPER = 36
+PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
 
 
 def wait_until(condition, timeout, what, step=0.02):
@@ -76,8 +79,9 @@ class AccessibleDesktop:
     def __enter__(self):
         # Daemons that the buses start on demand, once orphaned, become our
         # children, so that we can reap them and see that none is left.
-        libc = ctypes.CDLL(None, use_errno=True)
-        libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        _libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        # Stopped from outside, still stop everything and remove the files.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
         self._tmp = tempfile.TemporaryDirectory(prefix="brindlecove-a11y-")
         self._saved_env = dict(os.environ)
         try:
@@ -126,7 +130,9 @@ class AccessibleDesktop:
 
     def _spawn(self, argv, **kwargs):
         kwargs.setdefault("stderr", subprocess.DEVNULL)
-        process = subprocess.Popen(argv, start_new_session=True, **kwargs)
+        # Killed from outside (a test's timeout), we take our children with us.
+        process = subprocess.Popen(argv, start_new_session=True, preexec_fn=_die_with_parent,
+                                   **kwargs)
         self.processes.append(process)
         return process
 
@@ -172,6 +178,10 @@ class AccessibleDesktop:
             if not _children_of(os.getpid()):
                 return
             time.sleep(0.05)
+
+
+def _die_with_parent():
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
 
 
 def _children_of(pid):

@@ -191,7 +191,7 @@ def check_press_announcements(presses, lines, texts, buttons, heard, pump_until,
         try:
             pump_until(lambda: len(heard) > before, f"the announcement of {name}")
         except TimeoutError as error:
-            failures.check(False, str(error))
+            failures.check(False, f"{error}; the boxes show {box_texts(button, pyatspi)}")
             return
     # Anything said twice for one press shows up before the next press's words.
     said = list(heard)
@@ -210,6 +210,12 @@ def check_no_identical_resets(box_changes, failures):
         failures.check(not (box == next_box and kind == "delete" and next_kind == "insert"
                             and text == next_text),
                        f"the box {box!r} was set again to {text!r}")
+
+
+def box_texts(button, pyatspi):
+    window = button.parent
+    return [(box.name, box.queryText().getText(0, -1)) for box in window
+            if box.getRole() == pyatspi.ROLE_TEXT and box.childCount == 0]
 
 
 def relation_targets(accessible, relation_type):
