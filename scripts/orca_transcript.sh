@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# What the Orca screen reader says while the shortest win is played by keyboard alone,
+# then the Help dialog read line by line; printed on standard output.
+#   scripts/orca_transcript.sh [--orca-after] [BUILD_FOLDER]
+# Everything runs on an X server and buses of its own (nothing of your desktop is touched,
+# nothing is left behind); speech-dispatcher writes what Orca says to a file instead of a
+# sound card. --orca-after starts Orca only once the game is running. Takes about four minutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+after=()
+if [ "${1:-}" = --orca-after ]; then
+    after=(--orca-after)
+    shift
+fi
+build=${1:-build}
+
+scripts/build.sh --deps test "$build" >&2
+# Orca and its speech, and the key presses: needed here only.
+missing=()
+for p in orca speech-dispatcher python3-speechd xdotool; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "orca_transcript: installing ${missing[*]}" >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=300 \
+        install --no-install-recommends "${missing[@]}" >"$build/apt-orca.log" 2>&1 ||
+        { tail -n 20 "$build/apt-orca.log" >&2; exit 1; }
+fi
+
+exec /usr/bin/python3 tests/a11y/orca_transcript.py --game "$build/bin/brindlecove" --source . "${after[@]}" \
+    2> >(grep -v -e 'Speech Dispatcher .* starting' -e 'SpiRegistry daemon is running' >&2)

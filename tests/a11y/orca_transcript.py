@@ -1,0 +1,175 @@
+#!/usr/bin/python3
+"""What Orca says while the shortest win is played by keyboard alone.
+
+On a desktop of its own (accessible_desktop.py) it runs speech-dispatcher with
+an output module that writes each utterance to a file instead of a sound card,
+runs Orca, starts the game (before Orca, or after it with --orca-after), plays
+the presses of the shortest win with Tab and Space through xdotool, opens Help
+and reads its text line by line, and prints every line Orca spoke. Lines
+starting with "#" are the script's own notes of the key it pressed.
+
+The accessibility bus is read only to learn where the focus is, so as to
+know how many Tabs lead to the next button; every press is a key press.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+from accessible_desktop import AccessibleDesktop, wait_until
+import game_texts
+
+SETTLE = 0.4  # Orca is done once nothing new was said for this long
+MOST = 15  # seconds to wait for anything
+
+
+def parse_args():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--source", required=True, help="the source tree")
+    parser.add_argument("--orca-after", action="store_true",
+                        help="start Orca once the game is running")
+    return parser.parse_args()
+
+
+def write_speech_config(directory, transcript):
+    """speech-dispatcher's configuration: one module, which appends to `transcript`."""
+    os.makedirs(os.path.join(directory, "modules"))
+    with open(os.path.join(directory, "speechd.conf"), "w") as f:
+        f.write(f'LogLevel 2\nLogDir "{directory}"\n'
+                'AddModule "transcript" "sd_generic" "transcript.conf"\n'
+                'DefaultModule transcript\nDefaultLanguage "en"\n'
+                # No sound card needed: libao falls back to its null output.
+                'AudioOutputMethod "libao"\n')
+    with open(os.path.join(directory, "modules", "transcript.conf"), "w") as f:
+        # The generic module hands the text to the shell in single quotes.
+        f.write(f'GenericExecuteSynth "printf %s\\\\\\\\n \\\'$DATA\\\' >> {transcript}"\n'
+                # One utterance a line: split at no full stop (only at a backquote,
+                # which the game never says) and at no length, which could cut a
+                # letter or Orca's markup in two.
+                'GenericMaxChunkLength 1000000\nGenericDelimiters "`"\n'
+                'GenericLanguage "en" "english" "utf-8"\n'
+                'GenericLanguage "ru" "russian" "utf-8"\n'
+                'AddVoice "en" "male1" "en"\nAddVoice "ru" "male1" "ru"\n'
+                'DefaultVoice "en"\n')
+
+
+class Transcript:
+    def __init__(self, path):
+        self.path = path
+        open(path, "w").close()
+
+    def size(self):
+        return os.path.getsize(self.path)
+
+    def note(self, line):
+        with open(self.path, "a") as f:
+            f.write(f"# {line}\n")
+
+    def settle(self):
+        """Waits until Orca has said everything it is going to say."""
+        deadline = time.monotonic() + MOST
+        last, since = self.size(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.size()
+            if now != last:
+                last, since = now, time.monotonic()
+            elif time.monotonic() - since >= SETTLE:
+                return
+
+    def text(self):
+        with open(self.path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+
+def main():
+    args = parse_args()
+    texts = game_texts.read_texts(f"{args.source}/game/texts.hpp")
+    captions = game_texts.read_captions(f"{args.source}/game/buttons.hpp", texts)
+    presses = game_texts.read_presses(f"{args.source}/tests/core/transcripts/shortest-win.txt")
+
+    with AccessibleDesktop() as desktop:
+        directory = os.environ["XDG_RUNTIME_DIR"]
+        transcript = Transcript(os.path.join(directory, "spoken.txt"))
+        speech = os.path.join(directory, "speech")
+        write_speech_config(speech, transcript.path)
+        socket = os.path.join(directory, "speechd.sock")
+        os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        desktop.start(["speech-dispatcher", "-s", "-t", "0", "-C", speech, "-S", socket,
+                       "-c", "unix_socket"])
+        wait_until(lambda: os.path.exists(socket), MOST, "speech-dispatcher")
+
+        def start_orca():
+            transcript.note("Orca starts")
+            # No --replace: that would kill every Orca of this user, on any display.
+            desktop.start(["orca"], env={"GSETTINGS_BACKEND": "memory", "LANG": "C.UTF-8"})
+            wait_until(lambda: "Screen reader on" in transcript.text(), MOST,
+                       "Orca (it will not start while another Orca of this user runs)")
+            transcript.settle()
+
+        if not args.orca_after:
+            start_orca()
+        transcript.note("the game starts")
+        desktop.start([args.game])
+
+        import pyatspi  # only now: it joins the buses of our own desktop
+        app = wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                       if a is not None and a.name == "brindlecove"), None),
+                         MOST, "the game on the accessibility bus")
+        window = wait_until(lambda: app.childCount > 0 and app[0], MOST, "the main window")
+        if args.orca_after:
+            start_orca()
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "Brindlecove", "windowfocus", "--sync"], check=True,
+                       stdout=subprocess.DEVNULL)
+        transcript.settle()
+
+        keys = Keyboard(transcript, pyatspi)
+        for name in presses:
+            button = keys.button(window, captions[name])
+            if not button.getState().contains(pyatspi.STATE_ENABLED):
+                transcript.note(f"«{captions[name]}» is disabled: Tab cannot reach it")
+                continue
+            keys.press(button, captions[name])
+
+        help_button = keys.button(window, texts["help"])
+        keys.press(help_button, texts["help"])
+        transcript.note("Tab into the help text, then Down line by line")
+        keys.key("Tab")
+        for _ in range(13):
+            keys.key("Down")
+        spoken = transcript.text()
+    print(spoken, end="")
+    return 0
+
+
+class Keyboard:
+    def __init__(self, transcript, pyatspi):
+        self.transcript = transcript
+        self.pyatspi = pyatspi
+
+    def button(self, window, caption):
+        pyatspi = self.pyatspi
+        return pyatspi.findDescendant(
+            window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == caption)
+
+    def key(self, key):
+        subprocess.run(["xdotool", "key", key], check=True)
+        self.transcript.settle()
+
+    def press(self, button, caption):
+        for _ in range(60):
+            if button.getState().contains(self.pyatspi.STATE_FOCUSED):
+                break
+            self.key("Tab")
+        else:
+            raise RuntimeError(f"Tab never reached «{caption}»")
+        self.transcript.note(f"Space on «{caption}»")
+        self.key("space")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
