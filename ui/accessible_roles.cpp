@@ -10,21 +10,16 @@ namespace {
 
 constexpr const char* roleProperty = "brindlecoveAccessibleRole";
 
-class RoleWidget : public QAccessibleWidget {
-  public:
-    RoleWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-};
-
 // Its name is the text of the latest announcement.
-class AnnouncerWidget final : public RoleWidget {
+class AnnouncerWidget final : public QAccessibleWidget {
   public:
     explicit AnnouncerWidget(Announcer* announcer)
-        : RoleWidget(announcer, QAccessible::Notification) {}
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name)
             return static_cast<const Announcer*>(object())->text();
-        return RoleWidget::text(kind);
+        return QAccessibleWidget::text(kind);
     }
 };
 
@@ -35,7 +30,7 @@ QAccessibleInterface* interfaceFor(const QString& /*className*/, QObject* object
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || !role.isValid())
         return nullptr;
-    return new RoleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
 } // namespace
