@@ -68,7 +68,7 @@ class Transcript:
         with open(self.path, "a") as f:
             f.write(f"# {line}\n")
 
-    def settle(self):
+    def settle(self, quiet=SETTLE):
         """Waits until Orca has said everything it is going to say."""
         deadline = time.monotonic() + MOST
         last, since = self.size(), time.monotonic()
@@ -77,7 +77,7 @@ class Transcript:
             now = self.size()
             if now != last:
                 last, since = now, time.monotonic()
-            elif time.monotonic() - since >= SETTLE:
+            elif time.monotonic() - since >= quiet:
                 return
 
     def text(self):
@@ -137,6 +137,7 @@ def main():
 
         help_button = keys.button(window, texts["help"])
         keys.press(help_button, texts["help"])
+        transcript.settle(quiet=2)  # a new window: Orca reads it in several goes
         transcript.note("Tab into the help text, then Down line by line")
         keys.key("Tab")
         for _ in range(13):
