@@ -30,5 +30,5 @@ if [ ${#missing[@]} -gt 0 ]; then
         { tail -n 20 "$build/apt-orca.log" >&2; exit 1; }
 fi
 
-exec /usr/bin/python3 tests/a11y/orca_transcript.py --game "$build/bin/brindlecove" --source . "${after[@]}" \
+PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 tests/a11y/orca_transcript.py --game "$build/bin/brindlecove" --source . "${after[@]}" \
     2> >(grep -v -e 'Speech Dispatcher .* starting' -e 'SpiRegistry daemon is running' >&2)
