@@ -2,6 +2,7 @@
 // modeless, their focus, their texts, and closing the program.
 
 #include "support.hpp"
+#include "window_fixture.hpp"
 
 #include "ui/frm_main.hpp"
 
@@ -29,17 +30,10 @@ QWidget* openWindow(const char* name) {
 
 } // namespace
 
-class DialogTest : public QObject {
+class DialogTest : public support::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<frmMain> window_;
-
   private slots:
-    void initTestCase() { support::setUpApplication(); }
-    void init() {
-        window_ = std::make_unique<frmMain>();
-        QVERIFY(support::showActive(*window_));
-    }
     void cleanup() {
         window_.reset();
         QTest::qWait(0); // lets closed dialogs delete themselves

@@ -2,6 +2,7 @@
 // a whole game won and one lost, and the move counter's limit.
 
 #include "support.hpp"
+#include "window_fixture.hpp"
 
 #include "ui/frm_main.hpp"
 #include "ui/look.hpp"
@@ -81,18 +82,10 @@ QStringList focusRound(frmMain& window) {
 
 } // namespace
 
-class PlayTest : public QObject {
+class PlayTest : public support::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<frmMain> window_;
-
   private slots:
-    void initTestCase() { support::setUpApplication(); }
-    void init() {
-        window_ = std::make_unique<frmMain>();
-        QVERIFY(support::showActive(*window_));
-    }
-    void cleanup() { window_.reset(); }
 
     void startShowsTheOpeningWithTheCaretAtItsEnd() {
         frmMain& w = *window_;

@@ -2,6 +2,7 @@
 // switching to another window and back, all by real clicks and keys.
 
 #include "support.hpp"
+#include "window_fixture.hpp"
 
 #include "ui/frm_main.hpp"
 
@@ -58,19 +59,14 @@ QPoint inText(QPlainTextEdit* view, int fromTop) {
 
 } // namespace
 
-class StoryTest : public QObject {
+class StoryTest : public support::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<frmMain> window_;
-
   private slots:
-    void initTestCase() { support::setUpApplication(); }
     void init() {
-        window_ = std::make_unique<frmMain>();
-        QVERIFY(support::showActive(*window_));
+        showNewWindow();
         lengthenStory(*window_);
     }
-    void cleanup() { window_.reset(); }
 
     // Scrolling back with the scroll bar while a button holds the focus, then
     // a click in the text to start reading there.
