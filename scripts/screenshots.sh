@@ -5,6 +5,7 @@
 # renders them at twice the size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/qt_runtime.sh
 out=${1:-docs/screenshots}
 
 scripts/build.sh build

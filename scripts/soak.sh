@@ -7,11 +7,7 @@ cd "$(dirname "$0")/.."
 export BRINDLECOVE_SOAK_STEPS=${1:-${BRINDLECOVE_SOAK_STEPS:-200000}}
 export BRINDLECOVE_SOAK_SEED=${2:-${BRINDLECOVE_SOAK_SEED:-$(date +%s)}}
 export QT_QPA_PLATFORM=offscreen
-# Qt wants a run-time folder; without a session's, it would make one in /tmp and leave it.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$PWD/build/runtime
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-fi
+. scripts/qt_runtime.sh
 
 scripts/build.sh --deps test build -DBUILD_TESTING=ON -DBRINDLECOVE_UI=ON
 echo "soak: $BRINDLECOVE_SOAK_STEPS steps, seed $BRINDLECOVE_SOAK_SEED"

@@ -4,11 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-# Qt wants a run-time folder; without a session's, it would make one in /tmp and leave it.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$PWD/build/runtime
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-fi
+. scripts/qt_runtime.sh
 
 scripts/build.sh --deps test build -DBUILD_TESTING=ON -DBRINDLECOVE_WERROR=ON
 (cd build && ctest --output-on-failure --parallel "$jobs")
