@@ -3,6 +3,8 @@
 #include "movement.hpp"
 #include "texts.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 GameState::GameState() : roomLabel(text::machineRoom), stateLabel(text::sober) {}
@@ -21,6 +23,14 @@ std::vector<std::string_view> paragraphsSince(std::string_view story, std::size_
         paragraphs.push_back(tail.substr(0, end));
         tail.remove_prefix(end == std::string_view::npos ? tail.size() : end);
     }
+    return paragraphs;
+}
+
+std::vector<std::string_view> paragraphsOf(std::string_view story) {
+    const std::size_t firstEnd = std::min(story.find(crlf), story.size());
+    std::vector<std::string_view> paragraphs{story.substr(0, firstEnd)};
+    const std::vector<std::string_view> rest = paragraphsSince(story, firstEnd);
+    paragraphs.insert(paragraphs.end(), rest.begin(), rest.end());
     return paragraphs;
 }
 

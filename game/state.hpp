@@ -82,6 +82,9 @@ void appendParagraph(GameState& state, std::string_view text);
 // The paragraphs appended to `story` since it was `before` bytes long: each
 // CR LF that follows starts one. Views into `story`.
 std::vector<std::string_view> paragraphsSince(std::string_view story, std::size_t before);
+
+// Every paragraph of a whole story, the first (which no CR LF starts) included.
+std::vector<std::string_view> paragraphsOf(std::string_view story);
 void startGame(GameState& state);
 void restartGame(GameState& state);
 

@@ -18,11 +18,6 @@ std::string joinedLines(const std::vector<std::string_view>& paragraphs) {
     return joined;
 }
 
-std::string wholeStory(std::string_view story) {
-    const std::string withLead = std::string(game::crlf) + std::string(story);
-    return joinedLines(game::paragraphsSince(withLead, 0));
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
@@ -55,7 +50,7 @@ std::string pressAnnouncement(Button button, game::PressResult result, const gam
     case game::ButtonKind::Clear:
         return std::string(text::saidChoiceEmpty);
     case game::ButtonKind::Restart:
-        return wholeStory(after.storyLog);
+        return joinedLines(game::paragraphsOf(after.storyLog));
     case game::ButtonKind::Direction:
     case game::ButtonKind::Enter:
         break;

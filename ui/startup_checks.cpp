@@ -1,5 +1,6 @@
 #include "startup_checks.hpp"
 
+#include "game/fill.hpp"
 #include "game/texts.hpp"
 #include "look.hpp"
 
@@ -30,20 +31,6 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-// The pattern with each "{}" in turn replaced by the next value.
-std::string filled(std::string_view pattern, std::initializer_list<std::string> values) {
-    std::string out(pattern);
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        std::size_t at = out.find("{}", from);
-        if (at == std::string::npos)
-            break;
-        out.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return out;
-}
-
 void tell(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
@@ -70,7 +57,7 @@ void failOrPass(QtMsgType type, const QMessageLogContext& context, const QString
         return;
     }
     restoreStderr();
-    tell(filled(game::text::startDisplayFailed, {held.display}));
+    tell(game::fill(game::text::startDisplayFailed, {held.display}));
     std::_Exit(1); // half-way through the toolkit's start, nothing is left to tidy
 }
 
@@ -145,11 +132,11 @@ void warnAboutMissingFonts() {
     QStringList quoted;
     for (const QString& family : missing.families)
         quoted.append(QStringLiteral("«%1»").arg(family));
-    tell(filled(game::text::startFontsMissing,
-                {quoted.join(QStringLiteral(", ")).toStdString(),
-                 missing.packages.join(QLatin1Char(' ')).toStdString()}));
+    tell(game::fill(game::text::startFontsMissing,
+                    {quoted.join(QStringLiteral(", ")).toStdString(),
+                     missing.packages.join(QLatin1Char(' ')).toStdString()}));
 }
 
 void tellQtRussianMissing() {
-    tell(filled(game::text::startQtRussianMissing, {"qt6-translations-l10n"}));
+    tell(game::fill(game::text::startQtRussianMissing, {"qt6-translations-l10n"}));
 }

@@ -2,6 +2,7 @@
 
 #include "choices.hpp"
 #include "game/buttons.hpp"
+#include "game/fill.hpp"
 #include "game/texts.hpp"
 #include "wrap.hpp"
 
@@ -9,41 +10,15 @@ namespace tty {
 namespace {
 
 namespace text = game::text;
+using game::fill;
 
 constexpr std::size_t echoLimit = 40; // code points of a rejected line said back
-
-// `pattern` with each "{}" replaced by the next of `values`.
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    std::string out;
-    auto value = values.begin();
-    for (std::size_t pos = 0; pos < pattern.size();) {
-        std::size_t mark = pattern.find("{}", pos);
-        if (mark == std::string_view::npos || value == values.end()) {
-            out.append(pattern.substr(pos));
-            break;
-        }
-        out.append(pattern.substr(pos, mark - pos)).append(*value++);
-        pos = mark + 2;
-    }
-    return out;
-}
 
 std::string joined(std::string_view a, std::string_view b) {
     std::string out(a);
     if (!a.empty() && !b.empty())
         out += ' ';
     return out.append(b);
-}
-
-// The whole story, one paragraph per CR LF-separated piece.
-std::vector<std::string_view> storyParagraphs(std::string_view story) {
-    std::vector<std::string_view> paragraphs;
-    for (std::size_t end; (end = story.find(game::crlf)) != std::string_view::npos;) {
-        paragraphs.push_back(story.substr(0, end));
-        story.remove_prefix(end + game::crlf.size());
-    }
-    paragraphs.push_back(story);
-    return paragraphs;
 }
 
 // Each paragraph after a blank line, the way prose reads in a terminal.
@@ -64,7 +39,7 @@ void addStatus(Lines& lines, const game::GameState& state) {
 // The help text in the game's CR LF lines, then what the keys are.
 Lines helpLines() {
     Lines lines{"", std::string(text::helpHeading)};
-    for (std::string_view line : storyParagraphs(text::helpText))
+    for (std::string_view line : game::paragraphsOf(text::helpText))
         lines.emplace_back(line);
     lines.emplace_back(text::ttyKeys);
     return lines;
@@ -125,7 +100,7 @@ Session::Session(game::GameState state) : state_(std::move(state)) {}
 
 Lines Session::opening() const {
     Lines lines;
-    addParagraphs(lines, storyParagraphs(state_.storyLog));
+    addParagraphs(lines, game::paragraphsOf(state_.storyLog));
     addStatus(lines, state_);
     return lines;
 }
@@ -157,7 +132,7 @@ Reply Session::answer(std::string_view line) {
         reply.lines = {"", std::string(text::outOfMoves)};
     } else if (reading.choice->button == game::Button::CmdNew) {
         reply.lines = {"", std::string(text::ttyRestarted)};
-        addParagraphs(reply.lines, storyParagraphs(state_.storyLog));
+        addParagraphs(reply.lines, game::paragraphsOf(state_.storyLog));
     } else {
         addParagraphs(reply.lines, game::paragraphsSince(state_.storyLog, before));
     }
