@@ -23,7 +23,7 @@ std::optional<Button> buttonNamed(std::string_view name) {
 }
 
 bool neverVisible(Button button) {
-    return button == Button::CmdA1 || button == Button::CmdA9 || button == Button::CmdA10;
+    return button == Button::Socket || button == Button::Neighbour || button == Button::Telephone;
 }
 
 bool isEnabled(const GameState& state, Button button) {

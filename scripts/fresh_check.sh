@@ -107,7 +107,7 @@ say "  the menu entry runs: $(grep '^Exec=' "$root/usr/share/applications/org.ex
 step "installing Xvfb, xdotool and xwd in the root" \
     in_root "$root" apt-get install -y --no-install-recommends xvfb xauth xdotool x11-apps
 place() { # the centre of a button, from the main window's layout table
-    grep -oE "\{\"$1\", *\{[0-9]+, *[0-9]+, *[0-9]+, *[0-9]+\}" ui/frm_main.cpp \
+    grep -oE "\{\"$1\", *\{[0-9]+, *[0-9]+, *[0-9]+, *[0-9]+\}" ui/main_window.cpp \
         | grep -oE '[0-9]+' | tr '\n' ' ' | awk '{print $1 + int($3 / 2), $2 + int($4 / 2)}'
 }
 read -r author_x author_y <<<"$(place cmdAutor)"

@@ -215,7 +215,7 @@ int main() {
 
         Json out =
             stateLine(std::string(game::buttonName(*button)).c_str(), resultName(result), state);
-        bool restarted = *button == game::Button::CmdNew && result == game::PressResult::Done;
+        bool restarted = *button == game::Button::Restart && result == game::PressResult::Done;
         out["appended"] =
             restarted ? Json::array() : Json(game::paragraphsSince(state.storyLog, before));
         if (restarted)

@@ -2,8 +2,8 @@
 
 #include "support.hpp"
 
-#include "ui/frm_about.hpp"
-#include "ui/frm_help.hpp"
+#include "ui/about_dialog.hpp"
+#include "ui/help_dialog.hpp"
 #include "ui/look.hpp"
 
 #include "game/texts.hpp"
@@ -71,7 +71,7 @@ bool ended(const GameState& state) {
 
 } // namespace
 
-Player::Player(frmMain& window, int storyEvery)
+Player::Player(MainWindow& window, int storyEvery)
     : window_(window), story_(window.findChild<QPlainTextEdit*>(QStringLiteral("txtQuest"))),
       note_(window.findChild<QLabel*>(QStringLiteral("moveLimitNote"))), storyEvery_(storyEvery) {
     for (int i = 0; i < game::buttonCount; ++i)
@@ -181,9 +181,9 @@ Player::StepResult Player::dialogShown(QPushButton* opener, const QString& name)
     int open = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const bool dialog =
-            qobject_cast<frmHelp*>(top) != nullptr || qobject_cast<frmAbout*>(top) != nullptr;
-        const bool asked = name == "cmdHelp" ? qobject_cast<frmHelp*>(top) != nullptr
-                                             : qobject_cast<frmAbout*>(top) != nullptr;
+            qobject_cast<HelpDialog*>(top) != nullptr || qobject_cast<AboutDialog*>(top) != nullptr;
+        const bool asked = name == "cmdHelp" ? qobject_cast<HelpDialog*>(top) != nullptr
+                                             : qobject_cast<AboutDialog*>(top) != nullptr;
         if (asked && top->isVisible())
             ++open;
         if (dialog && top->isVisible())
@@ -302,7 +302,7 @@ std::optional<std::string> Player::buttonsAsTheyMustBe() const {
         if (!button->isEnabled() || !button->isVisible())
             return name.toStdString() + " can no longer be pressed";
     }
-    for (const Button b : {Button::CmdA1, Button::CmdA9, Button::CmdA10})
+    for (const Button b : {Button::Socket, Button::Neighbour, Button::Telephone})
         if (buttons_.value(nameOf(b))->isVisible())
             return nameOf(b).toStdString() + ", never to be shown, is visible";
     if (!ended(window_.state()))
@@ -330,7 +330,7 @@ std::optional<std::string> Player::focusAsItMustBe(const StepResult& outcome) co
 void Player::count(const Snapshot& before, const StepResult& outcome) {
     if (!outcome.pressed)
         return;
-    if (*outcome.pressed == Button::CmdNew) {
+    if (*outcome.pressed == Button::Restart) {
         ++figures_.restarts;
         ++figures_.games;
     }
@@ -429,7 +429,7 @@ Step Chooser::anyClick(const Player& player) {
     for (int i = 0; i < game::buttonCount; ++i) {
         const Button b = gameButton(i);
         const QString name = nameOf(b);
-        if (game::neverVisible(b) || b == Button::CmdNew || !allowed(name))
+        if (game::neverVisible(b) || b == Button::Restart || !allowed(name))
             continue;
         candidates << name;
         if (player.buttonCalled(name)->isEnabled())
@@ -459,7 +459,7 @@ void perform(const Player& player, const Step& step) {
 }
 
 std::optional<Failure> replay(const std::vector<Step>& steps) {
-    frmMain window;
+    MainWindow window;
     if (!support::showActive(window))
         return Failure{0, "the window did not become active"};
     Player player(window);

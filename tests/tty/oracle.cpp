@@ -46,8 +46,8 @@ std::vector<std::string> paragraphsTold(const std::vector<std::string>& presses)
     for (const std::string& name : presses) {
         std::size_t before = state.storyLog.size();
         game::Button button = buttonOf(name);
-        bool restarted =
-            game::press(state, button) == game::PressResult::Done && button == game::Button::CmdNew;
+        bool restarted = game::press(state, button) == game::PressResult::Done &&
+                         button == game::Button::Restart;
         if (restarted)
             addWholeStory(told, state.storyLog);
         else

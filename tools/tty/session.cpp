@@ -120,9 +120,9 @@ Reply Session::answer(std::string_view line) {
     case Verdict::Chosen:
         break;
     }
-    if (reading.choice->command == Command::Exit)
+    if (reading.choice->kind == ChoiceKind::Exit)
         return {{std::string(text::ttyGoodbye)}, true};
-    if (reading.choice->command == Command::Help)
+    if (reading.choice->kind == ChoiceKind::Help)
         return {helpLines()};
 
     Reply reply;
@@ -130,7 +130,7 @@ Reply Session::answer(std::string_view line) {
     game::PressResult result = game::press(state_, reading.choice->button);
     if (result == game::PressResult::Overflow) {
         reply.lines = {"", std::string(text::outOfMoves)};
-    } else if (reading.choice->button == game::Button::CmdNew) {
+    } else if (reading.choice->button == game::Button::Restart) {
         reply.lines = {"", std::string(text::ttyRestarted)};
         addParagraphs(reply.lines, game::paragraphsOf(state_.storyLog));
     } else {
