@@ -152,10 +152,30 @@ bool isEnabled(const GameState& state, Button button);
 // Whether the window would deliver a click: visible and enabled.
 bool isPressable(const GameState& state, Button button);
 
-enum class PressResult { Done, Ignored, Overflow };
+// What a press did, for a front end to switch on.
+enum class Outcome {
+    Ignored,     // the button cannot be pressed now: nothing changed
+    ChoseAction, // the action's word is chosen now
+    ChoseObject, // the object's word is chosen now
+    Cleared,     // the choice is empty now
+    StoryGrew,   // a move or Enter was counted; its paragraphs follow storyBefore
+    Restarted,   // the story is the opening again
+    OutOfMoves,  // the counter stood at its limit: nothing changed
+};
+
+struct PressResult {
+    Outcome outcome;
+    std::size_t storyBefore; // the story's length in bytes before the press
+    bool endedGame;          // the press won or lost the game
+
+    bool operator==(const PressResult&) const = default;
+};
 
 // A click on the button, as the window handles it; a press the window would
 // not deliver changes nothing and answers Ignored.
-PressResult press(GameState& state, Button button, StoryView* view = nullptr);
+PressResult press(GameState& state, Button button);
+
+// Won or arrested: no action is left to choose, only Enter, the choice and the menu.
+bool isOver(const GameState& state);
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "read_only_box.hpp"
 #include "story_box.hpp"
 
+#include "game/telling.hpp"
 #include "game/texts.hpp"
 
 #include <QApplication>
@@ -247,26 +248,45 @@ void MainWindow::setTabOrder() {
 
 void MainWindow::press(Button button) {
     moveLimitNote_->dismiss();
-    const std::size_t storyBefore = state_.storyLog.size();
-    const game::PressResult result = game::press(state_, button, this);
-    if (result == game::PressResult::Overflow) {
+    const game::PressResult result = game::press(state_, button);
+    switch (result.outcome) {
+    case game::Outcome::Ignored:
+        break;
+    case game::Outcome::OutOfMoves:
         // Nothing changes at the counter's limit, the focus included, though
         // the click itself has already moved it to the button.
         focusKeeper_->undoClickOn(buttons_.at(static_cast<std::size_t>(button)));
         tellOutOfMoves();
-    } else if (result == game::PressResult::Done) {
+        break;
+    case game::Outcome::ChoseAction:
+    case game::Outcome::ChoseObject:
+    case game::Outcome::Cleared:
         showControls();
-        if (button == Button::Restart)
-            story_->showWhole(state_.storyLog);
-        else
-            story_->showGrown(state_.storyLog, storyBefore);
+        break;
+    case game::Outcome::StoryGrew:
+        // A counted press shows its count, then takes the focus to the story
+        // while it still holds the text read so far, so that its caret stands
+        // at the end of that text; the rest follows.
+        showMoves();
+        focusStory();
+        showControls();
+        story_->showGrown(state_.storyLog, result.storyBefore);
+        break;
+    case game::Outcome::Restarted:
+        showControls();
+        story_->showWhole(state_.storyLog);
+        break;
     }
-    announcer_->announce(qs(pressAnnouncement(button, result, state_, storyBefore)));
+    announcer_->announce(qs(game::announcement(state_, result)));
     focusKeeper_->forgetClick();
 }
 
-void MainWindow::showControls() {
+void MainWindow::showMoves() {
     a11y::setTextIfChanged(*movesBox_, QString::number(state_.moveCount));
+}
+
+void MainWindow::showControls() {
+    showMoves();
     a11y::setTextIfChanged(*actionBox_, qs(state_.selectedAction));
     a11y::setTextIfChanged(*objectBox_, qs(state_.selectedObject));
     a11y::setTextIfChanged(*roomBox_, qs(state_.roomLabel));

@@ -18,7 +18,7 @@ class StoryBox;
 class AboutDialog;
 class HelpDialog;
 
-class MainWindow final : public QWidget, public game::StoryView {
+class MainWindow final : public QWidget {
     Q_OBJECT
 
   public:
@@ -30,8 +30,6 @@ class MainWindow final : public QWidget, public game::StoryView {
     // Shows a game already under way in place of the current one.
     void showGame(game::GameState state);
 
-    void focusStory() override;
-
   private:
     void buildControls();
     void buildButtons();
@@ -40,6 +38,8 @@ class MainWindow final : public QWidget, public game::StoryView {
     void setTabOrder();
 
     void press(game::Button button);
+    void focusStory();
+    void showMoves();
     void showControls();
     void tellOutOfMoves();
     void showAbout();

@@ -28,9 +28,9 @@ TEST(Buttons, ChoosingWritesTheCaptionAndNothingElse) {
     GameState s = fixture::inRoom(text::hall);
     s.objectFlags[Beer] = true;
     GameState before = s;
-    EXPECT_EQ(press(s, Button::Take), PressResult::Done);
-    EXPECT_EQ(press(s, Button::Break), PressResult::Done);
-    EXPECT_EQ(press(s, Button::Beer), PressResult::Done);
+    EXPECT_EQ(press(s, Button::Take).outcome, Outcome::ChoseAction);
+    EXPECT_EQ(press(s, Button::Break).outcome, Outcome::ChoseAction);
+    EXPECT_EQ(press(s, Button::Beer).outcome, Outcome::ChoseObject);
     EXPECT_EQ(s.selectedAction, text::breakIt);
     EXPECT_EQ(s.selectedObject, text::beer);
 
@@ -47,7 +47,7 @@ TEST(Buttons, ClearEmptiesBothChoicesOnly) {
     EXPECT_EQ(s.selectedAction, "");
     EXPECT_EQ(s.selectedObject, "");
     GameState cleared = s;
-    EXPECT_EQ(press(s, Button::Clear), PressResult::Done);
+    EXPECT_EQ(press(s, Button::Clear).outcome, Outcome::Cleared);
     EXPECT_EQ(s, cleared);
 }
 
@@ -58,7 +58,7 @@ TEST(Buttons, HiddenAndDisabledButtonsAreNotDelivered) {
     GameState before = s;
     for (Button b : {Button::Socket, Button::Neighbour, Button::Telephone, Button::Fridge,
                      Button::Screwdriver})
-        EXPECT_EQ(press(s, b), PressResult::Ignored) << buttonName(b);
+        EXPECT_EQ(press(s, b).outcome, Outcome::Ignored) << buttonName(b);
     EXPECT_EQ(s, before);
 
     s.actionFlags.fill(false);
@@ -66,7 +66,7 @@ TEST(Buttons, HiddenAndDisabledButtonsAreNotDelivered) {
     before = s;
     for (Button b :
          {Button::Take, Button::Repair, Button::North, Button::South, Button::East, Button::West})
-        EXPECT_EQ(press(s, b), PressResult::Ignored) << buttonName(b);
+        EXPECT_EQ(press(s, b).outcome, Outcome::Ignored) << buttonName(b);
     EXPECT_EQ(s, before);
     for (Button b : {Button::Enter, Button::Clear, Button::Restart})
         EXPECT_TRUE(isPressable(s, b)) << buttonName(b);
@@ -75,12 +75,12 @@ TEST(Buttons, HiddenAndDisabledButtonsAreNotDelivered) {
 TEST(Buttons, OverflowIsReportedForMovesAndEnterOnly) {
     GameState s = fixture::inRoom(text::hall);
     s.moveCount = maxMoveCount;
-    EXPECT_EQ(press(s, Button::North), PressResult::Overflow);
-    EXPECT_EQ(press(s, Button::Enter), PressResult::Overflow);
-    EXPECT_EQ(press(s, Button::Examine), PressResult::Done);
-    EXPECT_EQ(press(s, Button::Restart), PressResult::Done);
+    EXPECT_EQ(press(s, Button::North).outcome, Outcome::OutOfMoves);
+    EXPECT_EQ(press(s, Button::Enter).outcome, Outcome::OutOfMoves);
+    EXPECT_EQ(press(s, Button::Examine).outcome, Outcome::ChoseAction);
+    EXPECT_EQ(press(s, Button::Restart).outcome, Outcome::Restarted);
     EXPECT_EQ(s.moveCount, 0);
-    EXPECT_EQ(press(s, Button::South), PressResult::Done);
+    EXPECT_EQ(press(s, Button::South).outcome, Outcome::StoryGrew);
     EXPECT_EQ(s.moveCount, 1);
 }
 

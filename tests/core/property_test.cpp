@@ -23,11 +23,14 @@ using Presses = std::vector<Button>;
 
 // What the window would make of a press, beyond what the game's invariants say.
 std::optional<std::string> brokenDelivery(const GameState& before, Button button,
-                                          PressResult result) {
-    if (neverVisible(button) && result != PressResult::Ignored)
+                                          PressResult result, const GameState& after) {
+    const bool delivered = result.outcome != Outcome::Ignored;
+    if (neverVisible(button) && delivered)
         return "a button that is never shown was delivered";
-    const bool ended = !before.actionFlags[0];
-    if (ended && result != PressResult::Ignored &&
+    const bool ended = isOver(before);
+    if (result.endedGame != (!ended && isOver(after)))
+        return "the press said it ended the game, or ended it without saying so";
+    if (ended && delivered &&
         !(button == Button::Enter || button == Button::Clear || button == Button::Restart))
         return "a finished game responded to a game button";
     return std::nullopt;
@@ -45,9 +48,9 @@ std::optional<Failure> play(const Presses& presses) {
         const invariants::Snapshot before = invariants::snapshot(state, true);
         const PressResult result = press(state, presses[i]);
         std::optional<Button> delivered;
-        if (result != PressResult::Ignored)
+        if (result.outcome != Outcome::Ignored)
             delivered = presses[i];
-        if (auto why = brokenDelivery(before.state, presses[i], result))
+        if (auto why = brokenDelivery(before.state, presses[i], result, state))
             return Failure{i, *why};
         if (auto why = invariants::brokenRule(before, delivered, state))
             return Failure{i, *why};
@@ -97,7 +100,7 @@ TEST(RandomPlay, InvariantsHoldInEveryGame) {
         startGame(end);
         for (Button b : presses)
             press(end, b);
-        wins += end.roomLabel == text::balcony && !end.actionFlags[0];
+        wins += end.roomLabel == text::balcony && isOver(end);
         losses += end.roomLabel == text::policeStation;
     }
     // Random play that never reaches an end would prove little about the end states.

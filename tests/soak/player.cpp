@@ -65,10 +65,6 @@ QString shownBetween(QTextDocument& document, int from, int to) {
         .replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
-bool ended(const GameState& state) {
-    return !state.actionFlags[0];
-}
-
 } // namespace
 
 Player::Player(MainWindow& window, int storyEvery)
@@ -100,7 +96,7 @@ std::optional<std::string> Player::play(const Step& step) {
         return outcome.fault;
     if (auto fault = check(before, outcome))
         return fault;
-    count(before, outcome);
+    count(outcome);
     return std::nullopt;
 }
 
@@ -162,9 +158,10 @@ Player::StepResult Player::pressed(QPushButton* button, const QString& name, QWi
     StepResult outcome = StepResult::focusOn(button);
     outcome.pressed = b;
     outcome.result = game::press(mirror_, b);
-    if (outcome.result == game::PressResult::Done && isCounted(b))
+    const game::Outcome what = outcome.result->outcome;
+    if (what == game::Outcome::StoryGrew)
         outcome.focus = story_;
-    if (outcome.result == game::PressResult::Overflow) {
+    if (what == game::Outcome::OutOfMoves) {
         if (!note_->isVisible() || note_->text() != qs(text::outOfMoves))
             outcome.fault = "the player was not told that the moves are used up";
         // Nothing moves at the limit, the focus included.
@@ -305,7 +302,7 @@ std::optional<std::string> Player::buttonsAsTheyMustBe() const {
     for (const Button b : {Button::Socket, Button::Neighbour, Button::Telephone})
         if (buttons_.value(nameOf(b))->isVisible())
             return nameOf(b).toStdString() + ", never to be shown, is visible";
-    if (!ended(window_.state()))
+    if (!game::isOver(window_.state()))
         return std::nullopt;
     for (auto at = buttons_.cbegin(); at != buttons_.cend(); ++at)
         if (at.value()->isEnabled() && at.value()->isVisible() && !neverDisabled.contains(at.key()))
@@ -327,16 +324,16 @@ std::optional<std::string> Player::focusAsItMustBe(const StepResult& outcome) co
     return std::nullopt;
 }
 
-void Player::count(const Snapshot& before, const StepResult& outcome) {
+void Player::count(const StepResult& outcome) {
     if (!outcome.pressed)
         return;
-    if (*outcome.pressed == Button::Restart) {
+    if (outcome.result->outcome == game::Outcome::Restarted) {
         ++figures_.restarts;
         ++figures_.games;
     }
-    if (outcome.result == game::PressResult::Overflow)
+    if (outcome.result->outcome == game::Outcome::OutOfMoves)
         ++figures_.overflows;
-    if (!ended(before.state) && ended(window_.state())) {
+    if (outcome.result->endedGame) {
         if (window_.state().roomLabel == text::balcony)
             ++figures_.wins;
         else

@@ -84,7 +84,7 @@ class Player {
     std::optional<std::string> sameAsCore(const Snapshot& before) const;
     std::optional<std::string> buttonsAsTheyMustBe() const;
     std::optional<std::string> focusAsItMustBe(const StepResult& outcome) const;
-    void count(const Snapshot& before, const StepResult& outcome);
+    void count(const StepResult& outcome);
 
     MainWindow& window_;
     QPlainTextEdit* story_;

@@ -180,6 +180,34 @@ class PlayTest : public support::WindowTest {
         QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
     }
 
+    // A counted press shows the new count, then takes the focus to the story
+    // while it still holds what the player has read, and only then adds to it.
+    void aCountedPressFocusesTheStoryBeforeItGrows() {
+        MainWindow& w = *window_;
+        QPlainTextEdit* view = storyView(w);
+        const int storyBefore = view->document()->characterCount();
+        struct AtFocus : QObject {
+            int story = -1;
+            QString moves;
+            QWidget* window = nullptr;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::FocusIn) {
+                    story = static_cast<QPlainTextEdit*>(watched)->document()->characterCount();
+                    moves = boxText(*window, "txtHod");
+                }
+                return false;
+            }
+        } atFocus;
+        atFocus.window = &w;
+        view->installEventFilter(&atFocus);
+        click(w, "cmdS");
+        view->removeEventFilter(&atFocus);
+        QCOMPARE(atFocus.story, storyBefore);
+        QCOMPARE(atFocus.moves, "1");
+        QVERIFY(view->document()->characterCount() > storyBefore);
+        QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+    }
+
     void theShortestWinByClicks() {
         MainWindow& w = *window_;
         for (const QString& name : support::shortestWin) {

@@ -139,10 +139,12 @@ std::string keyList(const std::vector<const Choice*>& choices) {
             out += ", ";
         out += key;
     };
-    if (actions == 8)
-        add("1-8"); // all of them, as long as a game is being played
+    // All eight actions are on offer as long as a game is being played.
+    const bool allActions = actions == 8;
+    if (allActions)
+        add("1-8");
     for (const Choice* choice : choices)
-        if (choice->group != Group::Actions || actions != 8)
+        if (choice->group != Group::Actions || !allActions)
             add(choice->key);
     return out;
 }
