@@ -46,9 +46,14 @@ std::string announcement(const GameState& after, const PressResult& result) {
         return std::string(text::saidChoiceEmpty);
     case Outcome::OutOfMoves:
         return std::string(text::outOfMoves);
-    case Outcome::StoryGrew:
     case Outcome::Restarted:
         return joinedLines(newParagraphs(after, result));
+    case Outcome::StoryGrew: {
+        std::vector<std::string_view> lines = newParagraphs(after, result);
+        if (result.endedGame)
+            lines.push_back(text::saidGameOver);
+        return joinedLines(lines);
+    }
     }
     return {};
 }

@@ -16,8 +16,9 @@ namespace game {
 std::vector<std::string_view> newParagraphs(const GameState& after, const PressResult& result);
 
 // What the press says to a player who cannot see the window: its new
-// paragraphs one a line, the word chosen, the choice emptied, or that no move
-// is left. Empty for an ignored press.
+// paragraphs one a line (and, when they end the game, that it is over), the
+// word chosen, the choice emptied, or that no move is left. Empty for an
+// ignored press.
 std::string announcement(const GameState& after, const PressResult& result);
 
 } // namespace game

@@ -83,8 +83,12 @@ class WindowAnnounceTest : public QObject {
                 continue;
             const game::Button id = *game::buttonNamed(name.toStdString());
             const game::ButtonKind kind = game::kindOf(id);
-            if (kind == game::ButtonKind::Direction || kind == game::ButtonKind::Enter)
-                QCOMPARE(listener_->heard.last(), storyGrowth(before.storyLog, w.state().storyLog));
+            if (kind != game::ButtonKind::Direction && kind != game::ButtonKind::Enter)
+                continue;
+            QString said = storyGrowth(before.storyLog, w.state().storyLog);
+            if (!game::isOver(before) && game::isOver(w.state()))
+                said += "\n" + look::qs(game::text::saidGameOver);
+            QCOMPARE(listener_->heard.last(), said);
         }
     }
 

@@ -86,7 +86,10 @@ TEST(Telling, OnlyThePressThatEndsTheGameSaysSo) {
         startGame(s);
         for (std::size_t i = 0; i < game.size(); ++i) {
             EXPECT_FALSE(isOver(s));
-            EXPECT_EQ(press(s, *buttonNamed(game[i])).endedGame, i + 1 == game.size()) << i;
+            const PressResult result = press(s, *buttonNamed(game[i]));
+            EXPECT_EQ(result.endedGame, i + 1 == game.size()) << i;
+            const bool saysOver = announcement(s, result).ends_with(text::saidGameOver);
+            EXPECT_EQ(saysOver, result.endedGame) << i;
         }
         EXPECT_TRUE(isOver(s));
         EXPECT_FALSE(press(s, Button::Enter).endedGame);
