@@ -1,6 +1,7 @@
 #include "accessible_roles.hpp"
 
 #include "announcer.hpp"
+#include "read_only_box_access.hpp"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -24,6 +25,8 @@ class AnnouncerWidget final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* interfaceFor(const QString& /*className*/, QObject* object) {
+    if (QAccessibleInterface* box = a11y::readOnlyBoxInterface(object))
+        return box;
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new AnnouncerWidget(announcer);
     const QVariant role = object->property(roleProperty);
