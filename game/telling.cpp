@@ -47,7 +47,7 @@ std::string announcement(const GameState& after, const PressResult& result) {
     case Outcome::OutOfMoves:
         return std::string(text::outOfMoves);
     case Outcome::Restarted:
-        return joinedLines(newParagraphs(after, result));
+        return announcementAtStart(after);
     case Outcome::StoryGrew: {
         std::vector<std::string_view> lines = newParagraphs(after, result);
         if (result.endedGame)
@@ -56,6 +56,10 @@ std::string announcement(const GameState& after, const PressResult& result) {
     }
     }
     return {};
+}
+
+std::string announcementAtStart(const GameState& state) {
+    return joinedLines(paragraphsOf(state.storyLog));
 }
 
 } // namespace game

@@ -105,7 +105,7 @@ def play(args, desktop, presses, lines, texts, captions, failures):
 
     def on_showing(event):
         if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            heard.append(event.source.name)
+            heard.append(notification_text(event.source, pyatspi))
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
@@ -145,6 +145,14 @@ def play(args, desktop, presses, lines, texts, captions, failures):
     check_dialogs(app, window, texts, pump_until, failures, pyatspi)
     press(pyatspi.findDescendant(
         window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == texts["exit"]))
+
+
+def notification_text(notification, pyatspi):
+    """What a screen reader reads of a notification: its labels that show, one
+    a line (a blank ends each but the last, to part them on a braille display)."""
+    lines = [child.name for child in notification
+             if child is not None and child.getState().contains(pyatspi.STATE_SHOWING)]
+    return "\n".join(line.removesuffix(" ") for line in lines) or notification.name
 
 
 def offers_press(button):

@@ -63,7 +63,10 @@ class WindowAnnounceTest : public QObject {
     void init() {
         window_ = std::make_unique<MainWindow>();
         QVERIFY(support::showActive(*window_));
-        listener_ = std::make_unique<Listener>(*window_->findChild<Announcer*>());
+        // The opening said at start comes first; the presses are heard after it.
+        Announcer& announcer = *window_->findChild<Announcer*>();
+        QTRY_VERIFY(!announcer.text().isEmpty());
+        listener_ = std::make_unique<Listener>(announcer);
     }
 
     void cleanup() {
