@@ -267,8 +267,15 @@ def check_dialogs(app, window, texts, pump_until, failures, pyatspi):
 
     try:
         first = pump_until(focused_button, "the focus in the Help dialog")
-        failures.check(first.description.strip() == help_text.strip(),
-                       f"the Help dialog's focused button describes {first.description!r}")
+        # By ear a button is its name: the hidden one, where the focus rests, is no
+        # second «OK», and Tab coming round to it does not read the help once more.
+        names = [b.name for b in pyatspi.findAllDescendants(
+            help_dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
+        failures.check(len(set(names)) == len(names) == 2,
+                       f"the Help dialog's buttons are called {names!r}")
+        failures.check(first.name != texts["ok"] and not first.description,
+                       f"the Help dialog's focused button is {first.name!r}, "
+                       f"described as {first.description!r}")
     except TimeoutError as error:
         failures.check(False, str(error))
 
