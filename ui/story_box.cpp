@@ -6,6 +6,9 @@
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <climits>
 
 namespace {
 
@@ -54,7 +57,7 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
 void StoryBox::showWhole(const std::string& story) {
     paragraphsInBlock_ = 1;
     setPlainText(lines(story.data(), story.size()));
-    layOutFrom(document()->firstBlock());
+    countLinesFrom(document()->firstBlock());
     if (hasFocus())
         caretToEnd();
 }
@@ -66,29 +69,41 @@ void StoryBox::showGrown(const std::string& story, std::size_t shownBytes) {
     end.movePosition(QTextCursor::End);
     const QTextBlock grown = end.block();
     end.insertText(lines(story.data() + shownBytes, story.size() - shownBytes));
-    layOutFrom(grown);
+    countLinesFrom(grown);
     if (hasFocus())
         caretToEnd();
 }
 
 // The view lays out only the blocks it shows and counts every other block as
 // one line, so its scroll bar would grow under the pointer while the player
-// scrolls back. Each block is laid out once to count its lines; the lines
-// themselves are dropped again, but for the last block's, which go on growing:
-// the view lays a block out anew when it shows it.
-void StoryBox::layOutFrom(QTextBlock block) {
+// scrolls back. Each block's lines are counted as the view would lay them out,
+// by a layout of its own that goes at once: a block's own layout keeps its
+// memory after it is cleared, and only the blocks shown need one.
+void StoryBox::countLinesFrom(QTextBlock block) {
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
-    const QTextBlock last = document()->lastBlock();
-    for (; block.isValid(); block = block.next()) {
-        layout->ensureBlockLayout(block);
-        if (block != last)
-            block.clearLayout();
-    }
+    // The width the view gives its layout.
+    const qreal width = viewport()->width() > 0 ? viewport()->width() : qreal(INT_MAX);
+    const qreal lineWidth = width - 2 * document()->documentMargin();
+    for (; block.isValid(); block = block.next())
+        block.setLineCount(block.isVisible() ? linesOf(block, lineWidth) : 0);
+    // The counts went round the layout, which tells the view of a new size only when it lays a
+    // block out itself.
+    emit layout->documentSizeChanged(layout->documentSize());
+}
+
+int StoryBox::linesOf(const QTextBlock& block, qreal lineWidth) const {
+    QTextLayout lines(block.text(), document()->defaultFont());
+    lines.setTextOption(document()->defaultTextOption());
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine())
+        line.setLineWidth(lineWidth);
+    lines.endLayout();
+    return lines.lineCount();
 }
 
 void StoryBox::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event); // a new width lays the text out anew
-    layOutFrom(document()->firstBlock());
+    countLinesFrom(document()->firstBlock());
 }
 
 void StoryBox::caretToEnd() {

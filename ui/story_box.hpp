@@ -31,7 +31,8 @@ class StoryBox final : public QPlainTextEdit {
 
   private:
     QString lines(const char* utf8, std::size_t bytes);
-    void layOutFrom(QTextBlock block);
+    void countLinesFrom(QTextBlock block);
+    int linesOf(const QTextBlock& block, qreal lineWidth) const;
     bool isThirdClick(QPoint at) const;
     void selectParagraphAt(QPoint at);
 

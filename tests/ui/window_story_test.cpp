@@ -13,6 +13,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using support::click;
 using support::storyView;
@@ -192,6 +194,36 @@ class StoryTest : public support::WindowTest {
             QTest::qWait(QApplication::doubleClickInterval() +
                          50); // the next three are clicks of their own
         }
+    }
+
+    // The view counts the lines of the blocks it does not show without laying them out;
+    // laid out, every block has as many lines as were counted.
+    void theLinesCountedAreTheLinesLaidOut_data() {
+        QTest::addColumn<bool>("shownWhole");
+        QTest::addColumn<int>("widthChange");
+        QTest::newRow("grown") << false << 0;
+        QTest::newRow("shown whole") << true << 0;
+        QTest::newRow("narrower") << false << -150;
+        QTest::newRow("wider") << true << 200;
+    }
+    void theLinesCountedAreTheLinesLaidOut() {
+        QFETCH(bool, shownWhole);
+        QFETCH(int, widthChange);
+        frmMain& w = *window_;
+        lengthenStory(w, 25);
+        if (shownWhole)
+            w.showGame(w.state());
+        if (widthChange != 0) // the window keeps its size: the view alone changes its width
+            storyView(w)->resize(storyView(w)->width() + widthChange, storyView(w)->height());
+        QTextDocument* document = storyView(w)->document();
+        QVERIFY(document->blockCount() > 10);
+        const int counted = document->lineCount();
+        QVERIFY(counted > document->blockCount());
+        for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+            block.clearLayout();
+            document->documentLayout()->blockBoundingRect(block); // lays the block out
+        }
+        QCOMPARE(document->lineCount(), counted);
     }
 
     // Paging back through a story that is not growing: the scroll bar's range
