@@ -52,6 +52,8 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setUndoRedoEnabled(false); // the story only grows: an undo stack would only cost memory
     verticalScrollBar()->installEventFilter(this);
+    clickWithoutSecond_.setSingleShot(true);
+    connect(&clickWithoutSecond_, &QTimer::timeout, this, &StoryBox::caretToEnd);
 }
 
 void StoryBox::showWhole(const std::string& story) {
@@ -134,6 +136,7 @@ void StoryBox::focusInEvent(QFocusEvent* event) {
 }
 
 void StoryBox::focusOutEvent(QFocusEvent* event) {
+    finishClick();
     QPlainTextEdit::focusOutEvent(event);
     leftWithItsWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
 }
@@ -145,8 +148,10 @@ bool StoryBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The press lets the text mark where a drag begins; a click that brought the
-// focus and selected nothing puts the caret at the end once the button is up.
+// focus and selected nothing puts the caret at the end once the button is up
+// and no second click came.
 void StoryBox::mousePressEvent(QMouseEvent* event) {
+    clickWithoutSecond_.stop(); // a click of its own, in a view that has the focus
     focusedByClickInText_ = focusedByPress_;
     focusedByPress_ = false;
     const bool third =
@@ -159,6 +164,7 @@ void StoryBox::mousePressEvent(QMouseEvent* event) {
 // Paragraphs share blocks, so the toolkit's third click would select several:
 // the view selects the one paragraph under the pointer itself.
 void StoryBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    clickWithoutSecond_.stop();
     QPlainTextEdit::mouseDoubleClickEvent(event);
     sinceDoubleClick_.start();
     doubleClickedAt_ = event->position().toPoint();
@@ -188,6 +194,19 @@ void StoryBox::selectParagraphAt(QPoint at) {
 void StoryBox::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
     if (focusedByClickInText_ && !textCursor().hasSelection())
-        caretToEnd();
+        clickWithoutSecond_.start(QApplication::doubleClickInterval());
     focusedByClickInText_ = false;
+}
+
+// A key or the focus leaving does not wait for the second click.
+void StoryBox::finishClick() {
+    if (clickWithoutSecond_.isActive()) {
+        clickWithoutSecond_.stop();
+        caretToEnd();
+    }
+}
+
+void StoryBox::keyPressEvent(QKeyEvent* event) {
+    finishClick();
+    QPlainTextEdit::keyPressEvent(event);
 }

@@ -100,7 +100,7 @@ class StoryTest : public support::WindowTest {
         click(w, "cmd1");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inText(view, 20));
         QCOMPARE(QApplication::focusWidget(), view);
-        QCOMPARE(caret(view), end(view));
+        QTRY_COMPARE(caret(view), end(view)); // once no second click has come
         QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
     }
 
@@ -196,6 +196,49 @@ class StoryTest : public support::WindowTest {
         }
     }
 
+    // A double or a triple click on old text while a button holds the focus selects
+    // the word or the paragraph clicked, where the player clicked it.
+    void aSecondClickSelectsWhatWasClicked_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("double") << 2;
+        QTest::newRow("triple") << 3;
+    }
+    void aSecondClickSelectsWhatWasClicked() {
+        QFETCH(int, clicks);
+        frmMain& w = *window_;
+        QPlainTextEdit* view = storyView(w);
+        QScrollBar* bar = scrollBar(w);
+        click(w, "cmd1");
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, pointOn(bar, QStyle::SC_ScrollBarSubPage));
+        click(w, "cmd1");
+        const int scrolled = bar->value();
+        const QPoint at = inText(view, 40);
+        QTextCursor clicked = view->cursorForPosition(at);
+        clicked.select(QTextCursor::WordUnderCursor);
+        const QString word = clicked.selectedText();
+        QVERIFY(word.size() > 1);
+
+        // The events of a real double click: press, release, double click, release.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        if (clicks == 3)
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        const QString selected = view->textCursor().selectedText();
+        if (clicks == 2)
+            QCOMPARE(selected, word);
+        else
+            QVERIFY2(support::shown(w.state().storyLog).split('\n').contains(selected) &&
+                         selected.contains(word),
+                     qPrintable(selected));
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(bar->value(), scrolled);
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // no click follows
+        QCOMPARE(view->textCursor().selectedText(), selected);
+        QCOMPARE(bar->value(), scrolled);
+    }
+
     // The view counts the lines of the blocks it does not show without laying them out;
     // laid out, every block has as many lines as were counted.
     void theLinesCountedAreTheLinesLaidOut_data() {
@@ -243,7 +286,8 @@ class StoryTest : public support::WindowTest {
         QScrollBar* bar = scrollBar(w);
         click(w, "cmd1");
         QTest::mouseClick(storyView(w)->viewport(), Qt::LeftButton, {}, inText(storyView(w), 20));
-        QTest::qWait(50); // painted as the player sees it
+        QTRY_COMPARE(caret(storyView(w)), end(storyView(w))); // once no second click has come
+        QTest::qWait(50);                                     // painted as the player sees it
         const int range = bar->maximum();
         QCOMPARE(bar->value(), range);
         while (bar->value() > 0) {
