@@ -208,5 +208,34 @@ void StoryBox::finishClick() {
 
 void StoryBox::keyPressEvent(QKeyEvent* event) {
     finishClick();
+    caretOntoScreenFor(*event);
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// The player scrolled back with the scroll bar or the wheel and left the caret
+// behind: a key that moves the caret moves it from the screen, from its top
+// line upwards and from its bottom line downwards.
+void StoryBox::caretOntoScreenFor(const QKeyEvent& key) {
+    const QRect screen = viewport()->rect();
+    if (key.modifiers() != Qt::NoModifier || screen.intersects(cursorRect()))
+        return;
+    const int lineHeight = fontMetrics().height();
+    int fromTop = 0;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+        fromTop = lineHeight / 2;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+        fromTop = screen.height() - lineHeight;
+        break;
+    default:
+        return;
+    }
+    QTextCursor onScreen = cursorForPosition(QPoint(0, fromTop));
+    onScreen.movePosition(QTextCursor::StartOfLine);
+    setTextCursor(onScreen);
 }

@@ -38,6 +38,7 @@ class StoryBox final : public QPlainTextEdit {
     bool isThirdClick(QPoint at) const;
     void selectParagraphAt(QPoint at);
     void finishClick();
+    void caretOntoScreenFor(const QKeyEvent& key);
 
     // A press of the mouse gave the view the focus; the press itself, on the
     // text or on the scroll bar, comes next.

@@ -239,6 +239,43 @@ class StoryTest : public support::WindowTest {
         QCOMPARE(bar->value(), scrolled);
     }
 
+    // Scrolled back by the scroll bar, the caret left at the end: the keys that move
+    // the caret move it, and the view, from what is on the screen.
+    void keysActFromTheScreen_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("lowest");  // of the scroll bar afterwards, from where it was
+        QTest::addColumn<int>("highest"); // in pages, or in lines when a page is 0
+        QTest::addColumn<bool>("inPages");
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << -1 << 0 << true;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 0 << 1 << true;
+        QTest::newRow("Up") << int(Qt::Key_Up) << -1 << -1 << false;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 1 << 1 << false;
+    }
+    void keysActFromTheScreen() {
+        QFETCH(int, key);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(bool, inPages);
+        frmMain& w = *window_;
+        lengthenStory(w, 25);
+        QPlainTextEdit* view = storyView(w);
+        QScrollBar* bar = scrollBar(w);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, pointOn(bar, QStyle::SC_ScrollBarSubPage));
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(caret(view), end(view));
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > bar->pageStep() && scrolled < bar->maximum() - 2 * bar->pageStep());
+
+        QTest::keyClick(view, Qt::Key(key));
+        // A page of the keys is the screen's height: the scroll bar's page and a line or two.
+        const int unit = inPages ? bar->pageStep() : 1, slack = inPages ? 2 : 0;
+        QVERIFY2(bar->value() >= scrolled + lowest * unit - slack &&
+                     bar->value() <= scrolled + highest * unit + slack,
+                 qPrintable(QStringLiteral("from %1 to %2").arg(scrolled).arg(bar->value())));
+        QVERIFY(view->viewport()->rect().intersects(view->cursorRect()));
+    }
+
     // The view counts the lines of the blocks it does not show without laying them out;
     // laid out, every block has as many lines as were counted.
     void theLinesCountedAreTheLinesLaidOut_data() {
