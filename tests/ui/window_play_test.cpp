@@ -171,7 +171,8 @@ class PlayTest : public support::WindowTest {
         QPlainTextEdit* view = storyView(w);
         click(w, "cmd1");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+        // once no second click has come
+        QTRY_COMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(view->textCursor().position(), 0);
         QTest::keyClick(view, Qt::Key_Tab);
