@@ -1,6 +1,6 @@
-// The game in a terminal: the story as wrapped prose, a status line and the
-// choices on offer, one choice read a line. Plain lines only, so that a
-// terminal screen reader reads each as it comes.
+// The game in a terminal: the story as wrapped prose and one line of what a
+// line changed, read a line at a time. Plain lines only, so that a terminal
+// screen reader reads each as it comes.
 
 #include "game/texts.hpp"
 #include "session.hpp"
@@ -79,8 +79,8 @@ bool readLine(std::string& line) {
 
 // On a terminal the player's typing stands after the prompt; from a pipe the
 // line is echoed there, so what is printed reads the same.
-bool prompt(std::string& line, bool echo) {
-    put(game::text::ttyPrompt);
+bool prompt(std::string_view text, std::string& line, bool echo) {
+    put(text);
     flush();
     if (!readLine(line))
         return false;
@@ -101,7 +101,7 @@ int main() {
 
     std::string line;
     bool finished = false;
-    while (!finished && prompt(line, echo)) {
+    while (!finished && prompt(session.prompt(), line, echo)) {
         tty::Reply reply = session.answer(line);
         print(reply.lines);
         finished = reply.finished;
