@@ -350,6 +350,8 @@ inline constexpr std::string_view ttyHelpBlank = "Пустая строка - ч
 inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
+// On standard error when what the player types cannot be read; the system's reason follows.
+inline constexpr std::string_view ttyReadFailed = "brindlecove-tty: ввод не читается: ";
 
 // --- Said to a screen reader ---
 

@@ -316,4 +316,19 @@ TEST(TtyPlay, AWriteFailureEndsWithStatusOneAndOneLine) {
     EXPECT_TRUE(run.errors.ends_with("\n"));
 }
 
+// Input that cannot be read is no end of input: status 1 and one line on
+// standard error, with the system's reason.
+TEST(TtyPlay, AReadFailureEndsWithStatusOneAndOneLine) {
+    const std::string command =
+        std::string("'") + TTY_PATH + "' < / 2>&1 >/dev/null; echo \"exit $?\"";
+    std::FILE* shell = ::popen(command.c_str(), "r");
+    ASSERT_NE(shell, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, shell))
+        said += buffer;
+    ASSERT_EQ(::pclose(shell), 0);
+    EXPECT_EQ(said, std::string(text::ttyReadFailed) + std::strerror(EISDIR) + "\nexit 1\n");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "session.hpp"
 #include "wrap.hpp"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -35,12 +36,16 @@ std::size_t terminalWidth() {
     return defaultWidth;
 }
 
-[[noreturn]] void writeFailed() {
-    std::string message(game::text::ttyWriteFailed);
-    message.append(std::strerror(errno)).push_back('\n');
+[[noreturn]] void failed(std::string_view what, int error) {
+    std::string message(what);
+    message.append(std::strerror(error)).push_back('\n');
     ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
     (void)ignored; // nowhere left to report to
     std::_Exit(1);
+}
+
+[[noreturn]] void writeFailed() {
+    failed(game::text::ttyWriteFailed, errno);
 }
 
 void put(std::string_view text) {
@@ -63,7 +68,7 @@ void print(const tty::Lines& lines) {
 }
 
 // Reads one line, keeping at most maxLineKept bytes of it. False at the end of
-// input.
+// input; a failed read ends the program, as it is no end of the game.
 bool readLine(std::string& line) {
     line.clear();
     bool any = false;
@@ -74,6 +79,8 @@ bool readLine(std::string& line) {
         if (line.size() < maxLineKept)
             line.push_back(static_cast<char>(c));
     }
+    if (std::ferror(stdin))
+        failed(game::text::ttyReadFailed, errno);
     return any;
 }
 
