@@ -291,7 +291,7 @@ class PlayTest : public support::WindowTest {
     }
     void theMoveLimitNoteStaysOnTheScreen() {
         QFETCH(bool, atTheBottom);
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         const QRect screen = w.screen()->availableGeometry();
         const QSize frame = w.frameGeometry().size();
         w.move(screen.right() + 1 - frame.width(),

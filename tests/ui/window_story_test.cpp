@@ -205,7 +205,7 @@ class StoryTest : public support::WindowTest {
     }
     void aSecondClickSelectsWhatWasClicked() {
         QFETCH(int, clicks);
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         QScrollBar* bar = scrollBar(w);
         click(w, "cmd1");
@@ -256,7 +256,7 @@ class StoryTest : public support::WindowTest {
         QFETCH(int, lowest);
         QFETCH(int, highest);
         QFETCH(bool, inPages);
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         lengthenStory(w, 25);
         QPlainTextEdit* view = storyView(w);
         QScrollBar* bar = scrollBar(w);
@@ -289,7 +289,7 @@ class StoryTest : public support::WindowTest {
     void theLinesCountedAreTheLinesLaidOut() {
         QFETCH(bool, shownWhole);
         QFETCH(int, widthChange);
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         lengthenStory(w, 25);
         if (shownWhole)
             w.showGame(w.state());
