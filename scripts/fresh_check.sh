@@ -21,17 +21,8 @@ log=$work/fresh.log
 mkdir -p "$work"
 : >"$log"
 say() { echo "fresh: $*"; }
-step() {
-    local what=$1
-    shift
-    say "$what"
-    echo "=== $what: $*" >>"$log"
-    if ! "$@" >>"$log" 2>&1; then
-        say "FAILED while $what; the end of $log:"
-        tail -n 30 "$log"
-        exit 1
-    fi
-}
+. scripts/steps.sh
+step() { logged_step "$log" fresh "$@"; }
 
 # The mounts this script makes, undone on any exit; a root with a mount inside is never deleted.
 mounts=()
@@ -95,13 +86,13 @@ grep -E 'newly installed' "$work/install.log" | sed 's/^/fresh:   /'
 files_of "$root" >"$work/files-installed.txt"
 packages_of "$root" >"$work/packages-installed.txt"
 say "  debconf warnings: $(grep -c 'debconf: unable to initialize' "$work/install.log" || true)"
-for p in fonts-dejavu-extra qt6-translations-l10n; do
+for p in $(grep -v '^#' scripts/packages/runtime.txt); do
     grep -qx "$p" <(packages_of "$root") && say "  $p came with it" || say "  MISSING: $p"
 done
 # A user's shell (not root's) finds the game by its name; the menu entry starts it by that name.
 found=$(chroot --userspec=65534:65534 "$root" env -i sh -c '. /etc/profile; command -v brindlecove' || true)
 say "  a user's shell finds brindlecove at: ${found:-nowhere}"
-say "  the menu entry runs: $(grep '^Exec=' "$root/usr/share/applications/org.example.Brindlecove.desktop")"
+say "  the menu entry runs: $(grep '^Exec=' "$root"/usr/share/applications/*.desktop)"
 
 # --- The installed windows against the build tree's ---
 step "installing Xvfb, xdotool and xwd in the root" \

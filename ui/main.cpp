@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     guard.reset();
 
     // Ties the window to its menu entry and icon on desktops that ask.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Brindlecove"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECOVE_APP_ID));
     if (!useQtRussian(app))
         tellQtRussianMissing();
     look::applyTo(app);
