@@ -59,7 +59,7 @@ std::string announcement(const GameState& after, const PressResult& result) {
 }
 
 std::string announcementAtStart(const GameState& state) {
-    return joinedLines(paragraphsOf(state.storyLog));
+    return joinedLines(state.storyLog.paragraphs());
 }
 
 } // namespace game
