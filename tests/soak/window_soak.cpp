@@ -161,9 +161,11 @@ class SoakTest : public QObject {
         const std::string story = window.state().storyLog.text();
         const std::size_t bound = 4 * utf16Bytes(story) + emptyGame;
         qInfo("at the limit after %ld steps: story %.2f MiB in UTF-8, %.2f MiB in UTF-16; peak "
-              "RSS empty game %.1f MiB, full story %.1f MiB (%.1f MiB more), bound %.1f MiB",
+              "RSS empty game %.1f MiB, full story %.1f MiB (%.1f MiB more, %.3f times the story "
+              "in UTF-16), bound %.1f MiB",
               steps, megabytes(story.size()), megabytes(utf16Bytes(story)), megabytes(emptyGame),
-              megabytes(full), megabytes(full - emptyGame), megabytes(bound));
+              megabytes(full), megabytes(full - emptyGame),
+              double(full - emptyGame) / double(utf16Bytes(story)), megabytes(bound));
         if (!sanitized)
             QVERIFY(full <= bound);
     }
