@@ -4,6 +4,7 @@
 #   scripts/deps.sh package [LOG]   ... and build its Debian package (package.txt)
 #   scripts/deps.sh test [LOG]      ... and run the tests and benchmarks (test.txt)
 #   scripts/deps.sh fresh [LOG]     ... and check the package on a fresh system (fresh.txt)
+#   scripts/deps.sh web [LOG]       build the web page alone (web.txt)
 # apt's and dpkg's output goes to LOG (build/apt.log by default); the terminal gets one line
 # per step, and the end of the log when a step fails. Everything it prints goes to stderr.
 set -euo pipefail
@@ -16,7 +17,8 @@ case $purpose in
     package) lists=(runtime build package) ;;
     test) lists=(runtime build package test) ;;
     fresh) lists=(runtime build package fresh) ;;
-    *) echo "usage: scripts/deps.sh play|package|test|fresh [LOG]" >&2; exit 2 ;;
+    web) lists=(web) ;;
+    *) echo "usage: scripts/deps.sh play|package|test|fresh|web [LOG]" >&2; exit 2 ;;
 esac
 
 packages=()

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Writes the page's shell, the HTML into which emscripten puts the compiled core: page.html
+with its style, its script, the two fonts (subset to what Russian and English text needs, as
+WOFF2), the picture and the icon inlined, so that the page is one file that asks for nothing.
+
+    assemble.py WEB_DIR PICTURE ICON REGULAR_TTF BOLD_TTF OUT
+"""
+import base64
+import io
+import sys
+
+from fontTools import subset
+
+# Latin, Latin-1, Cyrillic, the dashes and quotes, the ellipsis, the multiplication sign.
+UNICODES = "U+0020-007E,U+00A0-00FF,U+0400-045F,U+2010-2027,U+2039-203A,U+2116,U+00D7"
+
+
+def woff2(ttf):
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["kern", "liga"]
+    options.name_IDs = ["*"]  # the font's licence travels with it
+    options.hinting = True
+    font = subset.load_font(ttf, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
+    subsetter.subset(font)
+    out = io.BytesIO()
+    subset.save_font(font, out, options)
+    return out.getvalue()
+
+
+def b64(data):
+    return base64.b64encode(data).decode("ascii")
+
+
+def main(web, picture, icon, regular, bold, out):
+    with open(f"{web}/page.html", encoding="utf-8") as f:
+        html = f.read()
+    parts = {
+        "@STYLE@": open(f"{web}/page.css", encoding="utf-8").read(),
+        "@SCRIPT_PAGE@": open(f"{web}/page.js", encoding="utf-8").read(),
+        "@FONT_REGULAR@": b64(woff2(regular)),
+        "@FONT_BOLD@": b64(woff2(bold)),
+        "@PICTURE@": b64(open(picture, "rb").read()),
+        "@ICON@": b64(open(icon, "rb").read()),
+    }
+    for marker, text in parts.items():
+        if marker not in html:
+            sys.exit(f"assemble.py: {marker} is missing from page.html")
+        html = html.replace(marker, text)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(html)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 7:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])
