@@ -3,19 +3,25 @@
 // nothing here knows a rule or a word of the game.
 "use strict";
 
-// The groups the controls fall into, in the window's focus order: in the large layout each
-// group is one block of the flow, so the focus order stays the visual order there too.
-const groups = [
-    ["storyGroup", ["txtQuest"]],
-    ["actions", ["txtDeist", "cmd1", "cmd2", "cmd3", "cmd4"]],
-    ["objectChoice", ["txtPred", "Label2", "txtHod", "cmd5", "cmd6", "cmd7", "cmd8"]],
-    ["directions", ["cmdN", "cmdW", "cmdE", "cmdS", "cmdEnter"]],
-    ["menu", ["Label1", "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew"]],
-    ["objects", ["Label3", "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cmdA7", "cmdA8",
-        "cmdA9", "cmdA10"]],
-    ["where", ["Label4", "txtRoom", "Label5", "txtBuh"]],
-    ["clear", ["Command1"]],
-];
+// The block of the large layout each control falls into. The controls go into the page in the
+// window's focus order (the core's table), so that in the large layout, where each block is
+// one part of the flow, the focus order stays the visual order.
+const groupOf = {
+    txtQuest: "storyGroup",
+    txtDeist: "actions", cmd1: "actions", cmd2: "actions", cmd3: "actions", cmd4: "actions",
+    txtPred: "objectChoice", txtHod: "objectChoice", cmd5: "objectChoice", cmd6: "objectChoice",
+    cmd7: "objectChoice", cmd8: "objectChoice",
+    cmdN: "directions", cmdW: "directions", cmdE: "directions", cmdS: "directions",
+    cmdEnter: "directions",
+    cmdEnd: "menu", cmdAutor: "menu", cmdHelp: "menu", cmdNew: "menu",
+    cmdA1: "objects", cmdA2: "objects", cmdA3: "objects", cmdA4: "objects", cmdA5: "objects",
+    cmdA6: "objects", cmdA7: "objects", cmdA8: "objects", cmdA9: "objects", cmdA10: "objects",
+    txtRoom: "where", txtBuh: "where",
+    Command1: "clear",
+};
+// The captions that stand just before a control: a heading or the label of a box.
+const labelsBefore = {txtHod: "Label2", cmdEnd: "Label1", cmdA1: "Label3", txtRoom: "Label4",
+    txtBuh: "Label5"};
 // The labels that name a box, and the boxes with no label beside them in the window.
 const labelFor = {Label2: "txtHod", Label4: "txtRoom", Label5: "txtBuh"};
 const unlabelledBoxes = ["txtDeist", "txtPred"];
@@ -112,11 +118,15 @@ function buildControl(name) {
 function buildWindow() {
     const client = byId("frmMainClient");
     client.append(element("div", {id: "Shape1", "data-name": "Shape1", class: "control"}));
-    for (const [group, names] of groups) {
-        const block = element("div", {class: `group ${group}`});
-        for (const name of names)
-            block.append(buildControl(name));
-        client.append(block);
+    let block = null;
+    for (const name of page.tabOrder) {
+        if (!block || !block.classList.contains(groupOf[name])) {
+            block = element("div", {class: `group ${groupOf[name]}`});
+            client.append(block);
+        }
+        if (labelsBefore[name])
+            block.append(buildControl(labelsBefore[name]));
+        block.append(buildControl(name));
     }
     byId("frmMainCaption").textContent = page.texts.windowTitle;
     document.title = page.texts.windowTitle.trim();

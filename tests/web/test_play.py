@@ -1,0 +1,85 @@
+"""The transcripts played in the page by clicks, and the shortest win by the keyboard: after each
+press every control as the native replay driver reports it, the live region saying what the
+press told the player, and no request of any kind leaving the page."""
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import browser
+
+CHOICE_FIELDS = {**{f"cmd{i}": "selectedAction" for i in range(1, 9)},
+                 **{f"cmdA{i}": "selectedObject" for i in range(1, 11)}}
+
+
+class PlayTest(unittest.TestCase):
+    def check_announcement(self, seen, line, press):
+        said = seen["announcement"]
+        if line["result"] == "ignored":
+            self.assertEqual(said, self.said_before, f"{press} was ignored yet said something")
+        elif "storyLog" in line:
+            self.assertEqual(said, line["storyLog"].replace("\r\n", "\n"))
+        elif line["appended"]:
+            self.assertEqual(said, "\n".join(line["appended"]))
+        elif press in CHOICE_FIELDS:
+            # Said is the word chosen, after a word of the core's that tells which box it went to.
+            self.assertTrue(said.endswith(line[CHOICE_FIELDS[press]]), said)
+            self.assertNotEqual(said, line[CHOICE_FIELDS[press]])
+        else:
+            self.assertTrue(said, f"{press} said nothing")
+        self.said_before = said
+
+    def test_transcripts_by_clicks(self):
+        with browser.Browser() as page:
+            for transcript in browser.transcripts():
+                with self.subTest(transcript=transcript.name):
+                    page.script("localStorage.clear()")
+                    page.reload()
+                    self.said_before = page.read()["announcement"]
+                    browser.play_and_compare(self, page, browser.presses_of(transcript),
+                                             self.check_announcement)
+            asked = page.requests(browser.PAGE.as_uri())
+            self.assertIn(browser.PAGE.as_uri(), asked)  # the log does see the page's requests
+            self.assertEqual([url for url in asked if not url.startswith("data:")
+                              and url != browser.PAGE.as_uri()], [],
+                             "the page asked for something beyond itself")
+
+    def test_shortest_win_by_keyboard(self):
+        presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt")
+        lines = browser.replay(presses)
+        with browser.Browser() as page:
+            keys = ActionChains(page.driver)
+            for press, line in zip(presses, lines[1:]):
+                seen = page.read()
+                if not (seen["enabled"][press] and seen["shown"][press]):
+                    self.assertEqual(line["result"], "ignored", f"{press} cannot be reached")
+                    continue  # Tab skips it, as the window's does
+                for _ in range(100):  # round the page twice and more
+                    if page.read()["focus"] == press:
+                        break
+                    keys.send_keys(Keys.TAB).perform()
+                self.assertEqual(page.read()["focus"], press, f"Tab never reached {press}")
+                keys.send_keys(Keys.SPACE).perform()
+            story = browser.Story(lines[0])
+            for line in lines[1:]:
+                story.follow(line)
+            self.assertEqual(browser.differences(page.read(), lines[-1], story, 0), [])
+
+    def test_focus_order_is_the_windows(self):
+        with browser.Browser() as page:
+            table = page.script("return Module.page().tabOrder")
+            reachable = page.script("""
+                return arguments[0].filter((id) => {
+                    const e = document.getElementById(id);
+                    return !e.disabled && !e.hidden;
+                });""", table)
+            visited = [page.read()["focus"]]
+            keys = ActionChains(page.driver)
+            for _ in reachable[1:]:
+                keys.send_keys(Keys.TAB).perform()
+                visited.append(page.read()["focus"])
+            self.assertEqual(visited, reachable)
+
+
+if __name__ == "__main__":
+    unittest.main()
