@@ -331,6 +331,8 @@ inline constexpr std::string_view saidAction = "действие: ";
 inline constexpr std::string_view saidObject = "предмет: ";
 // After «очистить».
 inline constexpr std::string_view saidChoiceEmpty = "выбор пуст: ни действия, ни предмета";
+// After the last paragraph of a won or lost game: what the window still offers.
+inline constexpr std::string_view saidGameOver = "всё, игра окончена: дальше только «заново», «помощь», «автор» или «выход»";
 
 // --- Starting the window (on standard error) ---
 // "{}" marks where the program puts a value.

@@ -67,7 +67,7 @@ std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
             return "a choice changed more than the selection";
         return std::nullopt;
     }
-    if (pressed == Button::CmdNew) {
+    if (pressed == Button::Restart) {
         if (after.storyLog != game::openingText() || after.moveCount != 0)
             return "a restart did not begin the story again";
         if (after.stateLabel != old.stateLabel)
@@ -88,7 +88,7 @@ std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
         return "a move or Enter did not count exactly one";
     if (!grewByParagraphs(before, after.storyLog))
         return "the story did not grow by CR LF and a paragraph at a time";
-    if (pressed == Button::CmdEnter &&
+    if (pressed == Button::Enter &&
         (!after.selectedObject.empty() || after.selectedAction != old.selectedAction))
         return "Enter did not empty the object and keep the action";
     return std::nullopt;
