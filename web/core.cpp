@@ -4,6 +4,7 @@
 
 #include "game/buttons.hpp"
 #include "game/state.hpp"
+#include "game/telling.hpp"
 #include "game/texts.hpp"
 #include "ui/window_layout.hpp"
 
@@ -42,24 +43,32 @@ struct CaptionRow {
     std::string_view caption;
 };
 const CaptionRow menuAndLabels[] = {
-    {"cmdHelp", text::help},          {"cmdAutor", text::author},
-    {"cmdEnd", text::exit},           {"Label1", text::menuHeading},
-    {"Label2", text::movesCaption},   {"Label3", text::objectsCaption},
-    {"Label4", text::roomCaption},    {"Label5", text::stateCaption},
-    {"txtQuest", text::storyName},    {"txtDeist", text::actionName},
+    {"cmdHelp", text::help},        {"cmdAutor", text::author},
+    {"cmdEnd", text::exit},         {"Label1", text::menuHeading},
+    {"Label2", text::movesCaption}, {"Label3", text::objectsCaption},
+    {"Label4", text::roomCaption},  {"Label5", text::stateCaption},
+    {"txtQuest", text::storyName},  {"txtDeist", text::actionName},
     {"txtPred", text::objectName},
 };
 
 // The texts the page shows beyond the controls' captions, by the names the page asks for.
 const CaptionRow pageTexts[] = {
-    {"windowTitle", text::windowTitle}, {"outOfMoves", text::outOfMoves},
-    {"aboutTitle", text::aboutTitle},   {"helpTitle", text::helpTitle},
-    {"ok", text::ok},                   {"banner", text::banner},
-    {"authorLine", text::authorLine},   {"webAddress", text::webAddress},
-    {"mailAddress", text::mailAddress}, {"blurb", text::blurb},
-    {"helpHeading", text::helpHeading}, {"helpText", text::helpText},
-    {"ended", text::webEnded},          {"newGame", text::webNewGame},
-    {"larger", text::webLarger},        {"close", text::webClose},
+    {"windowTitle", text::windowTitle},
+    {"outOfMoves", text::outOfMoves},
+    {"aboutTitle", text::aboutTitle},
+    {"helpTitle", text::helpTitle},
+    {"ok", text::ok},
+    {"banner", text::banner},
+    {"authorLine", text::authorLine},
+    {"webAddress", text::webAddress},
+    {"mailAddress", text::mailAddress},
+    {"blurb", text::blurb},
+    {"helpHeading", text::helpHeading},
+    {"helpText", text::helpText},
+    {"ended", text::webEnded},
+    {"newGame", text::webNewGame},
+    {"larger", text::webLarger},
+    {"close", text::webClose},
     {"setAside", text::webSetAside},
     {"cannotKeep", text::webCannotKeep},
 };
@@ -73,8 +82,7 @@ val rect(const layout::Rect& r) {
     return out;
 }
 
-template <std::size_t N>
-val places(const std::array<layout::Place, N>& table) {
+template <std::size_t N> val places(const std::array<layout::Place, N>& table) {
     val out = val::object();
     for (const layout::Place& place : table)
         out.set(str(place.name), rect(place.rect));
@@ -100,89 +108,24 @@ val paragraphArray(const std::vector<std::string_view>& paragraphs) {
     return out;
 }
 
-// Until the core says it itself: what became of a press.
-enum class Outcome { Ignored, Chose, Cleared, StoryGrew, Restarted, OutOfMoves };
-
-const char* outcomeName(Outcome outcome) {
+const char* outcomeName(game::Outcome outcome) {
     switch (outcome) {
-    case Outcome::Ignored:
+    case game::Outcome::Ignored:
         return "ignored";
-    case Outcome::Chose:
-        return "chose";
-    case Outcome::Cleared:
+    case game::Outcome::ChoseAction:
+        return "choseAction";
+    case game::Outcome::ChoseObject:
+        return "choseObject";
+    case game::Outcome::Cleared:
         return "cleared";
-    case Outcome::StoryGrew:
+    case game::Outcome::StoryGrew:
         return "storyGrew";
-    case Outcome::Restarted:
+    case game::Outcome::Restarted:
         return "restarted";
-    case Outcome::OutOfMoves:
+    case game::Outcome::OutOfMoves:
         return "outOfMoves";
     }
     return "ignored";
-}
-
-Outcome outcomeOf(game::Button button, game::PressResult result) {
-    if (result == game::PressResult::Ignored)
-        return Outcome::Ignored;
-    if (result == game::PressResult::Overflow)
-        return Outcome::OutOfMoves;
-    switch (game::kindOf(button)) {
-    case game::ButtonKind::Action:
-    case game::ButtonKind::Object:
-        return Outcome::Chose;
-    case game::ButtonKind::Clear:
-        return Outcome::Cleared;
-    case game::ButtonKind::Restart:
-        return Outcome::Restarted;
-    case game::ButtonKind::Direction:
-    case game::ButtonKind::Enter:
-        break;
-    }
-    return Outcome::StoryGrew;
-}
-
-std::string joinedLines(const std::vector<std::string_view>& paragraphs) {
-    std::string joined;
-    for (std::string_view paragraph : paragraphs) {
-        if (!joined.empty())
-            joined += '\n';
-        joined += paragraph;
-    }
-    return joined;
-}
-
-std::vector<std::string_view> newParagraphs(const game::GameState& after, Outcome outcome,
-                                            std::size_t storyBefore) {
-    if (outcome == Outcome::Restarted)
-        return game::paragraphsOf(after.storyLog);
-    if (outcome == Outcome::StoryGrew)
-        return game::paragraphsSince(after.storyLog, storyBefore);
-    return {};
-}
-
-struct Pressed {
-    game::Button button;
-    Outcome outcome;
-    std::size_t storyBefore;
-};
-
-std::string announcement(const game::GameState& after, const Pressed& pressed) {
-    switch (pressed.outcome) {
-    case Outcome::Ignored:
-        return {};
-    case Outcome::OutOfMoves:
-        return str(text::outOfMoves);
-    case Outcome::Chose:
-        return game::kindOf(pressed.button) == game::ButtonKind::Action
-                   ? str(text::saidAction) + after.selectedAction
-                   : str(text::saidObject) + after.selectedObject;
-    case Outcome::Cleared:
-        return str(text::saidChoiceEmpty);
-    case Outcome::StoryGrew:
-    case Outcome::Restarted:
-        break;
-    }
-    return joinedLines(newParagraphs(after, pressed.outcome, pressed.storyBefore));
 }
 
 } // namespace
@@ -201,18 +144,18 @@ class Game {
             out.set("outcome", "ignored");
             return out;
         }
-        const Pressed pressed = pressButton(*button);
-        out.set("outcome", outcomeName(pressed.outcome));
-        out.set("paragraphs",
-                paragraphArray(newParagraphs(state_, pressed.outcome, pressed.storyBefore)));
-        out.set("announcement", announcement(state_, pressed));
+        const game::PressResult result = game::press(state_, *button);
+        out.set("outcome", outcomeName(result.outcome));
+        out.set("endedGame", result.endedGame);
+        out.set("paragraphs", paragraphArray(game::newParagraphs(state_, result)));
+        out.set("announcement", game::announcement(state_, result));
         return out;
     }
 
-    // Plays a stored game, button names one a line, in one call. Every press must have
-    // counted as the page stores it: the first that is no button, or that the game would
-    // not take now, stops it. The answer is the number of lines played, all of them when
-    // the whole game played back.
+    // Plays a stored game, button names one a line, in one call, and draws nothing. Every
+    // press must have counted as the page stores it: the first that is no button, or that the
+    // game would not take now, stops it. The answer is the number of presses played, all of
+    // them when the whole game played back.
     int replay(const std::string& presses) {
         int played = 0;
         std::string_view rest = presses;
@@ -223,8 +166,8 @@ class Game {
             const auto button = game::buttonNamed(name);
             if (!button)
                 return played;
-            const Outcome outcome = pressButton(*button).outcome;
-            if (outcome == Outcome::Ignored || outcome == Outcome::OutOfMoves)
+            const game::Outcome outcome = game::press(state_, *button).outcome;
+            if (outcome == game::Outcome::Ignored || outcome == game::Outcome::OutOfMoves)
                 return played;
             ++played;
         }
@@ -246,11 +189,6 @@ class Game {
     val story() const { return paragraphArray(game::paragraphsOf(state_.storyLog)); }
 
   private:
-    Pressed pressButton(game::Button button) {
-        const std::size_t before = state_.storyLog.size();
-        return {button, outcomeOf(button, game::press(state_, button)), before};
-    }
-
     game::GameState state_;
 };
 

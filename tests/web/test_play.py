@@ -8,26 +8,13 @@ from selenium.webdriver.common.keys import Keys
 
 import browser
 
-CHOICE_FIELDS = {**{f"cmd{i}": "selectedAction" for i in range(1, 9)},
-                 **{f"cmdA{i}": "selectedObject" for i in range(1, 11)}}
-
 
 class PlayTest(unittest.TestCase):
     def check_announcement(self, seen, line, press):
-        said = seen["announcement"]
-        if line["result"] == "ignored":
-            self.assertEqual(said, self.said_before, f"{press} was ignored yet said something")
-        elif "storyLog" in line:
-            self.assertEqual(said, line["storyLog"].replace("\r\n", "\n"))
-        elif line["appended"]:
-            self.assertEqual(said, "\n".join(line["appended"]))
-        elif press in CHOICE_FIELDS:
-            # Said is the word chosen, after a word of the core's that tells which box it went to.
-            self.assertTrue(said.endswith(line[CHOICE_FIELDS[press]]), said)
-            self.assertNotEqual(said, line[CHOICE_FIELDS[press]])
-        else:
-            self.assertTrue(said, f"{press} said nothing")
-        self.said_before = said
+        # An ignored press says nothing, so the region keeps what the last press said.
+        expected = self.said_before if line["result"] == "ignored" else line["announcement"]
+        self.assertEqual(seen["announcement"], expected, f"the live region after {press}")
+        self.said_before = seen["announcement"]
 
     def test_transcripts_by_clicks(self):
         with browser.Browser() as page:
