@@ -104,12 +104,4 @@ inline constexpr auto helpDialog = std::to_array<Place>({
 });
 // clang-format on
 
-template <std::size_t N>
-constexpr Rect placeIn(const std::array<Place, N>& places, std::string_view name) {
-    for (const Place& place : places)
-        if (place.name == name)
-            return place.rect;
-    return {0, 0, 0, 0};
-}
-
 } // namespace layout
