@@ -14,7 +14,8 @@ import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By  # noqa: F401 (the tests use it)
 from selenium.webdriver.support.ui import WebDriverWait
 
 PAGE = pathlib.Path(os.environ.get("BRINDLECOVE_PAGE", "build-web/brindlecove.html")).resolve()
@@ -112,7 +113,8 @@ def differences(seen, line, story, shown_from):
 class Browser:
     """One headless chromium with the page open; a fresh profile, so a fresh local storage."""
 
-    def __init__(self, width=800, height=600, offline=True, before_load=None, url=None):
+    def __init__(self, width=1024, height=768, offline=True, before_load=None, url=None,
+                 log_requests=False):
         self.profile = tempfile.mkdtemp(prefix="brindlecove-web-")
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
@@ -122,7 +124,9 @@ class Browser:
             options.add_argument(argument)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        options.page_load_strategy = "eager"  # a click waits for no navigation then
+        if log_requests:  # a cost on every call: only where a test reads the requests
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
         self.driver = webdriver.Chrome(service=service, options=options)
         try:
@@ -159,7 +163,9 @@ class Browser:
         return self.driver.find_element(By.ID, id)
 
     def click(self, id):
-        self.element(id).click()
+        # A real pointer's press and release on the element, without the wait for a
+        # navigation that an element click adds (twice as fast).
+        ActionChains(self.driver, duration=0).click(self.element(id)).perform()
 
     def script(self, source, *args):
         return self.driver.execute_script(source, *args)

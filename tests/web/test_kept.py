@@ -49,7 +49,7 @@ class KeptTest(unittest.TestCase):
                 page.click(press)
             self.assertNotEqual(page.read()["boxes"]["txtBuh"], start["stateLabel"])
             page.click("cmdEnd")
-            self.assertFalse(page.element("ended").is_displayed() is False)
+            self.assertTrue(page.element("ended").is_displayed())
             self.assertFalse(page.element("game").is_displayed())
             page.reload()
             self.assertTrue(page.element("ended").is_displayed(), "the end did not last")

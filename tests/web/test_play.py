@@ -17,7 +17,7 @@ class PlayTest(unittest.TestCase):
         self.said_before = seen["announcement"]
 
     def test_transcripts_by_clicks(self):
-        with browser.Browser() as page:
+        with browser.Browser(log_requests=True) as page:
             for transcript in browser.transcripts():
                 with self.subTest(transcript=transcript.name):
                     page.script("localStorage.clear()")

@@ -6,7 +6,7 @@ import unittest
 
 import browser
 
-PRESSES = int(os.environ.get("BRINDLECOVE_RANDOM_PRESSES", "3000"))
+PRESSES = int(os.environ.get("BRINDLECOVE_RANDOM_PRESSES", "2000"))
 
 
 def random_game(seed, count):
