@@ -18,6 +18,8 @@ struct Room {
 };
 
 // The flat: the hall, then the side room lying north, south, east and west of it.
+// The tests' invariants write the exits out a second time on purpose, apart from
+// this table, so that a slip in either shows.
 // clang-format off
 inline constexpr std::array<Room, 5> flat{{
     {text::hall,         {true,  true,  true,  true },

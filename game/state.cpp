@@ -36,10 +36,10 @@ std::vector<std::string_view> paragraphsOf(std::string_view story) {
 
 const std::string& openingText() {
     static const std::string opening = [] {
-        std::string joined{text::openingMorning};
-        for (auto paragraph : {text::openingLateForWork, text::openingBleak, text::openingNeighbour,
-                               text::openingTask, text::openingPill}) {
-            joined.append(crlf);
+        std::string joined;
+        for (std::string_view paragraph : text::opening) {
+            if (!joined.empty())
+                joined.append(crlf);
             joined.append(paragraph);
         }
         return joined;
@@ -54,17 +54,13 @@ void startGame(GameState& state) {
     state.objectFlags[Computer] = true;
 }
 
-// Everything but the drunk state: nothing in the game ever sobers the player up.
+// A new game in place of the old, but for the drunk state: nothing in the game
+// ever sobers the player up.
 void restartGame(GameState& state) {
-    state.storyLog = openingText();
-    placeIn(state, text::machineRoom);
-    state.objectFlags = {};
-    state.objectFlags[Computer] = true;
-    state.actionFlags.fill(true);
-    state.recorderOnBalcony = false;
-    state.moveCount = 0;
-    state.selectedAction.clear();
-    state.selectedObject.clear();
+    std::string drunkOrSober = std::move(state.stateLabel);
+    state = GameState{};
+    state.stateLabel = std::move(drunkOrSober);
+    startGame(state);
 }
 
 } // namespace game

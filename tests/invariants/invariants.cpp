@@ -9,8 +9,8 @@ namespace text = game::text;
 using game::Button;
 using game::GameState;
 
-// The map written out once more, apart from the game's own table, so that a
-// slip in either shows.
+// The map written out once more on purpose, apart from the game's own table
+// (game::flat), so that a slip in either shows.
 game::DirectionFlags exitsOf(std::string_view room) {
     if (room == text::hall)
         return {true, true, true, true};

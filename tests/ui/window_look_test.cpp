@@ -35,6 +35,8 @@ struct Place {
     QRect rect; // in the coordinates of the control's parent
 };
 
+// Where every control must stand, written out a second time on purpose, apart
+// from the window's own layout table, so that a slip in either shows.
 // clang-format off
 const Place mainPlaces[] = {
     {"txtQuest", {0, 0, 417, 249}},     {"txtDeist", {0, 256, 121, 19}},
