@@ -17,20 +17,16 @@ export EMSDK_PYTHON=/usr/bin/python3
 # Never -I/usr/include: glibc's headers would shadow emscripten's own.
 unset CPATH CPLUS_INCLUDE_PATH C_INCLUDE_PATH
 
-step() {
+. scripts/steps.sh
+step() { # WHAT LOG COMMAND...: each step's log holds that step alone
     local what=$1 log=$2
     shift 2
-    echo "web: $what (log: $log)" >&2
-    if ! "$@" >"$log" 2>&1; then
-        echo "web: failed while $what; the end of $log:" >&2
-        tail -n 40 "$log" >&2
-        echo "web: the whole log is $log" >&2
-        exit 1
-    fi
+    : >"$log"
+    logged_step "$log" web "$what (log: $log)" "$@"
 }
 
 step "configuring $build" "$build/configure.log" \
-    emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBRINDLECOVE_WERROR=ON \
+    emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DBRINDLECOVE_WERROR=ON \
     -DBRINDLECOVE_DEBIAN_FLAGS=OFF -DBUILD_TESTING=OFF -DPython3_EXECUTABLE="$EMSDK_PYTHON"
 step "building $build" "$build/build.log" cmake --build "$build" --parallel "$(nproc)"
 echo "web: $build/brindlecove.html ($(stat -c %s "$build/brindlecove.html") bytes)" >&2

@@ -219,11 +219,19 @@ function showControls() {
         byId(name).disabled = !enabled;
 }
 
-function paragraphNodes(paragraphs) {
-    const fragment = document.createDocumentFragment();
-    for (const text of paragraphs)
-        fragment.append(element("p", {}, text));
-    return fragment;
+// The story's paragraphs go in blocks of a few dozen: a paragraph added to a story of thousands
+// then lays out its own block and the list of blocks, not every paragraph of the story.
+const paragraphsPerBlock = 64;
+
+function appendParagraphs(story, paragraphs) {
+    let block = story.lastElementChild;
+    for (const text of paragraphs) {
+        if (!block || block.childElementCount >= paragraphsPerBlock) {
+            block = element("div", {class: "paragraphs"});
+            story.append(block);
+        }
+        block.append(element("p", {}, text));
+    }
 }
 
 function storyToEnd(story) {
@@ -232,7 +240,9 @@ function storyToEnd(story) {
 
 function showWholeStory(paragraphs) {
     const story = byId("txtQuest");
-    story.replaceChildren(paragraphNodes(paragraphs));
+    const blocks = document.createElement("div");
+    appendParagraphs(blocks, paragraphs);
+    story.replaceChildren(...blocks.children);
     if (document.activeElement === story)
         storyToEnd(story);
     else
@@ -260,7 +270,7 @@ function press(name) {
     case "storyGrew":
         // The focus first, then the story, as the window has it.
         story.focus({preventScroll: true});
-        story.append(paragraphNodes(result.paragraphs));
+        appendParagraphs(story, result.paragraphs);
         storyToEnd(story);
         break;
     case "restarted":

@@ -47,7 +47,7 @@ for (const id of names) {
     out.enabled[id] = !b.disabled;
     out.shown[id] = !b.hidden && b.getClientRects().length > 0;
 }
-const story = document.getElementById("txtQuest").children;
+const story = document.querySelectorAll("#txtQuest p");
 out.count = story.length;
 out.paragraphs = [];
 for (let i = from; i < story.length; ++i)
@@ -135,6 +135,9 @@ class Browser:
                 self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
                     "offline": True, "latency": 0, "downloadThroughput": 0,
                     "uploadThroughput": 0})
+            if width < 500:  # headless windows are no narrower: a phone's screen, emulated
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
             if before_load:
                 self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                             {"source": before_load})
