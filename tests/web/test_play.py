@@ -1,6 +1,9 @@
 """The transcripts played in the page by clicks, and the shortest win by the keyboard: after each
 press every control as the native replay driver reports it, the live region saying what the
 press told the player, and no request of any kind leaving the page."""
+import functools
+import http.server
+import threading
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -31,6 +34,25 @@ class PlayTest(unittest.TestCase):
                               and url != browser.PAGE.as_uri()], [],
                              "the page asked for something beyond itself")
 
+    def test_from_a_static_web_server(self):
+        # A server of the test's own, on this machine's loopback, on a port the system picks.
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler,
+                                    directory=str(browser.PAGE.parent))
+        handler.log_message = lambda *args: None
+        with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            try:
+                url = f"http://127.0.0.1:{server.server_port}/{browser.PAGE.name}"
+                with browser.Browser(offline=False, log_requests=True, url=url) as page:
+                    self.said_before = page.read()["announcement"]
+                    browser.play_and_compare(
+                        self, page, browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt"),
+                        self.check_announcement)
+                    asked = page.requests(url)
+                    self.assertEqual([u for u in asked if not u.startswith("data:")], [url])
+            finally:
+                server.shutdown()
+
     def test_shortest_win_by_keyboard(self):
         presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt")
         lines = browser.replay(presses)
@@ -51,6 +73,23 @@ class PlayTest(unittest.TestCase):
             for line in lines[1:]:
                 story.follow(line)
             self.assertEqual(browser.differences(page.read(), lines[-1], story, 0), [])
+
+    def test_story_keeps_the_readers_place_until_a_move(self):
+        where = """const s = document.getElementById("txtQuest");
+                   return [s.scrollTop, s.scrollHeight - s.clientHeight]"""
+        with browser.Browser() as page:
+            for press in ["cmdS", "cmdW", "cmdE", "cmdN", "cmdS", "cmdW"]:
+                page.click(press)  # a story longer than its box
+            top, bottom = page.script(where)
+            self.assertGreater(bottom, 0)
+            self.assertEqual(top, bottom, "the newest text is not in view after a move")
+            page.script("document.getElementById('txtQuest').scrollTop = 0")  # reading back
+            page.click("cmd3")
+            page.click("Command1")
+            self.assertEqual(page.script(where)[0], 0, "a choice moved the reader's place")
+            page.click("cmdE")
+            top, bottom = page.script(where)
+            self.assertEqual(top, bottom, "the newest text is not in view after a move")
 
     def test_focus_order_is_the_windows(self):
         with browser.Browser() as page:
