@@ -156,7 +156,9 @@ class LayoutTest(unittest.TestCase):
                 page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": 1280 // zoom, "height": 720 // zoom, "deviceScaleFactor": zoom,
                     "mobile": False})
-                if large:
+                if large:  # once the page has heard of the narrower screen
+                    browser.WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(
+                        "return document.documentElement.classList.contains('large')"))
                     self.check_large(page)
                 else:
                     self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), f"sideways at {zoom}00%")
