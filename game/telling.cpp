@@ -21,9 +21,9 @@ std::string joinedLines(const std::vector<std::string_view>& paragraphs) {
 std::vector<std::string_view> newParagraphs(const GameState& after, const PressResult& result) {
     switch (result.outcome) {
     case Outcome::StoryGrew:
-        return paragraphsSince(after.storyLog, result.storyBefore);
+        return after.storyLog.paragraphsSince(result.storyBefore);
     case Outcome::Restarted:
-        return paragraphsOf(after.storyLog);
+        return after.storyLog.paragraphs();
     case Outcome::Ignored:
     case Outcome::ChoseAction:
     case Outcome::ChoseObject:

@@ -39,10 +39,8 @@ class Listener final : public QObject {
 };
 
 // What a move or Enter must say: the story's new part, one paragraph a line.
-QString storyGrowth(const std::string& before, const std::string& after) {
-    QString grown = qs(std::string_view(after).substr(before.size()));
-    grown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return grown.mid(1); // the line break that starts the first new paragraph
+QString storyGrowth(const game::Story& before, const game::Story& after) {
+    return support::shownSince(after, before.size()).mid(1); // less the first line break
 }
 
 } // namespace
