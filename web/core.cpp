@@ -186,7 +186,7 @@ class Game {
         return out;
     }
 
-    val story() const { return paragraphArray(game::paragraphsOf(state_.storyLog)); }
+    val story() const { return paragraphArray(state_.storyLog.paragraphs()); }
 
   private:
     game::GameState state_;
