@@ -358,6 +358,20 @@ inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст 
 // On standard error when what the player types cannot be read; the system's reason follows.
 inline constexpr std::string_view ttyReadFailed = "brindlecove-tty: ввод не читается: ";
 
+// --- The game in a web page ---
+
+// «выход» cannot close a browser tab: the page clears and says this instead.
+inline constexpr std::string_view webEnded = "Всё, игра окончена. Вкладку закроешь сам, когда захочешь, - или начни день по новой, с трезвой головы.";
+inline constexpr std::string_view webNewGame = "новая игра";
+// Asks for the large layout, with bigger buttons and the captions beside the boxes.
+inline constexpr std::string_view webLarger = "крупнее";
+// The close box of the page's About and Help panels, as a screen reader names it.
+inline constexpr std::string_view webClose = "закрыть";
+// A stored game that does not play back here: another version, damaged, or edited by hand.
+inline constexpr std::string_view webSetAside = "Сохранённая игра сюда не подходит (другая версия или запись испорчена) - отложил её в сторону, начинаем с утра.";
+// Said once when the browser's storage is off or full.
+inline constexpr std::string_view webCannotKeep = "Браузер не даёт сохранить игру: играть можно, но после перезагрузки всё начнётся сначала.";
+
 // --- Said to a screen reader ---
 
 // Before the word just chosen: «действие: открыть», «предмет: комп».

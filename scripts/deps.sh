@@ -2,8 +2,10 @@
 # Installs the Debian packages that are missing for what you are about to do:
 #   scripts/deps.sh play [LOG]      build and run the game (packages/runtime.txt, build.txt)
 #   scripts/deps.sh package [LOG]   ... and build its Debian package (package.txt)
-#   scripts/deps.sh test [LOG]      ... and run the tests and benchmarks (test.txt)
+#   scripts/deps.sh test [LOG]      ... and run the tests and benchmarks (test.txt, web.txt)
 #   scripts/deps.sh fresh [LOG]     ... and check the package on a fresh system (fresh.txt)
+#   scripts/deps.sh web [LOG]       build the web page alone (web.txt)
+#   scripts/deps.sh npm [LOG]       npm, for the one test tool from its registry (npm.txt)
 # apt's and dpkg's output goes to LOG (build/apt.log by default); the terminal gets one line
 # per step, and the end of the log when a step fails. Everything it prints goes to stderr.
 set -euo pipefail
@@ -14,9 +16,11 @@ log=${2:-build/apt.log}
 case $purpose in
     play) lists=(runtime build) ;;
     package) lists=(runtime build package) ;;
-    test) lists=(runtime build package test) ;;
+    test) lists=(runtime build package test web) ;;
     fresh) lists=(runtime build package fresh) ;;
-    *) echo "usage: scripts/deps.sh play|package|test|fresh [LOG]" >&2; exit 2 ;;
+    web) lists=(web) ;;
+    npm) lists=(npm) ;;
+    *) echo "usage: scripts/deps.sh play|package|test|fresh|web|npm [LOG]" >&2; exit 2 ;;
 esac
 
 packages=()

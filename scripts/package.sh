@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-package}
-scripts/build.sh --deps package "$build" -DBUILD_TESTING=OFF -DBRINDLECOVE_BENCH=OFF
+# The web page first: the package installs it beside the game.
+scripts/web.sh build-web
+scripts/build.sh --deps package "$build" -DBUILD_TESTING=OFF -DBRINDLECOVE_BENCH=OFF \
+    -DBRINDLECOVE_WEB_PAGE="$PWD/build-web/brindlecove.html"
 
 . scripts/steps.sh
 log=$build/cpack.log

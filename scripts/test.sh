@@ -6,7 +6,23 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 . scripts/qt_runtime.sh
 
-scripts/build.sh --deps test build -DBUILD_TESTING=ON -DBRINDLECOVE_WERROR=ON
+# The web page first: its tests run in build/ beside the others, in a real browser.
+scripts/deps.sh test build/apt.log
+scripts/web.sh build-web
+axe=build-web/axe/node_modules/axe-core/axe.min.js
+axe_version=4.10.2 # pinned: a new rule in a new version would fail the page out of the blue
+if ! grep -qs "\"version\": \"$axe_version\"" build-web/axe/node_modules/axe-core/package.json; then
+    command -v npm >/dev/null || scripts/deps.sh npm build/apt.log
+    echo "test: installing axe-core $axe_version from npm (log: build-web/npm.log)" >&2
+    if ! npm install --prefix build-web/axe --no-audit --no-fund --no-save \
+        "axe-core@$axe_version" >build-web/npm.log 2>&1; then
+        tail -n 25 build-web/npm.log >&2
+        exit 1
+    fi
+fi
+
+scripts/build.sh --deps test build -DBUILD_TESTING=ON -DBRINDLECOVE_WERROR=ON \
+    -DBRINDLECOVE_WEB_PAGE="$PWD/build-web/brindlecove.html" -DBRINDLECOVE_AXE="$PWD/$axe"
 (cd build && ctest --output-on-failure --parallel "$jobs")
 
 # The window and its tests too, the short soak among them, with leak checking on.

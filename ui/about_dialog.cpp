@@ -11,20 +11,21 @@
 namespace text = game::text;
 
 AboutDialog::AboutDialog() {
+    const dialog::Places places = layout::aboutDialog;
     setObjectName(QStringLiteral("frmAbout"));
-    dialog::setUp(*this, {260, 172}, text::aboutTitle);
-    dialog::addBanner(this, 265);
+    dialog::setUp(*this, look::qSize(layout::aboutClient), text::aboutTitle);
+    dialog::addBanner(this, places);
 
-    QWidget* panel = dialog::addPanel(this, {265, 157});
+    QWidget* panel = dialog::addPanel(this, places);
     QLabel* blurb =
-        look::addLabel(panel, "Label2_2", {4, 88, 253, 57}, text::blurb,
+        look::addLabel(panel, "Label2_2", look::placeIn(places, "Label2_2"), text::blurb,
                        Qt::AlignLeft | Qt::AlignTop, look::Fill::Opaque, look::labelGrey);
     blurb->setWordWrap(true);
-    dialog::addAddresses(panel);
-    dialog::addTitle(panel, 193, text::authorLine);
-    dialog::addPicture(panel);
+    dialog::addAddresses(panel, places);
+    dialog::addTitle(panel, places, text::authorLine);
+    dialog::addPicture(panel, places);
 
-    QPushButton* ok = dialog::addOk(this, "Command1", {173, 144});
+    QPushButton* ok = dialog::addOk(this, places, "Command1");
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     ok->setFocus(Qt::OtherFocusReason);
 }

@@ -21,48 +21,49 @@ void setUp(QWidget& dialog, QSize size, std::string_view caption) {
     a11y::exposeAs(dialog, QAccessible::Dialog);
 }
 
-QLabel* addBanner(QWidget* dialog, int width) {
-    auto* banner = look::addLabel(dialog, "Label1_1", {0, 0, width, 17}, text::banner,
-                                  Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque);
+QLabel* addBanner(QWidget* dialog, Places places) {
+    auto* banner =
+        look::addLabel(dialog, "Label1_1", look::placeIn(places, "Label1_1"), text::banner,
+                       Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque);
     banner->setFont(look::boldFont());
     return banner;
 }
 
-QWidget* addPanel(QWidget* dialog, QSize size) {
+QWidget* addPanel(QWidget* dialog, Places places) {
     auto* panel = new QWidget(dialog);
     panel->setObjectName(QStringLiteral("Frame1"));
-    panel->setGeometry(QRect(QPoint(0, 24), size));
+    panel->setGeometry(look::placeIn(places, "Frame1"));
     look::fillBackground(*panel, look::panelGrey);
     return panel;
 }
 
-void addPicture(QWidget* panel) {
+void addPicture(QWidget* panel, Places places) {
     auto* picture = new SharpPicture(panel);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(4, 4, 53, 77);
+    picture->setGeometry(look::placeIn(places, "Image1"));
     picture->setPixmap(QPixmap(QStringLiteral(":/picture.bmp")));
 }
 
-void addAddresses(QWidget* panel) {
-    look::addLabel(panel, "Label2_0", {60, 48, 177, 17}, text::webAddress,
+void addAddresses(QWidget* panel, Places places) {
+    look::addLabel(panel, "Label2_0", look::placeIn(places, "Label2_0"), text::webAddress,
                    Qt::AlignLeft | Qt::AlignTop, look::Fill::Transparent);
-    look::addLabel(panel, "Label2_1", {60, 64, 177, 17}, text::mailAddress,
+    look::addLabel(panel, "Label2_1", look::placeIn(places, "Label2_1"), text::mailAddress,
                    Qt::AlignLeft | Qt::AlignTop, look::Fill::Transparent);
 }
 
-QLabel* addTitle(QWidget* panel, int width, std::string_view title) {
+QLabel* addTitle(QWidget* panel, Places places, std::string_view title) {
     auto* label =
-        look::addLabel(panel, "Label1_0", {64, 4, width, 33}, title,
+        look::addLabel(panel, "Label1_0", look::placeIn(places, "Label1_0"), title,
                        Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque, look::labelGrey);
     label->setFont(look::boldFont());
     label->setWordWrap(true);
     return label;
 }
 
-QPushButton* addOk(QWidget* dialog, const char* name, QPoint topLeft) {
+QPushButton* addOk(QWidget* dialog, Places places, const char* name) {
     auto* ok = new QPushButton(look::qs(text::ok), dialog);
     ok->setObjectName(QString::fromLatin1(name));
-    ok->setGeometry(QRect(topLeft, QSize(81, 21)));
+    ok->setGeometry(look::placeIn(places, name));
     ok->setAutoDefault(true); // Enter presses it while it has the focus
     return ok;
 }

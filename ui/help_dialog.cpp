@@ -22,7 +22,7 @@ QPlainTextEdit* addHelpText(QWidget* panel) {
     auto* box = new QPlainTextEdit(panel);
     box->setObjectName(QStringLiteral("Text1"));
     box->setAccessibleName(look::qs(text::helpHeading));
-    box->setGeometry(8, 88, 385, 185);
+    box->setGeometry(look::placeIn(layout::helpDialog, "Text1"));
     box->setFrameShape(QFrame::NoFrame);
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -44,26 +44,27 @@ QPlainTextEdit* addHelpText(QWidget* panel) {
 } // namespace
 
 HelpDialog::HelpDialog() {
+    const dialog::Places places = layout::helpDialog;
     setObjectName(QStringLiteral("frmHelp"));
-    dialog::setUp(*this, {397, 300}, text::helpTitle);
-    dialog::addBanner(this, 401);
+    dialog::setUp(*this, look::qSize(layout::helpClient), text::helpTitle);
+    dialog::addBanner(this, places);
 
     // Behind the panel and first in the focus order, so that Enter and Space
     // land on a button nobody can see and do nothing. By ear it must not be
     // a second «OK», nor repeat the help each time Tab comes round to it: its
     // name sends the player on to the help text, which Tab and the arrows read.
-    QPushButton* hidden = dialog::addOk(this, "Command1", {173, 144});
+    QPushButton* hidden = dialog::addOk(this, places, "Command1");
     hidden->setAccessibleName(look::qs(text::saidHiddenButton));
 
-    QWidget* panel = dialog::addPanel(this, {401, 397});
-    dialog::addAddresses(panel);
-    dialog::addPicture(panel);
-    dialog::addTitle(panel, 329, text::helpHeading);
-    look::addLabel(panel, "Label2_2", {4, 88, 389, 185}, {}, Qt::AlignLeft | Qt::AlignTop,
-                   look::Fill::Opaque, look::labelGrey);
+    QWidget* panel = dialog::addPanel(this, places);
+    dialog::addAddresses(panel, places);
+    dialog::addPicture(panel, places);
+    dialog::addTitle(panel, places, text::helpHeading);
+    look::addLabel(panel, "Label2_2", look::placeIn(places, "Label2_2"), {},
+                   Qt::AlignLeft | Qt::AlignTop, look::Fill::Opaque, look::labelGrey);
     QPlainTextEdit* helpText = addHelpText(panel);
 
-    QPushButton* ok = dialog::addOk(this, "Command2", {308, 272});
+    QPushButton* ok = dialog::addOk(this, places, "Command2");
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     setTabOrder(hidden, helpText);

@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QString>
 
+#include "window_layout.hpp"
+
+#include <span>
 #include <string_view>
 
 class QApplication;
@@ -15,11 +18,20 @@ class QWidget;
 
 namespace look {
 
-inline const QColor panelGrey{224, 224, 224};
-inline const QColor labelGrey{209, 209, 209};
-inline const QColor captionRed{64, 0, 0};
-inline const QColor boxWhite{255, 255, 255};
-inline const QColor boxBlack{0, 0, 0};
+inline QColor qColor(layout::Rgb c) {
+    return {c.red, c.green, c.blue};
+}
+inline const QColor panelGrey = qColor(layout::panelGrey);
+inline const QColor labelGrey = qColor(layout::labelGrey);
+inline const QColor captionRed = qColor(layout::captionRed);
+inline const QColor boxWhite = qColor(layout::boxWhite);
+inline const QColor boxBlack = qColor(layout::boxBlack);
+
+inline QSize qSize(layout::Size s) {
+    return {s.width, s.height};
+}
+// Where a table of places puts the control of that name; one it lacks ends the program.
+QRect placeIn(std::span<const layout::Place> places, std::string_view name);
 
 // Fusion with a narrow Cyrillic font: the captions of the 17 px buttons and the
 // longest values of the 121 px boxes must stay whole.

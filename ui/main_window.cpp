@@ -9,6 +9,7 @@
 #include "move_limit_note.hpp"
 #include "read_only_box.hpp"
 #include "story_box.hpp"
+#include "window_layout.hpp"
 
 #include "game/telling.hpp"
 #include "game/texts.hpp"
@@ -25,53 +26,6 @@ using game::Button;
 using look::qs;
 
 namespace {
-
-struct Place {
-    std::string_view name;
-    QRect rect;
-};
-
-// Where every control of the window stands, row by row as the player sees them.
-// clang-format off
-constexpr Place layout[] = {
-    {"Shape1",   {0,   0,   561, 369}},
-    {"txtQuest", {0,   0,   417, 249}},
-    {"Label1",   {418, 0,   133, 13}},
-    {"Label2",   {424, 16,  57,  17}},  {"txtHod",  {488, 16,  57,  19}},
-    {"Label3",   {424, 40,  121, 17}},
-    {"cmdA2",    {424, 56,  121, 17}},  {"cmdA1",   {544, 56,  121, 17}},
-    {"cmdA3",    {424, 72,  121, 17}},
-    {"cmdA4",    {424, 88,  121, 17}},
-    {"cmdA5",    {424, 104, 121, 17}},
-    {"cmdA6",    {424, 120, 121, 17}},
-    {"cmdA7",    {424, 136, 121, 17}},
-    {"cmdA8",    {424, 152, 121, 17}},
-    {"Label4",   {424, 176, 113, 17}},  {"cmdA9",   {544, 176, 121, 17}},
-    {"txtRoom",  {424, 192, 121, 19}},
-    {"cmdA10",   {544, 200, 121, 17}},
-    {"Label5",   {424, 216, 73,  17}},
-    {"txtBuh",   {424, 232, 121, 19}},
-    {"txtDeist", {0,   256, 121, 19}},  {"txtPred", {128, 256, 121, 19}},
-    {"cmdEnter", {256, 256, 121, 19}},  {"Command1", {384, 256, 161, 17}},
-    {"cmd1",     {0,   280, 121, 17}},  {"cmd5",    {128, 280, 121, 17}},
-    {"cmdN",     {256, 280, 121, 17}},  {"cmdNew",  {384, 280, 161, 17}},
-    {"cmd2",     {0,   296, 121, 17}},  {"cmd6",    {128, 296, 121, 17}},
-    {"cmdW",     {256, 296, 121, 17}},  {"cmdHelp", {384, 296, 161, 17}},
-    {"cmd3",     {0,   312, 121, 17}},  {"cmd7",    {128, 312, 121, 17}},
-    {"cmdE",     {256, 312, 121, 17}},  {"cmdAutor", {384, 312, 161, 17}},
-    {"cmd4",     {0,   328, 121, 17}},  {"cmd8",    {128, 328, 121, 17}},
-    {"cmdS",     {256, 328, 121, 17}},  {"cmdEnd",  {384, 328, 161, 17}},
-};
-
-// The focus order of the keyboard, from the story view round to Command1.
-const char* const tabOrder[] = {
-    "txtQuest", "txtDeist", "cmd1", "cmd2", "cmd3", "cmd4", "txtPred", "txtHod",
-    "cmd5", "cmd6", "cmd7", "cmd8", "cmdN", "cmdW", "cmdE", "cmdS", "cmdEnter",
-    "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew",
-    "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cmdA7", "cmdA8", "cmdA9", "cmdA10",
-    "txtRoom", "txtBuh", "Command1",
-};
-// clang-format on
 
 struct BoxRow {
     QLineEdit* MainWindow::*box;
@@ -98,13 +52,8 @@ const std::array<CaptionRow, 4> captionLabels{{
     {"Label5", text::stateCaption, "txtBuh"},
 }};
 
-constexpr QSize clientSize{545, 347};
-
 QRect placeOf(std::string_view name) {
-    for (const Place& place : layout)
-        if (place.name == name)
-            return place.rect;
-    qFatal("no place for %.*s", int(name.size()), name.data());
+    return look::placeIn(layout::mainWindow, name);
 }
 
 // Names the control and puts it where the layout says.
@@ -142,7 +91,7 @@ Button gameButton(int index) {
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
     a11y::installRoles();
-    look::makeFixedWindow(*this, clientSize, text::windowTitle);
+    look::makeFixedWindow(*this, look::qSize(layout::mainClient), text::windowTitle);
     buildControls();
     game::startGame(state_);
     showControls();
@@ -241,8 +190,8 @@ void MainWindow::buildLabels() {
 
 void MainWindow::setTabOrder() {
     QWidget* previous = nullptr;
-    for (const char* name : tabOrder) {
-        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
+    for (std::string_view name : layout::tabOrder) {
+        auto* widget = findChild<QWidget*>(qs(name));
         if (previous != nullptr)
             QWidget::setTabOrder(previous, widget);
         previous = widget;

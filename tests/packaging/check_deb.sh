@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, lists what it holds and what it depends on,
 # and checks it with lintian.
-# Usage: check_deb.sh BUILD_DIR APP_ID OUT_DIR
+# Usage: check_deb.sh BUILD_DIR APP_ID OUT_DIR [WEB_PAGE]
+# With WEB_PAGE, the package must hold that page, byte for byte, beside the game.
 set -euo pipefail
 build=$1
 id=$2
 out=$3
+page=${4:-}
 rm -rf "$out"
 mkdir -p "$out"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" || { cat "$out/cpack.log"; exit 1; }
@@ -42,11 +44,15 @@ for path in usr/games/brindlecove usr/games/brindlecove-tty usr/share/applicatio
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"
 done
 ! grep -q replay <<<"$files" || fail "the package holds the replay driver"
+if [ -n "$page" ]; then
+    grep -qx usr/share/games/brindlecove/brindlecove.html <<<"$files" || fail "the package lacks the web page"
+fi
 ! grep -q '^usr/share/lintian/overrides/' <<<"$files" || fail "the package overrides lintian"
 dpkg-deb -c "$deb" | awk '$2 != "root/root" {exit 1}' || fail "a file in the package is not owned by root"
 
 # The binary is stripped: lintian and the package size both care.
 dpkg-deb -x "$deb" "$out/root"
+[ -z "$page" ] || cmp -s "$page" "$out/root/usr/share/games/brindlecove/brindlecove.html" || fail "the packaged web page is not the one built"
 # Built with the flags dpkg-buildflags gives: lintian no longer looks for the stack protector.
 for game in "$out"/root/usr/games/*; do
     file -b "$game" | grep -q ", stripped" || fail "$game is not stripped"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks that exactly the game's files land where a
 # desktop looks for them, and that the menu entry and the AppStream data pass their validators.
-# Usage: check_install.sh BUILD_DIR APP_ID
+# Usage: check_install.sh BUILD_DIR APP_ID [WEB_PAGE]
+# With WEB_PAGE (the build was given one), the web page lands beside the game too.
 set -euo pipefail
 build=$1
 id=$2
+page=${3:-}
 stage=$build/packaging-test/stage
 rm -rf "$stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
@@ -24,6 +26,7 @@ expected=(
     usr/share/doc/brindlecove/changelog.gz
     usr/share/doc/brindlecove/copyright
 )
+[ -z "$page" ] || expected+=(usr/share/games/brindlecove/brindlecove.html)
 for size in 16 32 48 64 128 256; do
     expected+=(usr/share/icons/hicolor/${size}x$size/apps/$id.png)
 done

@@ -5,6 +5,7 @@
 #include "ui/about_dialog.hpp"
 #include "ui/help_dialog.hpp"
 #include "ui/look.hpp"
+#include "ui/window_layout.hpp"
 
 #include "game/texts.hpp"
 #include "tests/invariants/shrink.hpp"
@@ -28,17 +29,6 @@ using game::GameState;
 using look::qs;
 
 namespace {
-
-// The keyboard's round through the window, as the player meets it.
-// clang-format off
-const char* const tabRound[] = {
-    "txtQuest", "txtDeist", "cmd1", "cmd2", "cmd3", "cmd4", "txtPred", "txtHod",
-    "cmd5", "cmd6", "cmd7", "cmd8", "cmdN", "cmdW", "cmdE", "cmdS", "cmdEnter",
-    "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew",
-    "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cmdA7", "cmdA8", "cmdA9", "cmdA10",
-    "txtRoom", "txtBuh", "Command1",
-};
-// clang-format on
 
 const QStringList neverDisabled{"cmdEnter", "Command1", "cmdNew", "cmdHelp", "cmdAutor", "cmdEnd"};
 const QStringList menuButtons{"cmdHelp", "cmdAutor", "cmdEnd"};
@@ -74,8 +64,8 @@ Player::Player(MainWindow& window, int storyEvery)
         buttons_.insert(nameOf(gameButton(i)), support::button(window, nameOf(gameButton(i))));
     for (const QString& name : menuButtons)
         buttons_.insert(name, support::button(window, name));
-    for (const char* name : tabRound)
-        tabOrder_.push_back(support::control(window, QString::fromLatin1(name)));
+    for (std::string_view name : layout::tabOrder) // the keyboard's round through the window
+        tabOrder_.push_back(support::control(window, qs(name)));
     game::startGame(mirror_);
     shownLength_ = support::shown(window.state().storyLog).size();
 }

@@ -6,6 +6,7 @@
 
 #include "ui/look.hpp"
 #include "ui/main_window.hpp"
+#include "ui/window_layout.hpp"
 
 #include "game/texts.hpp"
 
@@ -81,6 +82,18 @@ QStringList focusRound(MainWindow& window) {
     return order;
 }
 
+// The focus order of the table the window and the web page share, less the controls that
+// cannot take the focus now.
+QStringList reachableInTabOrder(MainWindow& window) {
+    QStringList order;
+    for (std::string_view name : layout::tabOrder) {
+        const QWidget* control = support::control(window, look::qs(name));
+        if (control->isEnabled() && control->isVisible())
+            order << look::qs(name);
+    }
+    return order;
+}
+
 } // namespace
 
 class PlayTest : public support::WindowTest {
@@ -136,10 +149,9 @@ class PlayTest : public support::WindowTest {
     }
 
     void tabVisitsTheEnabledControlsInOrder() {
-        const QStringList expected{
-            "txtQuest", "txtDeist", "cmd1",  "cmd2",    "cmd3",   "cmd4",     "txtPred", "txtHod",
-            "cmd5",     "cmd6",     "cmd7",  "cmd8",    "cmdS",   "cmdEnter", "cmdEnd",  "cmdAutor",
-            "cmdHelp",  "cmdNew",   "cmdA6", "txtRoom", "txtBuh", "Command1"};
+        const QStringList expected = reachableInTabOrder(*window_);
+        QCOMPARE(expected.size(),
+                 22); // of the 34, only south and the computer are open at the start
         QCOMPARE(focusRound(*window_), expected);
         click(*window_, "cmdS"); // in the hall every direction and the wardrobe are open
         QStringList inHall = focusRound(*window_);

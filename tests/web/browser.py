@@ -1,0 +1,219 @@
+"""The web page in a real browser: Debian's chromium, headless, driven by selenium, with a profile
+of its own that goes when the test ends. What the tests share: opening the page, reading every
+control at once, clicking, and what the native replay driver says of the same presses.
+
+The page, the replay driver and the rest are named by the environment, as ctest sets it:
+BRINDLECOVE_PAGE, BRINDLECOVE_REPLAY, BRINDLECOVE_TRANSCRIPTS, BRINDLECOVE_AXE.
+"""
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By  # noqa: F401 (the tests use it)
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE = pathlib.Path(os.environ.get("BRINDLECOVE_PAGE", "build-web/brindlecove.html")).resolve()
+REPLAY = os.environ.get("BRINDLECOVE_REPLAY", "build/bin/brindlecove-replay")
+TRANSCRIPTS = pathlib.Path(os.environ.get("BRINDLECOVE_TRANSCRIPTS", "tests/core/transcripts"))
+AXE = os.environ.get("BRINDLECOVE_AXE", "build-web/axe/node_modules/axe-core/axe.min.js")
+assert PAGE.is_file(), f"no page at {PAGE}: build it with scripts/web.sh"
+
+# The window's buttons and the flags of the game behind them, as the replay driver prints them.
+FLAG_BUTTONS = {
+    "directionFlags": ["cmdN", "cmdS", "cmdE", "cmdW"],
+    "objectFlags": [f"cmdA{i}" for i in range(1, 11)],
+    "actionFlags": [f"cmd{i}" for i in range(1, 9)],
+}
+BOX_FIELDS = {"txtHod": "moveCount", "txtRoom": "roomLabel", "txtBuh": "stateLabel",
+              "txtDeist": "selectedAction", "txtPred": "selectedObject"}
+GAME_BUTTONS = [name for names in FLAG_BUTTONS.values() for name in names] + [
+    "Command1", "cmdEnter", "cmdNew"]
+
+# Everything the page shows, read in one call: the boxes, the buttons, the story from a given
+# paragraph on, the live region and the move limit's note.
+READ_PAGE = """
+const from = arguments[0], names = arguments[1];
+const out = {boxes: {}, enabled: {}, shown: {}};
+for (const id of ["txtHod", "txtRoom", "txtBuh", "txtDeist", "txtPred"])
+    out.boxes[id] = document.getElementById(id).value;
+for (const id of names) {
+    const b = document.getElementById(id);
+    out.enabled[id] = !b.disabled;
+    out.shown[id] = !b.hidden && b.getClientRects().length > 0;
+}
+const story = document.querySelectorAll("#txtQuest p");
+out.count = story.length;
+out.paragraphs = [];
+for (let i = from; i < story.length; ++i)
+    out.paragraphs.push(story[i].textContent);
+out.announcement = document.getElementById("announcer").textContent;
+out.note = !document.getElementById("moveLimitNote").hidden;
+out.focus = document.activeElement ? document.activeElement.id : "";
+return out;
+"""
+
+
+def transcripts():
+    """Every transcript in the folder, whatever it holds."""
+    found = sorted(TRANSCRIPTS.glob("*.txt"))
+    assert found, f"no transcript in {TRANSCRIPTS}"
+    return found
+
+
+def presses_of(path):
+    lines = (line.strip() for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines())
+    return [line for line in lines if line and not line.startswith("#")]
+
+
+def replay(presses):
+    """The native replay driver's lines for the presses: the start, then one a press."""
+    run = subprocess.run([REPLAY], input="\n".join(presses) + "\n", capture_output=True,
+                         text=True, check=True)
+    return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+class Story:
+    """The story as the replay driver tells it, paragraph by paragraph."""
+
+    def __init__(self, first):
+        self.paragraphs = first["storyLog"].split("\r\n")
+
+    def follow(self, line):
+        if "storyLog" in line:
+            self.paragraphs = line["storyLog"].split("\r\n")
+            return 0
+        before = len(self.paragraphs)
+        self.paragraphs.extend(line["appended"])
+        return before
+
+
+def differences(seen, line, story, shown_from):
+    """What the page shows differently from the replay driver's line, control by control."""
+    wrong = []
+    for box, field in BOX_FIELDS.items():
+        if seen["boxes"][box] != str(line[field]):
+            wrong.append(f"{box} shows {seen['boxes'][box]!r}, the core has {line[field]!r}")
+    for flags, names in FLAG_BUTTONS.items():
+        for name, flag in zip(names, line[flags]):
+            if seen["enabled"][name] != flag:
+                wrong.append(f"{name} is {'enabled' if seen['enabled'][name] else 'disabled'}")
+    if seen["count"] != len(story.paragraphs):
+        wrong.append(f"the story has {seen['count']} paragraphs, the core {len(story.paragraphs)}")
+    elif seen["paragraphs"] != story.paragraphs[shown_from:]:
+        wrong.append("the story's paragraphs differ from the core's")
+    return wrong
+
+
+class Browser:
+    """One headless chromium with the page open; a fresh profile, so a fresh local storage."""
+
+    def __init__(self, width=1024, height=768, offline=True, before_load=None, url=None,
+                 log_requests=False):
+        self.profile = tempfile.mkdtemp(prefix="brindlecove-web-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+        for argument in ["--headless=new", f"--user-data-dir={self.profile}",
+                         f"--window-size={width},{height}", "--disable-gpu",
+                         "--no-first-run", "--disable-extensions", "--hide-scrollbars"]:
+            options.add_argument(argument)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
+        options.page_load_strategy = "eager"  # a click waits for no navigation then
+        if log_requests:  # a cost on every call: only where a test reads the requests
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+        self.driver = webdriver.Chrome(service=service, options=options)
+        try:
+            self.driver.execute_cdp_cmd("Network.enable", {})
+            if offline:
+                self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                    "offline": True, "latency": 0, "downloadThroughput": 0,
+                    "uploadThroughput": 0})
+            if width < 500:  # headless windows are no narrower: a phone's screen, emulated
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+            if before_load:
+                self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                            {"source": before_load})
+            self.open(url or PAGE.as_uri())
+        except BaseException:
+            self.close()
+            raise
+
+    def open(self, url):
+        self.driver.get(url)
+        self.wait_ready()
+
+    def wait_ready(self):
+        WebDriverWait(self.driver, 60).until(lambda d: d.execute_script(
+            "return document.documentElement.dataset.ready === 'true'"))
+
+    def reload(self):
+        self.driver.execute_script("document.documentElement.dataset.ready = 'reloading'")
+        self.driver.refresh()
+        self.wait_ready()
+
+    def read(self, shown_from=0):
+        return self.driver.execute_script(READ_PAGE, shown_from, GAME_BUTTONS)
+
+    def element(self, id):
+        return self.driver.find_element(By.ID, id)
+
+    def click(self, id):
+        # A real pointer's press and release on the element, without the wait for a
+        # navigation that an element click adds (twice as fast).
+        ActionChains(self.driver, duration=0).click(self.element(id)).perform()
+
+    def script(self, source, *args):
+        return self.driver.execute_script(source, *args)
+
+    def requests(self, document):
+        """The address of every request the document at that address has made since the last
+        call, itself included; the browser's own pages are not asked about."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if (message["method"] == "Network.requestWillBeSent"
+                    and message["params"].get("documentURL") == document):
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+    def close(self):
+        if getattr(self, "driver", None):
+            self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def play_and_compare(test, browser, presses, check_each=None):
+    """Clicks each press in the page and compares the page after it with the replay driver's
+    line for it; a button the window never shows is not clicked, and the core must have
+    ignored it. check_each(seen, line, press) may look further."""
+    lines = replay(presses)
+    story = Story(lines[0])
+    seen = browser.read()
+    test.assertEqual(differences(seen, lines[0], story, 0), [], "at the start")
+    for number, (press, line) in enumerate(zip(presses, lines[1:]), 1):
+        shown = seen["shown"][press]
+        if shown:
+            browser.click(press)
+        else:
+            test.assertEqual(line["result"], "ignored", f"press {number} {press} is not shown")
+        shown_from = story.follow(line)
+        seen = browser.read(shown_from)
+        test.assertEqual(differences(seen, line, story, shown_from), [],
+                         f"after press {number}, {press}")
+        if check_each:
+            check_each(seen, line, press)
+    return lines

@@ -1,0 +1,170 @@
+"""The page's geometry against the window's table, control by control; every caption whole; the
+dialogs, one of each; the large layout on a phone, on request and at 400% zoom: big targets, the
+captions beside their boxes, no horizontal scrolling, the focus order the visual order."""
+import unittest
+
+import browser
+
+# Each control's place inside its window's client area (or inside Frame1, for the dialogs'
+# controls it holds), in CSS pixels; null for a control that is not drawn.
+PLACES = """
+const [scope, names] = arguments;
+const root = document.querySelector(scope);
+const out = {};
+for (const name of names) {
+    const e = root.querySelector(`[data-name="${name}"]`);
+    if (!e || e.getClientRects().length === 0) { out[name] = null; continue; }
+    const parent = e.parentElement.closest('[data-name="Frame1"], .client');
+    const r = e.getBoundingClientRect(), p = parent.getBoundingClientRect();
+    out[name] = [r.left - p.left, r.top - p.top, r.width, r.height];
+}
+const c = root.querySelector(".client").getBoundingClientRect();
+out[".client"] = [c.width, c.height];
+return out;
+"""
+
+# Every drawn control whose text does not fit its box: wider or taller than it is.
+OVERFLOWING = """
+const out = [];
+for (const e of document.querySelectorAll(arguments[0])) {
+    if (e.getClientRects().length === 0 || e.dataset.name === "Shape1") continue;
+    if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
+        out.push(`${e.id || e.dataset.name}: ${e.scrollWidth}x${e.scrollHeight} in ` +
+                 `${e.clientWidth}x${e.clientHeight}`);
+}
+return out;
+"""
+
+# The drawn, enabled controls that take the focus, in the page's focus order, with their boxes.
+FOCUSABLE = """
+const out = [];
+for (const e of document.querySelectorAll("#frmMainClient button, #frmMainClient input, #txtQuest"))
+    if (!e.disabled && e.getClientRects().length > 0) {
+        const r = e.getBoundingClientRect();
+        out.push({id: e.id, left: r.left, top: r.top, right: r.right, bottom: r.bottom});
+    }
+return out;
+"""
+
+NO_SIDEWAYS_SCROLL = ("return document.documentElement.scrollWidth <= "
+                      "document.documentElement.clientWidth")
+
+
+class LayoutTest(unittest.TestCase):
+    def check_places(self, page, scope, table, client):
+        seen = page.script(PLACES, scope, list(table))
+        self.assertEqual(seen[".client"], [client["width"], client["height"]], scope)
+        for name, r in table.items():
+            with self.subTest(scope=scope, control=name):
+                if seen[name] is None:
+                    self.assertFalse(page.script(
+                        "return !!document.querySelector(arguments[0]).checkVisibility()",
+                        f'{scope} [data-name="{name}"]'))
+                    continue
+                self.assertEqual([round(v, 2) for v in seen[name]],
+                                 [r["left"], r["top"], r["width"], r["height"]])
+
+    def test_exact_layout_is_the_windows_geometry(self):
+        with browser.Browser() as page:
+            tables = page.script("return Module.page()")
+            self.check_places(page, "#frmMain", tables["main"], tables["mainClient"])
+            page.click("cmdAutor")
+            page.click("cmdHelp")
+            self.check_places(page, "#frmAbout", tables["about"], tables["aboutClient"])
+            self.check_places(page, "#frmHelp", tables["help"], tables["helpClient"])
+
+    def test_every_caption_and_value_fits(self):
+        with browser.Browser() as page:
+            for transcript in browser.transcripts():
+                with self.subTest(transcript=transcript.name):
+                    page.script("localStorage.clear()")
+                    page.reload()
+                    for press in browser.presses_of(transcript):
+                        if page.read()["shown"][press]:
+                            page.click(press)
+                        self.assertEqual(page.script(OVERFLOWING, "#frmMainClient .control:not(.story)"),
+                                         [], f"after {press}")
+            page.click("cmdAutor")
+            page.click("cmdHelp")
+            self.assertEqual(page.script(OVERFLOWING, ".dialog .control"), [])
+
+    def test_dialogs_one_of_each_beside_the_game(self):
+        with browser.Browser() as page:
+            for twice in range(2):
+                page.click("cmdAutor")
+            self.assertEqual(page.script("return document.activeElement.textContent"), "OK")
+            page.click("cmdHelp")
+            page.click("cmdHelp")
+            self.assertEqual(page.script(
+                "return document.activeElement.dataset.name"), "Text1")  # read first
+            counts = page.script("""return ["frmAbout", "frmHelp"].map((id) =>
+                document.querySelectorAll('[role="dialog"]#' + id).length)""")
+            self.assertEqual(counts, [1, 1])
+            titles = page.script("""return [...document.querySelectorAll('[role="dialog"]')].map(
+                (d) => document.getElementById(d.getAttribute("aria-labelledby")).textContent)""")
+            self.assertEqual(sorted(titles), ["About", "Help"])
+            page.click("cmdS")  # the game goes on meanwhile
+            self.assertEqual(page.read()["boxes"]["txtHod"], "1")
+            page.script("document.querySelector('#frmAbout .ok').scrollIntoView()")
+            browser.ActionChains(page.driver, duration=0).click(
+                page.driver.find_element(browser.By.CSS_SELECTOR, "#frmAbout .ok")).perform()
+            self.assertEqual(page.script("return !!document.getElementById('frmAbout')"), False)
+            self.assertEqual(page.script("return !!document.getElementById('frmHelp')"), True)
+
+    def check_large(self, page):
+        self.assertTrue(page.script("return document.documentElement.classList.contains('large')"))
+        self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), "the page scrolls sideways")
+        controls = page.script(FOCUSABLE)
+        for c in controls:
+            if c["id"] != "txtQuest":
+                self.assertGreaterEqual(c["bottom"] - c["top"], 44, c["id"])
+                self.assertGreaterEqual(c["right"] - c["left"], 24, c["id"])
+        # The focus order reads as the eye does: each next control below, or further right.
+        for before, after in zip(controls, controls[1:]):
+            self.assertTrue(after["top"] >= before["bottom"] - 1 or (
+                abs(after["top"] - before["top"]) < 1 and after["left"] >= before["right"]),
+                f"{after['id']} comes after {before['id']} but stands before it")
+        for label, box in [("Label2", "txtHod"), ("Label4", "txtRoom"), ("Label5", "txtBuh")]:
+            l, b = (page.script("const r = document.getElementById(arguments[0])"
+                                ".getBoundingClientRect(); return [r.left, r.top, r.right,"
+                                " r.bottom]", name) for name in (label, box))
+            self.assertLessEqual(l[2], b[0], f"{label} is not beside {box}")
+            self.assertTrue(b[1] <= (l[1] + l[3]) / 2 <= b[3], f"{label} is not beside {box}")
+        self.assertEqual(page.script(OVERFLOWING, "#frmMainClient .control:not(.story)"), [])
+
+    def test_narrow_layout_on_a_phone(self):
+        presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt")
+        with browser.Browser(width=360, height=740) as page:
+            self.check_large(page)
+            browser.play_and_compare(self, page, presses)
+            self.check_large(page)
+            page.click("cmdHelp")
+            self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), "the help scrolls sideways")
+
+    def test_large_layout_on_request_and_at_400_percent(self):
+        with browser.Browser(width=900, height=700) as page:
+            self.assertTrue(page.script("return document.documentElement.classList.contains('exact')"))
+            page.click("layoutToggle")
+            self.check_large(page)
+            self.assertEqual(page.element("layoutToggle").get_attribute("aria-pressed"), "true")
+            page.reload()
+            self.check_large(page)
+            page.click("layoutToggle")
+            self.assertTrue(page.script("return document.documentElement.classList.contains('exact')"))
+            # Zoom: 200% leaves the exact layout room enough; 400% (320 CSS pixels) reflows it.
+            for zoom, large in [(2, False), (4, True)]:
+                page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": 1280 // zoom, "height": 720 // zoom, "deviceScaleFactor": zoom,
+                    "mobile": False})
+                if large:  # once the page has heard of the narrower screen
+                    browser.WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(
+                        "return document.documentElement.classList.contains('large')"))
+                    self.check_large(page)
+                else:
+                    self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), f"sideways at {zoom}00%")
+                    self.assertEqual(
+                        page.script(OVERFLOWING, "#frmMainClient .control:not(.story)"), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,107 @@
+#pragma once
+// Where every control of the game's windows stands and in what order the keyboard visits
+// them, in pixels of each window's client area, and the windows' own colours. Plain C++ with
+// no toolkit: the Qt window and the web page both read these tables.
+
+#include <array>
+#include <string_view>
+
+namespace layout {
+
+struct Rect {
+    int left, top, width, height;
+};
+
+struct Size {
+    int width, height;
+};
+
+struct Place {
+    std::string_view name; // the control's object name
+    Rect rect;
+};
+
+struct Rgb {
+    int red, green, blue;
+};
+
+inline constexpr Rgb panelGrey{224, 224, 224};
+inline constexpr Rgb labelGrey{209, 209, 209};
+inline constexpr Rgb captionRed{64, 0, 0};
+inline constexpr Rgb boxWhite{255, 255, 255};
+inline constexpr Rgb boxBlack{0, 0, 0};
+
+inline constexpr Size mainClient{545, 347};
+
+// The main window, row by row as the player sees them.
+// clang-format off
+inline constexpr auto mainWindow = std::to_array<Place>({
+    {"Shape1",   {0,   0,   561, 369}},
+    {"txtQuest", {0,   0,   417, 249}},
+    {"Label1",   {418, 0,   133, 13}},
+    {"Label2",   {424, 16,  57,  17}},  {"txtHod",  {488, 16,  57,  19}},
+    {"Label3",   {424, 40,  121, 17}},
+    {"cmdA2",    {424, 56,  121, 17}},  {"cmdA1",   {544, 56,  121, 17}},
+    {"cmdA3",    {424, 72,  121, 17}},
+    {"cmdA4",    {424, 88,  121, 17}},
+    {"cmdA5",    {424, 104, 121, 17}},
+    {"cmdA6",    {424, 120, 121, 17}},
+    {"cmdA7",    {424, 136, 121, 17}},
+    {"cmdA8",    {424, 152, 121, 17}},
+    {"Label4",   {424, 176, 113, 17}},  {"cmdA9",   {544, 176, 121, 17}},
+    {"txtRoom",  {424, 192, 121, 19}},
+    {"cmdA10",   {544, 200, 121, 17}},
+    {"Label5",   {424, 216, 73,  17}},
+    {"txtBuh",   {424, 232, 121, 19}},
+    {"txtDeist", {0,   256, 121, 19}},  {"txtPred", {128, 256, 121, 19}},
+    {"cmdEnter", {256, 256, 121, 19}},  {"Command1", {384, 256, 161, 17}},
+    {"cmd1",     {0,   280, 121, 17}},  {"cmd5",    {128, 280, 121, 17}},
+    {"cmdN",     {256, 280, 121, 17}},  {"cmdNew",  {384, 280, 161, 17}},
+    {"cmd2",     {0,   296, 121, 17}},  {"cmd6",    {128, 296, 121, 17}},
+    {"cmdW",     {256, 296, 121, 17}},  {"cmdHelp", {384, 296, 161, 17}},
+    {"cmd3",     {0,   312, 121, 17}},  {"cmd7",    {128, 312, 121, 17}},
+    {"cmdE",     {256, 312, 121, 17}},  {"cmdAutor", {384, 312, 161, 17}},
+    {"cmd4",     {0,   328, 121, 17}},  {"cmd8",    {128, 328, 121, 17}},
+    {"cmdS",     {256, 328, 121, 17}},  {"cmdEnd",  {384, 328, 161, 17}},
+});
+
+// The focus order of the keyboard, from the story view round to Command1.
+inline constexpr auto tabOrder = std::to_array<std::string_view>({
+    "txtQuest", "txtDeist", "cmd1", "cmd2", "cmd3", "cmd4", "txtPred", "txtHod",
+    "cmd5", "cmd6", "cmd7", "cmd8", "cmdN", "cmdW", "cmdE", "cmdS", "cmdEnter",
+    "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew",
+    "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cmdA7", "cmdA8", "cmdA9", "cmdA10",
+    "txtRoom", "txtBuh", "Command1",
+});
+
+// The About and Help dialogs share a plan: the banner, then a grey panel, Frame1, which holds
+// the picture, the title, the two addresses and the body. Frame1 is in the dialog's
+// coordinates, the controls inside it in the panel's.
+inline constexpr Size aboutClient{260, 172};
+inline constexpr auto aboutDialog = std::to_array<Place>({
+    {"Label1_1", {0,   0,   265, 17}},  // the banner
+    {"Frame1",   {0,   24,  265, 157}},
+    {"Image1",   {4,   4,   53,  77}},  // in Frame1, as are the next four
+    {"Label1_0", {64,  4,   193, 33}},  // the title
+    {"Label2_0", {60,  48,  177, 17}},  // the web address
+    {"Label2_1", {60,  64,  177, 17}},  // the e-mail address
+    {"Label2_2", {4,   88,  253, 57}},  // the blurb
+    {"Command1", {173, 144, 81,  21}},  // OK
+});
+
+inline constexpr Size helpClient{397, 300};
+inline constexpr auto helpDialog = std::to_array<Place>({
+    {"Label1_1", {0,   0,   401, 17}},  // the banner
+    {"Command1", {173, 144, 81,  21}},  // behind Frame1, where nobody can see it
+    {"Frame1",   {0,   24,  401, 397}},
+    {"Image1",   {4,   4,   53,  77}},  // in Frame1, as are the next five
+    {"Label1_0", {64,  4,   329, 33}},  // the title
+    {"Label2_0", {60,  48,  177, 17}},  // the web address
+    {"Label2_1", {60,  64,  177, 17}},  // the e-mail address
+    {"Label2_2", {4,   88,  389, 185}}, // the grey margin left of the help text
+    {"Text1",    {8,   88,  385, 185}}, // the help text
+    {"Command2", {308, 272, 81,  21}},  // OK
+});
+// clang-format on
+
+} // namespace layout
