@@ -35,6 +35,8 @@ class StoryBox final : public QPlainTextEdit {
     QString lines(const char* utf8, std::size_t bytes);
     void countLinesFrom(QTextBlock block);
     int linesOf(const QTextBlock& block, qreal lineWidth) const;
+    void renewLayoutEvery(int blocks);
+    void renewLayout();
     bool isThirdClick(QPoint at) const;
     void selectParagraphAt(QPoint at);
     void finishClick();
@@ -51,4 +53,5 @@ class StoryBox final : public QPlainTextEdit {
     QElapsedTimer sinceDoubleClick_;
     QPoint doubleClickedAt_;
     int paragraphsInBlock_ = 0; // in the last block of the view
+    int blocksAtRenewal_ = 0;   // the block count when the layout was last made anew
 };
