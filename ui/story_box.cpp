@@ -27,26 +27,23 @@ constexpr int blocksBetweenRenewals = 32;
 
 } // namespace
 
-// The story's CR LF pairs as line breaks: a line separator inside a block, a
-// new block every paragraphsPerBlock paragraphs.
-QString StoryBox::lines(const char* utf8, std::size_t bytes) {
-    const QString text = QString::fromUtf8(utf8, static_cast<qsizetype>(bytes));
-    const QLatin1String crlf("\r\n");
+// Paragraphs as the view holds them: a break before each but the first (before
+// the first too when `breakFirst`), which is a line separator inside a block, or
+// a new block every paragraphsPerBlock paragraphs.
+QString StoryBox::lines(const std::vector<std::string_view>& paragraphs, bool breakFirst) {
     QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    for (qsizetype at = text.indexOf(crlf); at >= 0; at = text.indexOf(crlf, from)) {
-        out.append(QStringView(text).sliced(from, at - from));
-        if (paragraphsInBlock_ < paragraphsPerBlock) {
-            out.append(QChar::LineSeparator);
-            ++paragraphsInBlock_;
-        } else {
-            out.append(QLatin1Char('\n'));
-            paragraphsInBlock_ = 1;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0 || breakFirst) {
+            if (paragraphsInBlock_ < paragraphsPerBlock) {
+                out.append(QChar::LineSeparator);
+                ++paragraphsInBlock_;
+            } else {
+                out.append(QLatin1Char('\n'));
+                paragraphsInBlock_ = 1;
+            }
         }
-        from = at + crlf.size();
+        out.append(QString::fromUtf8(paragraphs[i].data(), qsizetype(paragraphs[i].size())));
     }
-    out.append(QStringView(text).sliced(from));
     return out;
 }
 
@@ -64,22 +61,22 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(&clickWithoutSecond_, &QTimer::timeout, this, &StoryBox::caretToEnd);
 }
 
-void StoryBox::showWhole(const std::string& story) {
+void StoryBox::showWhole(const game::Story& story) {
     paragraphsInBlock_ = 1;
-    setPlainText(lines(story.data(), story.size())); // new blocks, none laid out yet
+    setPlainText(lines(story.paragraphs(), false)); // new blocks, none laid out yet
     blocksAtRenewal_ = document()->blockCount();
     countLinesFrom(document()->firstBlock());
     if (hasFocus())
         caretToEnd();
 }
 
-void StoryBox::showGrown(const std::string& story, std::size_t shownBytes) {
+void StoryBox::showGrown(const game::Story& story, std::size_t shownBytes) {
     if (story.size() <= shownBytes)
         return;
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     const QTextBlock grown = end.block();
-    end.insertText(lines(story.data() + shownBytes, story.size() - shownBytes));
+    end.insertText(lines(story.paragraphsSince(shownBytes), true));
     countLinesFrom(grown);
     renewLayoutEvery(blocksBetweenRenewals);
     if (hasFocus())

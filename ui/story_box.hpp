@@ -6,7 +6,10 @@
 #include <QTextBlock>
 #include <QTimer>
 
-#include <string>
+#include "game/story.hpp"
+
+#include <string_view>
+#include <vector>
 
 class StoryBox final : public QPlainTextEdit {
     Q_OBJECT
@@ -14,10 +17,10 @@ class StoryBox final : public QPlainTextEdit {
   public:
     explicit StoryBox(QWidget* parent);
 
-    // Shows `story`, a CR LF separated UTF-8 text, in place of what the view held.
-    void showWhole(const std::string& story);
+    // Shows `story` in place of what the view held.
+    void showWhole(const game::Story& story);
     // The story grew from its first `shownBytes` bytes, which the view shows already.
-    void showGrown(const std::string& story, std::size_t shownBytes);
+    void showGrown(const game::Story& story, std::size_t shownBytes);
 
     void caretToEnd();
 
@@ -32,7 +35,7 @@ class StoryBox final : public QPlainTextEdit {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QString lines(const char* utf8, std::size_t bytes);
+    QString lines(const std::vector<std::string_view>& paragraphs, bool breakFirst);
     void countLinesFrom(QTextBlock block);
     int linesOf(const QTextBlock& block, qreal lineWidth) const;
     void renewLayoutEvery(int blocks);
