@@ -5,10 +5,12 @@
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextLayout>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,12 @@ namespace {
 // the paragraph itself; so paragraphs share blocks, a line separator between
 // them. Each new paragraph lays its block out anew, so blocks stay small.
 constexpr int paragraphsPerBlock = 8;
+
+// Every block the view ever laid out keeps what its layout allocated, more than
+// a kilobyte, until the document gets a new layout; a new layout walks every
+// block, so it comes once this many blocks have been added: 256 paragraphs, a
+// hundred presses or more.
+constexpr int blocksBetweenRenewals = 32;
 
 } // namespace
 
@@ -55,7 +63,8 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
 
 void StoryBox::showWhole(const game::Story& story) {
     paragraphsInBlock_ = 1;
-    setPlainText(lines(story.paragraphs(), false));
+    setPlainText(lines(story.paragraphs(), false)); // new blocks, none laid out yet
+    blocksAtRenewal_ = document()->blockCount();
     countLinesFrom(document()->firstBlock());
     if (hasFocus())
         caretToEnd();
@@ -69,6 +78,7 @@ void StoryBox::showGrown(const game::Story& story, std::size_t shownBytes) {
     const QTextBlock grown = end.block();
     end.insertText(lines(story.paragraphsSince(shownBytes), true));
     countLinesFrom(grown);
+    renewLayoutEvery(blocksBetweenRenewals);
     if (hasFocus())
         caretToEnd();
 }
@@ -98,6 +108,42 @@ int StoryBox::linesOf(const QTextBlock& block, qreal lineWidth) const {
         line.setLineWidth(lineWidth);
     lines.endLayout();
     return lines.lineCount();
+}
+
+void StoryBox::renewLayoutEvery(int blocks) {
+    if (document()->blockCount() < blocksAtRenewal_ + blocks)
+        return;
+    renewLayout();
+    blocksAtRenewal_ = document()->blockCount();
+}
+
+// The only public way to free the layouts the blocks hold is a new document
+// layout. Installing it tells every listener that the whole text is new, which
+// a screen reader would read out, so the text's listeners hear nothing of it;
+// the view then takes the layout on as it takes a document, which gives it the
+// view's width but counts every block as one line again: the counts are kept
+// aside. What stays is an empty layout a block, a small part of what went.
+void StoryBox::renewLayout() {
+    QTextDocument* doc = document();
+    std::vector<int> counts;
+    counts.reserve(static_cast<std::size_t>(doc->blockCount()));
+    for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next())
+        counts.push_back(block.lineCount());
+
+    auto* old = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
+    auto* fresh = new QPlainTextDocumentLayout(doc);
+    fresh->setPaintDevice(old->paintDevice()); // fonts measured at the screen's resolution
+    fresh->setCursorWidth(old->cursorWidth());
+    {
+        const QSignalBlocker quietText(doc);
+        doc->setDocumentLayout(fresh); // deletes the old layout and every block's
+    }
+    emit doc->documentLayoutChanged(); // the view's text listens to the new layout
+    setDocument(doc);
+    auto count = counts.cbegin();
+    for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next())
+        block.setLineCount(*count++);
+    emit fresh->documentSizeChanged(fresh->documentSize());
 }
 
 void StoryBox::resizeEvent(QResizeEvent* event) {

@@ -38,6 +38,8 @@ class StoryBox final : public QPlainTextEdit {
     QString lines(const std::vector<std::string_view>& paragraphs, bool breakFirst);
     void countLinesFrom(QTextBlock block);
     int linesOf(const QTextBlock& block, qreal lineWidth) const;
+    void renewLayoutEvery(int blocks);
+    void renewLayout();
     bool isThirdClick(QPoint at) const;
     void selectParagraphAt(QPoint at);
     void finishClick();
@@ -54,4 +56,5 @@ class StoryBox final : public QPlainTextEdit {
     QElapsedTimer sinceDoubleClick_;
     QPoint doubleClickedAt_;
     int paragraphsInBlock_ = 0; // in the last block of the view
+    int blocksAtRenewal_ = 0;   // the block count when the layout was last made anew
 };
