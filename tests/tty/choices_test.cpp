@@ -2,6 +2,7 @@
 
 #include "oracle.hpp"
 #include "tools/tty/choices.hpp"
+#include "transcripts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,10 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{" \t ", Verdict::Blank}));
 
 // Whatever the state, the choices on offer are exactly the buttons a click
-// would reach, plus help and exit, in every state of the four transcripts.
+// would reach, plus help and exit, in every state of every transcript.
 TEST(PossibleChoices, AreTheButtonsTheGameLetsBePressed) {
-    for (const char* file :
-         {"shortest-win.txt", "police.txt", "restart-drunk.txt", "rope-lost.txt"}) {
+    for (const std::string& file : transcriptFiles()) {
         for (const game::GameState& state : statesOf(pressesOf(file))) {
             std::set<Button> offered, pressable;
             int menuOnly = 0;
