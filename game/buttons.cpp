@@ -3,14 +3,40 @@
 #include "interpreter.hpp"
 #include "movement.hpp"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 // Indexed by Direction.
-constexpr Outcome (*moves[])(GameState&, StoryView*) = {moveNorth, moveSouth, moveEast, moveWest};
+constexpr Turn (*moves[])(GameState&) = {moveNorth, moveSouth, moveEast, moveWest};
 
-PressResult fromOutcome(Outcome outcome) {
-    return outcome == Outcome::Overflow ? PressResult::Overflow : PressResult::Done;
+Outcome told(Turn turn) {
+    return turn == Turn::AtLimit ? Outcome::OutOfMoves : Outcome::StoryGrew;
+}
+
+// The press itself, before the front end learns whether it ended the game.
+Outcome apply(GameState& state, Button button) {
+    switch (kindOf(button)) {
+    case ButtonKind::Action:
+        state.selectedAction = buttonCaption(button);
+        return Outcome::ChoseAction;
+    case ButtonKind::Object:
+        state.selectedObject = buttonCaption(button);
+        return Outcome::ChoseObject;
+    case ButtonKind::Clear:
+        state.selectedAction.clear();
+        state.selectedObject.clear();
+        return Outcome::Cleared;
+    case ButtonKind::Direction:
+        return told(moves[flagIndex(button)](state));
+    case ButtonKind::Enter:
+        return told(applyAction(state));
+    case ButtonKind::Restart:
+        restartGame(state);
+        return Outcome::Restarted;
+    }
+    return Outcome::Ignored;
 }
 
 } // namespace
@@ -23,7 +49,7 @@ std::optional<Button> buttonNamed(std::string_view name) {
 }
 
 bool neverVisible(Button button) {
-    return button == Button::CmdA1 || button == Button::CmdA9 || button == Button::CmdA10;
+    return button == Button::Socket || button == Button::Neighbour || button == Button::Telephone;
 }
 
 bool isEnabled(const GameState& state, Button button) {
@@ -46,29 +72,18 @@ bool isPressable(const GameState& state, Button button) {
     return !neverVisible(button) && isEnabled(state, button);
 }
 
-PressResult press(GameState& state, Button button, StoryView* view) {
+PressResult press(GameState& state, Button button) {
+    const std::size_t storyBefore = state.storyLog.size();
     if (!isPressable(state, button))
-        return PressResult::Ignored;
-    switch (kindOf(button)) {
-    case ButtonKind::Action:
-        state.selectedAction = buttonCaption(button);
-        return PressResult::Done;
-    case ButtonKind::Object:
-        state.selectedObject = buttonCaption(button);
-        return PressResult::Done;
-    case ButtonKind::Clear:
-        state.selectedAction.clear();
-        state.selectedObject.clear();
-        return PressResult::Done;
-    case ButtonKind::Direction:
-        return fromOutcome(moves[flagIndex(button)](state, view));
-    case ButtonKind::Enter:
-        return fromOutcome(applyAction(state, view));
-    case ButtonKind::Restart:
-        restartGame(state);
-        return PressResult::Done;
-    }
-    return PressResult::Ignored;
+        return {Outcome::Ignored, storyBefore, false};
+    const bool overBefore = isOver(state);
+    const Outcome outcome = apply(state, button);
+    return {outcome, storyBefore, !overBefore && isOver(state)};
+}
+
+bool isOver(const GameState& state) {
+    return std::none_of(state.actionFlags.begin(), state.actionFlags.end(),
+                        [](bool enabled) { return enabled; });
 }
 
 } // namespace game

@@ -12,31 +12,31 @@
 namespace game {
 
 enum class Button {
-    Cmd1,
-    Cmd2,
-    Cmd3,
-    Cmd4,
-    Cmd5,
-    Cmd6,
-    Cmd7,
-    Cmd8,
-    CmdA1,
-    CmdA2,
-    CmdA3,
-    CmdA4,
-    CmdA5,
-    CmdA6,
-    CmdA7,
-    CmdA8,
-    CmdA9,
-    CmdA10,
-    Command1,
-    CmdN,
-    CmdS,
-    CmdE,
-    CmdW,
-    CmdEnter,
-    CmdNew,
+    Take,
+    ThrowAway,
+    Examine,
+    SwitchOn,
+    Open,
+    Send,
+    Break,
+    Repair,
+    Socket,
+    Fridge,
+    Beer,
+    Rope,
+    Wardrobe,
+    Computer,
+    Recorder,
+    Screwdriver,
+    Neighbour,
+    Telephone,
+    Clear,
+    North,
+    South,
+    East,
+    West,
+    Enter,
+    Restart,
 };
 
 enum class ButtonKind {
@@ -59,31 +59,31 @@ struct ButtonRow {
 // flags (actions, objects, directions) follow the order of those flags.
 // clang-format off
 inline constexpr auto buttonTable = std::to_array<ButtonRow>({
-    {Button::Cmd1,     "cmd1",     text::take,        ButtonKind::Action},
-    {Button::Cmd2,     "cmd2",     text::throwAway,   ButtonKind::Action},
-    {Button::Cmd3,     "cmd3",     text::examine,     ButtonKind::Action},
-    {Button::Cmd4,     "cmd4",     text::switchOn,    ButtonKind::Action},
-    {Button::Cmd5,     "cmd5",     text::open,        ButtonKind::Action},
-    {Button::Cmd6,     "cmd6",     text::send,        ButtonKind::Action},
-    {Button::Cmd7,     "cmd7",     text::breakIt,     ButtonKind::Action},
-    {Button::Cmd8,     "cmd8",     text::repair,      ButtonKind::Action},
-    {Button::CmdA1,    "cmdA1",    text::socket,      ButtonKind::Object},
-    {Button::CmdA2,    "cmdA2",    text::fridge,      ButtonKind::Object},
-    {Button::CmdA3,    "cmdA3",    text::beer,        ButtonKind::Object},
-    {Button::CmdA4,    "cmdA4",    text::rope,        ButtonKind::Object},
-    {Button::CmdA5,    "cmdA5",    text::wardrobe,    ButtonKind::Object},
-    {Button::CmdA6,    "cmdA6",    text::computer,    ButtonKind::Object},
-    {Button::CmdA7,    "cmdA7",    text::recorder,    ButtonKind::Object},
-    {Button::CmdA8,    "cmdA8",    text::screwdriver, ButtonKind::Object},
-    {Button::CmdA9,    "cmdA9",    text::neighbour,   ButtonKind::Object},
-    {Button::CmdA10,   "cmdA10",   text::telephone,   ButtonKind::Object},
-    {Button::Command1, "Command1", text::clear,       ButtonKind::Clear},
-    {Button::CmdN,     "cmdN",     text::north,       ButtonKind::Direction},
-    {Button::CmdS,     "cmdS",     text::south,       ButtonKind::Direction},
-    {Button::CmdE,     "cmdE",     text::east,        ButtonKind::Direction},
-    {Button::CmdW,     "cmdW",     text::west,        ButtonKind::Direction},
-    {Button::CmdEnter, "cmdEnter", text::enter,       ButtonKind::Enter},
-    {Button::CmdNew,   "cmdNew",   text::restart,     ButtonKind::Restart},
+    {Button::Take,     "cmd1",     text::take,        ButtonKind::Action},
+    {Button::ThrowAway,     "cmd2",     text::throwAway,   ButtonKind::Action},
+    {Button::Examine,     "cmd3",     text::examine,     ButtonKind::Action},
+    {Button::SwitchOn,     "cmd4",     text::switchOn,    ButtonKind::Action},
+    {Button::Open,     "cmd5",     text::open,        ButtonKind::Action},
+    {Button::Send,     "cmd6",     text::send,        ButtonKind::Action},
+    {Button::Break,     "cmd7",     text::breakIt,     ButtonKind::Action},
+    {Button::Repair,     "cmd8",     text::repair,      ButtonKind::Action},
+    {Button::Socket,    "cmdA1",    text::socket,      ButtonKind::Object},
+    {Button::Fridge,    "cmdA2",    text::fridge,      ButtonKind::Object},
+    {Button::Beer,    "cmdA3",    text::beer,        ButtonKind::Object},
+    {Button::Rope,    "cmdA4",    text::rope,        ButtonKind::Object},
+    {Button::Wardrobe,    "cmdA5",    text::wardrobe,    ButtonKind::Object},
+    {Button::Computer,    "cmdA6",    text::computer,    ButtonKind::Object},
+    {Button::Recorder,    "cmdA7",    text::recorder,    ButtonKind::Object},
+    {Button::Screwdriver,    "cmdA8",    text::screwdriver, ButtonKind::Object},
+    {Button::Neighbour,    "cmdA9",    text::neighbour,   ButtonKind::Object},
+    {Button::Telephone,   "cmdA10",   text::telephone,   ButtonKind::Object},
+    {Button::Clear, "Command1", text::clear,       ButtonKind::Clear},
+    {Button::North,     "cmdN",     text::north,       ButtonKind::Direction},
+    {Button::South,     "cmdS",     text::south,       ButtonKind::Direction},
+    {Button::East,     "cmdE",     text::east,        ButtonKind::Direction},
+    {Button::West,     "cmdW",     text::west,        ButtonKind::Direction},
+    {Button::Enter, "cmdEnter", text::enter,       ButtonKind::Enter},
+    {Button::Restart,   "cmdNew",   text::restart,     ButtonKind::Restart},
 });
 // clang-format on
 
@@ -98,7 +98,7 @@ constexpr bool inEnumOrder(std::span<const ButtonRow> rows) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (indexOf(rows[i].button) != i)
             return false;
-    return indexOf(Button::CmdNew) + 1 == rows.size(); // the enum ends with the table
+    return indexOf(Button::Restart) + 1 == rows.size(); // the enum ends with the table
 }
 static_assert(inEnumOrder(buttonTable),
               "buttonTable must hold every button, in the order of the enum");
@@ -119,9 +119,9 @@ inline constexpr auto flagIndices = [] {
 constexpr std::size_t flagIndex(Button button) {
     return flagIndices[indexOf(button)];
 }
-static_assert(flagIndex(Button::Cmd8) == 7 && flagIndex(Button::CmdA10) == 9);
+static_assert(flagIndex(Button::Repair) == 7 && flagIndex(Button::Telephone) == 9);
 constexpr bool directionsInFlagOrder() {
-    const Button buttons[] = {Button::CmdN, Button::CmdS, Button::CmdE, Button::CmdW};
+    const Button buttons[] = {Button::North, Button::South, Button::East, Button::West};
     for (Direction d : {North, South, East, West})
         if (flagIndex(buttons[d]) != static_cast<std::size_t>(d))
             return false;
@@ -152,10 +152,30 @@ bool isEnabled(const GameState& state, Button button);
 // Whether the window would deliver a click: visible and enabled.
 bool isPressable(const GameState& state, Button button);
 
-enum class PressResult { Done, Ignored, Overflow };
+// What a press did, for a front end to switch on.
+enum class Outcome {
+    Ignored,     // the button cannot be pressed now: nothing changed
+    ChoseAction, // the action's word is chosen now
+    ChoseObject, // the object's word is chosen now
+    Cleared,     // the choice is empty now
+    StoryGrew,   // a move or Enter was counted; its paragraphs follow storyBefore
+    Restarted,   // the story is the opening again
+    OutOfMoves,  // the counter stood at its limit: nothing changed
+};
+
+struct PressResult {
+    Outcome outcome;
+    std::size_t storyBefore; // the story's length in bytes before the press
+    bool endedGame;          // the press won or lost the game
+
+    bool operator==(const PressResult&) const = default;
+};
 
 // A click on the button, as the window handles it; a press the window would
 // not deliver changes nothing and answers Ignored.
-PressResult press(GameState& state, Button button, StoryView* view = nullptr);
+PressResult press(GameState& state, Button button);
+
+// Won or arrested: no action is left to choose, only Enter, the choice and the menu.
+bool isOver(const GameState& state);
 
 } // namespace game

@@ -10,12 +10,10 @@ static void fire(const Rule& rule, GameState& state) {
     rule.then(state);
 }
 
-Outcome applyAction(GameState& state, StoryView* view) {
+Turn applyAction(GameState& state) {
     if (state.moveCount == maxMoveCount)
-        return Outcome::Overflow;
+        return Turn::AtLimit;
     ++state.moveCount;
-    if (view)
-        view->focusStory();
 
     for (const Rule& rule : rules())
         if (holds(rule, state))
@@ -23,7 +21,7 @@ Outcome applyAction(GameState& state, StoryView* view) {
 
     // The chosen action stays for the next press; the object has to be chosen again.
     state.selectedObject.clear();
-    return Outcome::Done;
+    return Turn::Taken;
 }
 
 } // namespace game

@@ -5,6 +5,6 @@ namespace game {
 
 // One press of Enter: counts it, runs every rule in order and empties the
 // chosen object.
-Outcome applyAction(GameState& state, StoryView* view = nullptr);
+Turn applyAction(GameState& state);
 
 } // namespace game

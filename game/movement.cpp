@@ -52,12 +52,10 @@ void enter(GameState& state, const Room& room) {
     offerRoomObjects(state, room);
 }
 
-Outcome move(GameState& state, Direction direction, StoryView* view) {
+Turn move(GameState& state, Direction direction) {
     if (state.moveCount == maxMoveCount)
-        return Outcome::Overflow;
+        return Turn::AtLimit;
     ++state.moveCount;
-    if (view)
-        view->focusStory();
 
     // The exits are all movement knows of the room: the only way back into the
     // hall is from the side room lying opposite the way pressed.
@@ -69,22 +67,22 @@ Outcome move(GameState& state, Direction direction, StoryView* view) {
     } else {
         enter(state, sideRoom(direction));
     }
-    return Outcome::Done;
+    return Turn::Taken;
 }
 
 } // namespace
 
-Outcome moveNorth(GameState& state, StoryView* view) {
-    return move(state, North, view);
+Turn moveNorth(GameState& state) {
+    return move(state, North);
 }
-Outcome moveSouth(GameState& state, StoryView* view) {
-    return move(state, South, view);
+Turn moveSouth(GameState& state) {
+    return move(state, South);
 }
-Outcome moveEast(GameState& state, StoryView* view) {
-    return move(state, East, view);
+Turn moveEast(GameState& state) {
+    return move(state, East);
 }
-Outcome moveWest(GameState& state, StoryView* view) {
-    return move(state, West, view);
+Turn moveWest(GameState& state) {
+    return move(state, West);
 }
 
 } // namespace game

@@ -18,6 +18,8 @@ struct Room {
 };
 
 // The flat: the hall, then the side room lying north, south, east and west of it.
+// The tests' invariants write the exits out a second time on purpose, apart from
+// this table, so that a slip in either shows.
 // clang-format off
 inline constexpr std::array<Room, 5> flat{{
     {text::hall,         {true,  true,  true,  true },
@@ -54,9 +56,9 @@ void placeIn(GameState& state, std::string_view room);
 // Each move is counted, appends the paragraph of the room entered and sets the
 // room, its exits and its fixed objects. Rooms are told apart by the pattern of
 // directionFlags alone.
-Outcome moveNorth(GameState& state, StoryView* view = nullptr);
-Outcome moveSouth(GameState& state, StoryView* view = nullptr);
-Outcome moveEast(GameState& state, StoryView* view = nullptr);
-Outcome moveWest(GameState& state, StoryView* view = nullptr);
+Turn moveNorth(GameState& state);
+Turn moveSouth(GameState& state);
+Turn moveEast(GameState& state);
+Turn moveWest(GameState& state);
 
 } // namespace game

@@ -111,4 +111,13 @@ inline constexpr auto script = std::to_array<ScriptLine>({
 #undef BRINDLECOVE_LINE
 // clang-format on
 
+// The script opens with the opening, in its order.
+constexpr bool opensWithTheOpening() {
+    for (std::size_t i = 0; i < text::opening.size(); ++i)
+        if (script[i].text != text::opening[i])
+            return false;
+    return true;
+}
+static_assert(opensWithTheOpening(), "the script must start with text::opening, in order");
+
 } // namespace game

@@ -36,10 +36,10 @@ std::vector<std::string_view> paragraphsOf(std::string_view story) {
 
 const std::string& openingText() {
     static const std::string opening = [] {
-        std::string joined{text::openingMorning};
-        for (auto paragraph : {text::openingLateForWork, text::openingBleak, text::openingNeighbour,
-                               text::openingTask, text::openingPill}) {
-            joined.append(crlf);
+        std::string joined;
+        for (std::string_view paragraph : text::opening) {
+            if (!joined.empty())
+                joined.append(crlf);
             joined.append(paragraph);
         }
         return joined;

@@ -57,23 +57,13 @@ constexpr auto fieldsApartFromStory(State& s) {
                     s.selectedObject, s.directionFlags, s.objectFlags, s.actionFlags);
 }
 
-// What became of a move or an Enter press.
-enum class Outcome {
-    Done,
-    Overflow, // the move counter stood at its limit: nothing was changed
+// Whether a move or an Enter press was counted.
+enum class Turn {
+    Taken,
+    AtLimit, // the move counter stood at its limit: nothing was changed
 };
 
 inline constexpr std::int16_t maxMoveCount = 32767;
-
-// The window's story view, as far as the game needs it: it is asked for the
-// keyboard focus right after a press has been counted.
-class StoryView {
-  public:
-    virtual void focusStory() = 0;
-
-  protected:
-    ~StoryView() = default;
-};
 
 inline constexpr std::string_view crlf = "\r\n";
 

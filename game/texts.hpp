@@ -3,6 +3,7 @@
 // Proof-read this file top to bottom: it is the whole script of the quest.
 // Each paragraph is one line; the story joins them with CR LF.
 
+#include <array>
 #include <string_view>
 
 // One paragraph, one line: keep the literals whole.
@@ -63,6 +64,10 @@ inline constexpr std::string_view openingNeighbour = "За стенкой жив
 inline constexpr std::string_view openingTask = "Так что дело у тебя на сегодня одно: завалить корпоративную сеть своего шефа, чтобы жизнь ему мёдом не казалась.";
 // Hangover gone with a pill; play begins in the machine room.
 inline constexpr std::string_view openingPill = "Ты закинулся таблеткой - похмелье как рукой сняло, - и вот ты уже в машинной.";
+// The six in the order the story tells them.
+inline constexpr std::array<std::string_view, 6> opening{
+    openingMorning, openingLateForWork, openingBleak, openingNeighbour, openingTask, openingPill,
+};
 
 // --- Rooms: one paragraph each time the player walks in ---
 
@@ -317,6 +322,8 @@ inline constexpr std::string_view saidAction = "действие: ";
 inline constexpr std::string_view saidObject = "предмет: ";
 // After «очистить».
 inline constexpr std::string_view saidChoiceEmpty = "выбор пуст: ни действия, ни предмета";
+// After the last paragraph of a won or lost game: what the window still offers.
+inline constexpr std::string_view saidGameOver = "всё, игра окончена: дальше только «заново», «помощь», «автор» или «выход»";
 
 // --- Starting the window (on standard error) ---
 // "{}" marks where the program puts a value.

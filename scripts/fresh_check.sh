@@ -95,19 +95,19 @@ grep -E 'newly installed' "$work/install.log" | sed 's/^/fresh:   /'
 files_of "$root" >"$work/files-installed.txt"
 packages_of "$root" >"$work/packages-installed.txt"
 say "  debconf warnings: $(grep -c 'debconf: unable to initialize' "$work/install.log" || true)"
-for p in fonts-dejavu-extra qt6-translations-l10n; do
+for p in $(grep -v '^#' scripts/packages/runtime.txt); do
     grep -qx "$p" <(packages_of "$root") && say "  $p came with it" || say "  MISSING: $p"
 done
 # A user's shell (not root's) finds the game by its name; the menu entry starts it by that name.
 found=$(chroot --userspec=65534:65534 "$root" env -i sh -c '. /etc/profile; command -v brindlecove' || true)
 say "  a user's shell finds brindlecove at: ${found:-nowhere}"
-say "  the menu entry runs: $(grep '^Exec=' "$root/usr/share/applications/org.example.Brindlecove.desktop")"
+say "  the menu entry runs: $(grep '^Exec=' "$root"/usr/share/applications/*.desktop)"
 
 # --- The installed windows against the build tree's ---
 step "installing Xvfb, xdotool and xwd in the root" \
     in_root "$root" apt-get install -y --no-install-recommends xvfb xauth xdotool x11-apps
 place() { # the centre of a button, from the main window's layout table
-    grep -oE "\{\"$1\", *\{[0-9]+, *[0-9]+, *[0-9]+, *[0-9]+\}" ui/frm_main.cpp \
+    grep -oE "\{\"$1\", *\{[0-9]+, *[0-9]+, *[0-9]+, *[0-9]+\}" ui/main_window.cpp \
         | grep -oE '[0-9]+' | tr '\n' ' ' | awk '{print $1 + int($3 / 2), $2 + int($4 / 2)}'
 }
 read -r author_x author_y <<<"$(place cmdAutor)"

@@ -6,6 +6,7 @@
 
 #include "game/buttons.hpp"
 #include "game/state.hpp"
+#include "game/telling.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -174,14 +175,20 @@ void print(const Json& line) {
     }
 }
 
-const char* resultName(game::PressResult result) {
-    switch (result) {
-    case game::PressResult::Done:
-        return "done";
-    case game::PressResult::Ignored:
+// The protocol's three words: a press the window would not deliver, one the
+// counter's limit stopped, and every other.
+const char* resultName(game::Outcome outcome) {
+    switch (outcome) {
+    case game::Outcome::Ignored:
         return "ignored";
-    case game::PressResult::Overflow:
+    case game::Outcome::OutOfMoves:
         return "overflow";
+    case game::Outcome::ChoseAction:
+    case game::Outcome::ChoseObject:
+    case game::Outcome::Cleared:
+    case game::Outcome::StoryGrew:
+    case game::Outcome::Restarted:
+        break;
     }
     return "done";
 }
@@ -199,6 +206,7 @@ int main() {
     Json first = stateLine(nullptr, "done", state);
     first["appended"] = Json::array();
     first["storyLog"] = state.storyLog;
+    first["announcement"] = "";
     print(first);
 
     Line line;
@@ -210,16 +218,16 @@ int main() {
             std::fprintf(stderr, "line %ld: unknown button %s\n", number, shown(line).c_str());
             return 2;
         }
-        std::size_t before = state.storyLog.size();
-        game::PressResult result = game::press(state, *button);
+        const game::PressResult result = game::press(state, *button);
 
-        Json out =
-            stateLine(std::string(game::buttonName(*button)).c_str(), resultName(result), state);
-        bool restarted = *button == game::Button::CmdNew && result == game::PressResult::Done;
-        out["appended"] =
-            restarted ? Json::array() : Json(game::paragraphsSince(state.storyLog, before));
+        Json out = stateLine(std::string(game::buttonName(*button)).c_str(),
+                             resultName(result.outcome), state);
+        // A restart's story is given whole; every other press lists what it added.
+        const bool restarted = result.outcome == game::Outcome::Restarted;
+        out["appended"] = restarted ? Json::array() : Json(game::newParagraphs(state, result));
         if (restarted)
             out["storyLog"] = state.storyLog;
+        out["announcement"] = game::announcement(state, result);
         print(out);
     }
     return 0;

@@ -1,8 +1,8 @@
 // Renders the main window at the start and after a won game, and both dialogs,
 // to PNG files in the folder given as the one argument.
 
-#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
+#include "ui/main_window.hpp"
 
 #include "tools/whole_games.hpp"
 
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         return 1;
 
-    frmMain window;
+    MainWindow window;
     window.show();
     bool saved = save(window, folder, QStringLiteral("main-start.png"));
 

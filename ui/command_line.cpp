@@ -47,7 +47,7 @@ void nameProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(BRINDLECOVE_VERSION));
 }
 
-CommandLine readCommandLine(int argc, char* argv[]) {
+StartOptions readStartOptions(int argc, char* argv[]) {
     // The parser's help text needs an application object; this one needs no
     // display and is gone before the window's is made.
     QCoreApplication core(argc, argv);
@@ -63,7 +63,7 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     parser.addOption(version);
     addQtOptions(parser);
 
-    CommandLine line;
+    StartOptions line;
     if (!parser.parse(QCoreApplication::arguments())) {
         print(
             stderr,

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-struct CommandLine {
+struct StartOptions {
     std::optional<int> exitStatus; // set when the program ends here, without a window
     std::string platform;          // the window system -platform names, if it does
 };
@@ -16,4 +16,4 @@ void nameProgram();
 
 // Reads the options with no window system at all: help, version and errors
 // need no display. Errors end with status 2.
-CommandLine readCommandLine(int argc, char* argv[]);
+StartOptions readStartOptions(int argc, char* argv[]);

@@ -1,7 +1,7 @@
 #include "accessible_roles.hpp"
 #include "command_line.hpp"
-#include "frm_main.hpp"
 #include "look.hpp"
+#include "main_window.hpp"
 #include "qt_russian.hpp"
 #include "startup_checks.hpp"
 
@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     nameProgram();
-    CommandLine line = readCommandLine(argc, argv);
+    StartOptions line = readStartOptions(argc, argv);
     if (line.exitStatus)
         return *line.exitStatus;
     if (auto noDisplay = noDisplayLine(!line.platform.empty())) {
@@ -26,12 +26,12 @@ int main(int argc, char* argv[]) {
     guard.reset();
 
     // Ties the window to its menu entry and icon on desktops that ask.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Brindlecove"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECOVE_APP_ID));
     if (!useQtRussian(app))
         tellQtRussianMissing();
     look::applyTo(app);
     warnAboutMissingFonts();
-    frmMain window;
+    MainWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -20,15 +20,15 @@ using namespace game;
 GameState gameAfter(int presses) {
     GameState state;
     startGame(state);
-    press(state, Button::CmdS);
-    press(state, Button::CmdW);
-    press(state, Button::Cmd5);
-    press(state, Button::CmdA2);
-    press(state, Button::CmdEnter); // the beer
-    press(state, Button::Cmd3);
+    press(state, Button::South);
+    press(state, Button::West);
+    press(state, Button::Open);
+    press(state, Button::Fridge);
+    press(state, Button::Enter); // the beer
+    press(state, Button::Examine);
     while (state.moveCount < presses) {
-        press(state, Button::CmdA3);
-        press(state, Button::CmdEnter);
+        press(state, Button::Beer);
+        press(state, Button::Enter);
     }
     return state;
 }
@@ -38,8 +38,8 @@ void examineBeer(benchmark::State& bench, int presses) {
     const std::size_t storySize = state.storyLog.size();
     const std::int16_t moves = state.moveCount;
     for (auto _ : bench) {
-        press(state, Button::CmdA3);
-        press(state, Button::CmdEnter);
+        press(state, Button::Beer);
+        press(state, Button::Enter);
         benchmark::DoNotOptimize(state.storyLog.data());
         // Cut the story back and keep its memory, so that every iteration
         // presses at the same length of story; the cut costs the same at any length.

@@ -1,8 +1,8 @@
 // Starts a window and ends the process as soon as its first frame is painted:
 // "game" starts the game's main window, "bare" a plain window with one button.
 
-#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
+#include "ui/main_window.hpp"
 
 #include <QApplication>
 #include <QEvent>
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QWidget> window;
     if (game) {
         look::applyTo(app);
-        window = std::make_unique<frmMain>();
+        window = std::make_unique<MainWindow>();
     } else {
         window = std::make_unique<QWidget>();
         new QPushButton(QStringLiteral("OK"), window.get());

@@ -1,8 +1,8 @@
 // What the window costs: one Enter press with a long story against one with the
 // opening alone, and start-up to the first frame against a bare Qt window.
 
-#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
+#include "ui/main_window.hpp"
 
 #include "game/buttons.hpp"
 
@@ -27,7 +27,7 @@ constexpr std::size_t longStoryBytes = 5'000'000;
 // pressing Enter with nothing chosen, the counter wound back before its limit.
 game::GameState longGame() {
     using game::Button;
-    const Button walk[] = {Button::CmdS, Button::CmdEnter, Button::CmdN, Button::CmdEnter};
+    const Button walk[] = {Button::South, Button::Enter, Button::North, Button::Enter};
     game::GameState state;
     game::startGame(state);
     for (std::size_t i = 0; state.storyLog.size() < longStoryBytes; ++i) {
@@ -39,7 +39,7 @@ game::GameState longGame() {
     return state;
 }
 
-double pressEnter(frmMain& window) {
+double pressEnter(MainWindow& window) {
     QPushButton* enter = window.findChild<QPushButton*>(QStringLiteral("cmdEnter"));
     const auto start = Clock::now();
     enter->click();
@@ -48,8 +48,8 @@ double pressEnter(frmMain& window) {
 }
 
 void EnterPress(benchmark::State& state) {
-    frmMain opening;
-    frmMain story;
+    MainWindow opening;
+    MainWindow story;
     story.showGame(longGame());
     opening.show();
     story.show();

@@ -4,8 +4,8 @@
 #include "tests/ui/support.hpp"
 
 #include "ui/announcer.hpp"
-#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
+#include "ui/main_window.hpp"
 
 #include "game/texts.hpp"
 
@@ -50,7 +50,7 @@ QString storyGrowth(const std::string& before, const std::string& after) {
 class WindowAnnounceTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<MainWindow> window_;
     std::unique_ptr<Listener> listener_;
 
     QPlainTextEdit* story() {
@@ -61,7 +61,7 @@ class WindowAnnounceTest : public QObject {
     void initTestCase() { support::setUpApplication(); }
 
     void init() {
-        window_ = std::make_unique<frmMain>();
+        window_ = std::make_unique<MainWindow>();
         QVERIFY(support::showActive(*window_));
         listener_ = std::make_unique<Listener>(*window_->findChild<Announcer*>());
     }
@@ -72,7 +72,7 @@ class WindowAnnounceTest : public QObject {
     }
 
     void aWholeGameSaysOneThingAPressAndNothingForAnIgnoredOne() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         for (const QString& name : support::shortestWin) {
             const game::GameState before = w.state();
             const bool pressable = support::button(w, name)->isEnabled();
@@ -83,13 +83,17 @@ class WindowAnnounceTest : public QObject {
                 continue;
             const game::Button id = *game::buttonNamed(name.toStdString());
             const game::ButtonKind kind = game::kindOf(id);
-            if (kind == game::ButtonKind::Direction || kind == game::ButtonKind::Enter)
-                QCOMPARE(listener_->heard.last(), storyGrowth(before.storyLog, w.state().storyLog));
+            if (kind != game::ButtonKind::Direction && kind != game::ButtonKind::Enter)
+                continue;
+            QString said = storyGrowth(before.storyLog, w.state().storyLog);
+            if (!game::isOver(before) && game::isOver(w.state()))
+                said += "\n" + look::qs(game::text::saidGameOver);
+            QCOMPARE(listener_->heard.last(), said);
         }
     }
 
     void choosingAndClearingSayTheChoiceAndLeaveFocusAndCaret() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = story();
         const int caret = view->textCursor().position();
         for (auto [name, said] : {std::pair{"cmd5", QString("действие: открыть")},
@@ -111,7 +115,7 @@ class WindowAnnounceTest : public QObject {
     }
 
     void theMoveLimitIsSaidAsWellAsShown() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         game::GameState tired = w.state();
         tired.moveCount = game::maxMoveCount;
         w.showGame(tired);

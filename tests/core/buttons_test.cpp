@@ -18,8 +18,9 @@ TEST(Buttons, NamesRoundTrip) {
 }
 
 // The compiler checks the table; these show that the check would catch a slip.
-constexpr game::ButtonRow swapped[] = {{Button::Cmd2, "cmd2", text::throwAway, ButtonKind::Action},
-                                       {Button::Cmd1, "cmd1", text::take, ButtonKind::Action}};
+constexpr game::ButtonRow swapped[] = {
+    {Button::ThrowAway, "cmd2", text::throwAway, ButtonKind::Action},
+    {Button::Take, "cmd1", text::take, ButtonKind::Action}};
 static_assert(!inEnumOrder(swapped));
 static_assert(!inEnumOrder(std::span(buttonTable).first(24)));
 
@@ -27,9 +28,9 @@ TEST(Buttons, ChoosingWritesTheCaptionAndNothingElse) {
     GameState s = fixture::inRoom(text::hall);
     s.objectFlags[Beer] = true;
     GameState before = s;
-    EXPECT_EQ(press(s, Button::Cmd1), PressResult::Done);
-    EXPECT_EQ(press(s, Button::Cmd7), PressResult::Done);
-    EXPECT_EQ(press(s, Button::CmdA3), PressResult::Done);
+    EXPECT_EQ(press(s, Button::Take).outcome, Outcome::ChoseAction);
+    EXPECT_EQ(press(s, Button::Break).outcome, Outcome::ChoseAction);
+    EXPECT_EQ(press(s, Button::Beer).outcome, Outcome::ChoseObject);
     EXPECT_EQ(s.selectedAction, text::breakIt);
     EXPECT_EQ(s.selectedObject, text::beer);
 
@@ -40,13 +41,13 @@ TEST(Buttons, ChoosingWritesTheCaptionAndNothingElse) {
 
 TEST(Buttons, ClearEmptiesBothChoicesOnly) {
     GameState s = fixture::inRoom(text::kitchen);
-    press(s, Button::Cmd5);
-    press(s, Button::CmdA2);
-    press(s, Button::Command1);
+    press(s, Button::Open);
+    press(s, Button::Fridge);
+    press(s, Button::Clear);
     EXPECT_EQ(s.selectedAction, "");
     EXPECT_EQ(s.selectedObject, "");
     GameState cleared = s;
-    EXPECT_EQ(press(s, Button::Command1), PressResult::Done);
+    EXPECT_EQ(press(s, Button::Clear).outcome, Outcome::Cleared);
     EXPECT_EQ(s, cleared);
 }
 
@@ -55,30 +56,31 @@ TEST(Buttons, HiddenAndDisabledButtonsAreNotDelivered) {
     GameState s = fixture::inRoom(text::hall);
     s.objectFlags[Socket] = s.objectFlags[Neighbour] = s.objectFlags[Telephone] = true;
     GameState before = s;
-    for (Button b : {Button::CmdA1, Button::CmdA9, Button::CmdA10, Button::CmdA2, Button::CmdA8})
-        EXPECT_EQ(press(s, b), PressResult::Ignored) << buttonName(b);
+    for (Button b : {Button::Socket, Button::Neighbour, Button::Telephone, Button::Fridge,
+                     Button::Screwdriver})
+        EXPECT_EQ(press(s, b).outcome, Outcome::Ignored) << buttonName(b);
     EXPECT_EQ(s, before);
 
     s.actionFlags.fill(false);
     s.directionFlags.fill(false);
     before = s;
     for (Button b :
-         {Button::Cmd1, Button::Cmd8, Button::CmdN, Button::CmdS, Button::CmdE, Button::CmdW})
-        EXPECT_EQ(press(s, b), PressResult::Ignored) << buttonName(b);
+         {Button::Take, Button::Repair, Button::North, Button::South, Button::East, Button::West})
+        EXPECT_EQ(press(s, b).outcome, Outcome::Ignored) << buttonName(b);
     EXPECT_EQ(s, before);
-    for (Button b : {Button::CmdEnter, Button::Command1, Button::CmdNew})
+    for (Button b : {Button::Enter, Button::Clear, Button::Restart})
         EXPECT_TRUE(isPressable(s, b)) << buttonName(b);
 }
 
 TEST(Buttons, OverflowIsReportedForMovesAndEnterOnly) {
     GameState s = fixture::inRoom(text::hall);
     s.moveCount = maxMoveCount;
-    EXPECT_EQ(press(s, Button::CmdN), PressResult::Overflow);
-    EXPECT_EQ(press(s, Button::CmdEnter), PressResult::Overflow);
-    EXPECT_EQ(press(s, Button::Cmd3), PressResult::Done);
-    EXPECT_EQ(press(s, Button::CmdNew), PressResult::Done);
+    EXPECT_EQ(press(s, Button::North).outcome, Outcome::OutOfMoves);
+    EXPECT_EQ(press(s, Button::Enter).outcome, Outcome::OutOfMoves);
+    EXPECT_EQ(press(s, Button::Examine).outcome, Outcome::ChoseAction);
+    EXPECT_EQ(press(s, Button::Restart).outcome, Outcome::Restarted);
     EXPECT_EQ(s.moveCount, 0);
-    EXPECT_EQ(press(s, Button::CmdS), PressResult::Done);
+    EXPECT_EQ(press(s, Button::South).outcome, Outcome::StoryGrew);
     EXPECT_EQ(s.moveCount, 1);
 }
 

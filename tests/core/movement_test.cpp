@@ -8,7 +8,7 @@ using namespace game;
 
 namespace {
 
-using Move = Outcome (*)(GameState&, StoryView*);
+using Move = Turn (*)(GameState&);
 
 struct MoveCase {
     const char* name;
@@ -50,7 +50,7 @@ TEST_P(Moving, EntersTheRoomAndAppendsItsParagraph) {
     s.selectedObject = text::wardrobe;
     std::size_t before = s.storyLog.size();
 
-    EXPECT_EQ(c.move(s, nullptr), Outcome::Done);
+    EXPECT_EQ(c.move(s), Turn::Taken);
 
     EXPECT_EQ(s.moveCount, 8);
     EXPECT_EQ(s.roomLabel, c.to);
@@ -86,9 +86,9 @@ TEST(Moving, RopeIsLostOnlyComingSouthFromTheMachineRoom) {
                       Trip{moveEast, moveWest, true}, Trip{moveSouth, moveNorth, true}}) {
         GameState s = fixture::inRoom(text::hall);
         s.objectFlags[Rope] = true;
-        trip.out(s, nullptr);
+        trip.out(s);
         EXPECT_TRUE(s.objectFlags[Rope]);
-        trip.back(s, nullptr);
+        trip.back(s);
         EXPECT_EQ(s.roomLabel, text::hall);
         EXPECT_EQ(s.objectFlags[Rope], trip.ropeKept);
     }
@@ -98,50 +98,27 @@ TEST(Moving, CarriedThingsTravelWithThePlayer) {
     GameState s = fixture::inRoom(text::hall);
     s.objectFlags[Beer] = s.objectFlags[Screwdriver] = true;
     for (Move m : {moveNorth, moveSouth, moveWest, moveEast, moveSouth, moveNorth, moveEast})
-        m(s, nullptr);
+        m(s);
     EXPECT_TRUE(s.objectFlags[Beer]);
     EXPECT_TRUE(s.objectFlags[Screwdriver]);
-}
-
-struct CountingView : StoryView {
-    int focused = 0;
-    std::size_t storyWhenFocused = 0;
-    const GameState* state = nullptr;
-    void focusStory() override {
-        ++focused;
-        storyWhenFocused = state->storyLog.size();
-    }
-};
-
-TEST(Moving, AsksForTheStoryFocusBeforeTheStoryGrows) {
-    GameState s = fixture::inRoom(text::machineRoom);
-    CountingView view;
-    view.state = &s;
-    std::size_t before = s.storyLog.size();
-    moveSouth(s, &view);
-    EXPECT_EQ(view.focused, 1);
-    EXPECT_EQ(view.storyWhenFocused, before);
 }
 
 TEST(Moving, AtTheCounterLimitNothingChanges) {
     GameState s = fixture::inRoom(text::hall);
     s.moveCount = maxMoveCount;
     GameState before = s;
-    CountingView view;
-    view.state = &s;
     for (Move m : {moveNorth, moveSouth, moveEast, moveWest}) {
-        EXPECT_EQ(m(s, &view), Outcome::Overflow);
+        EXPECT_EQ(m(s), Turn::AtLimit);
         EXPECT_EQ(s, before);
     }
-    EXPECT_EQ(view.focused, 0);
 }
 
 TEST(Moving, TheLastCountableMoveStillCounts) {
     GameState s = fixture::inRoom(text::hall);
     s.moveCount = maxMoveCount - 1;
-    EXPECT_EQ(moveNorth(s), Outcome::Done);
+    EXPECT_EQ(moveNorth(s), Turn::Taken);
     EXPECT_EQ(s.moveCount, maxMoveCount);
-    EXPECT_EQ(moveSouth(s), Outcome::Overflow);
+    EXPECT_EQ(moveSouth(s), Turn::AtLimit);
     EXPECT_EQ(s.roomLabel, text::machineRoom);
 }
 

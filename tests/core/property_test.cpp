@@ -23,12 +23,15 @@ using Presses = std::vector<Button>;
 
 // What the window would make of a press, beyond what the game's invariants say.
 std::optional<std::string> brokenDelivery(const GameState& before, Button button,
-                                          PressResult result) {
-    if (neverVisible(button) && result != PressResult::Ignored)
+                                          PressResult result, const GameState& after) {
+    const bool delivered = result.outcome != Outcome::Ignored;
+    if (neverVisible(button) && delivered)
         return "a button that is never shown was delivered";
-    const bool ended = !before.actionFlags[0];
-    if (ended && result != PressResult::Ignored &&
-        !(button == Button::CmdEnter || button == Button::Command1 || button == Button::CmdNew))
+    const bool ended = isOver(before);
+    if (result.endedGame != (!ended && isOver(after)))
+        return "the press said it ended the game, or ended it without saying so";
+    if (ended && delivered &&
+        !(button == Button::Enter || button == Button::Clear || button == Button::Restart))
         return "a finished game responded to a game button";
     return std::nullopt;
 }
@@ -45,9 +48,9 @@ std::optional<Failure> play(const Presses& presses) {
         const invariants::Snapshot before = invariants::snapshot(state, true);
         const PressResult result = press(state, presses[i]);
         std::optional<Button> delivered;
-        if (result != PressResult::Ignored)
+        if (result.outcome != Outcome::Ignored)
             delivered = presses[i];
-        if (auto why = brokenDelivery(before.state, presses[i], result))
+        if (auto why = brokenDelivery(before.state, presses[i], result, state))
             return Failure{i, *why};
         if (auto why = invariants::brokenRule(before, delivered, state))
             return Failure{i, *why};
@@ -65,7 +68,7 @@ Presses randomGame(std::mt19937& rng, std::size_t length) {
     std::bernoulli_distribution deadClick(0.1), restart(0.01);
     while (presses.size() < length) {
         Button b = static_cast<Button>(anyButton(rng));
-        if (b == Button::CmdNew && !restart(rng))
+        if (b == Button::Restart && !restart(rng))
             continue;
         if (!isPressable(state, b) && !deadClick(rng))
             continue;
@@ -97,7 +100,7 @@ TEST(RandomPlay, InvariantsHoldInEveryGame) {
         startGame(end);
         for (Button b : presses)
             press(end, b);
-        wins += end.roomLabel == text::balcony && !end.actionFlags[0];
+        wins += end.roomLabel == text::balcony && isOver(end);
         losses += end.roomLabel == text::policeStation;
     }
     // Random play that never reaches an end would prove little about the end states.
@@ -107,15 +110,15 @@ TEST(RandomPlay, InvariantsHoldInEveryGame) {
 TEST(RandomPlay, ShrinkingKeepsOnlyWhatTheFailureNeeds) {
     std::mt19937 rng(7);
     Presses presses = randomGame(rng, 200);
-    presses.insert(presses.begin() + 50, Button::CmdW);
-    presses.insert(presses.begin() + 150, Button::CmdA2);
+    presses.insert(presses.begin() + 50, Button::West);
+    presses.insert(presses.begin() + 150, Button::Fridge);
     // A planted failure: going west and later choosing the fridge.
     auto fails = [](const Presses& p) {
-        auto west = std::find(p.begin(), p.end(), Button::CmdW);
-        return std::find(west, p.end(), Button::CmdA2) != p.end();
+        auto west = std::find(p.begin(), p.end(), Button::West);
+        return std::find(west, p.end(), Button::Fridge) != p.end();
     };
-    EXPECT_EQ(invariants::shrink(presses, fails), (Presses{Button::CmdW, Button::CmdA2}));
-    EXPECT_EQ(asDriverInput({Button::CmdW, Button::CmdA2}), "cmdW\ncmdA2\n");
+    EXPECT_EQ(invariants::shrink(presses, fails), (Presses{Button::West, Button::Fridge}));
+    EXPECT_EQ(asDriverInput({Button::West, Button::Fridge}), "cmdW\ncmdA2\n");
 }
 
 // The driver, a process of its own, must report what the core computes.

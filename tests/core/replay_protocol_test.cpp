@@ -17,7 +17,8 @@ TEST(ReplayProtocol, EveryLineCarriesTheWholeState) {
 
     const char* keys[] = {"press",          "result",      "moveCount",      "recorderOnBalcony",
                           "roomLabel",      "stateLabel",  "selectedAction", "selectedObject",
-                          "directionFlags", "objectFlags", "actionFlags",    "appended"};
+                          "directionFlags", "objectFlags", "actionFlags",    "appended",
+                          "announcement"};
     for (const json& line : run.lines) {
         for (const char* key : keys)
             EXPECT_TRUE(line.contains(key)) << key << " in " << line;
@@ -115,8 +116,9 @@ TEST(ReplayProtocol, TheCounterLimitIsReportedAndARestartPlaysOn) {
         json after = run.lines[game::maxMoveCount + i];
         EXPECT_EQ(after["result"], "overflow");
         EXPECT_EQ(after["appended"], json::array());
+        EXPECT_EQ(after["announcement"], game::text::outOfMoves);
         json same = full;
-        for (const char* key : {"press", "result", "appended"}) {
+        for (const char* key : {"press", "result", "appended", "announcement"}) {
             after.erase(key);
             same.erase(key);
         }

@@ -157,7 +157,7 @@ TEST_P(Rules, AnswerWithTheirParagraphsInOrder) {
     const Press& p = GetParam();
     GameState s = prepared(p);
     std::size_t before = s.storyLog.size();
-    ASSERT_EQ(applyAction(s), Outcome::Done);
+    ASSERT_EQ(applyAction(s), Turn::Taken);
     EXPECT_EQ(fixture::appendedSince(s, before),
               std::vector<std::string>(p.answer.begin(), p.answer.end()));
     EXPECT_EQ(s.selectedObject, "");
@@ -277,7 +277,7 @@ TEST(Interpreter, AtTheCounterLimitNothingChanges) {
     GameState s = prepared({"", kitchen, Sober, Nothing, fridge, open, {}});
     s.moveCount = maxMoveCount;
     GameState before = s;
-    EXPECT_EQ(applyAction(s), Outcome::Overflow);
+    EXPECT_EQ(applyAction(s), Turn::AtLimit);
     EXPECT_EQ(s, before);
 }
 

@@ -9,8 +9,8 @@ namespace text = game::text;
 using game::Button;
 using game::GameState;
 
-// The map written out once more, apart from the game's own table, so that a
-// slip in either shows.
+// The map written out once more on purpose, apart from the game's own table
+// (game::flat), so that a slip in either shows.
 game::DirectionFlags exitsOf(std::string_view room) {
     if (room == text::hall)
         return {true, true, true, true};
@@ -67,7 +67,7 @@ std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
             return "a choice changed more than the selection";
         return std::nullopt;
     }
-    if (pressed == Button::CmdNew) {
+    if (pressed == Button::Restart) {
         if (after.storyLog != game::openingText() || after.moveCount != 0)
             return "a restart did not begin the story again";
         if (after.stateLabel != old.stateLabel)
@@ -88,7 +88,7 @@ std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
         return "a move or Enter did not count exactly one";
     if (!grewByParagraphs(before, after.storyLog))
         return "the story did not grow by CR LF and a paragraph at a time";
-    if (pressed == Button::CmdEnter &&
+    if (pressed == Button::Enter &&
         (!after.selectedObject.empty() || after.selectedAction != old.selectedAction))
         return "Enter did not empty the object and keep the action";
     return std::nullopt;

@@ -2,8 +2,8 @@
 // ("DejaVu Sans Condensed,DejaVu Sans:weight=80"), so that the package check can ask
 // fontconfig which files, and so which Debian packages, the windows need.
 
-#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
+#include "ui/main_window.hpp"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,7 +26,7 @@ QString patternOf(const QFont& font) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     look::applyTo(app);
-    frmMain window;
+    MainWindow window;
     window.show();
     // Both dialogs too: their banner and title have a face of their own.
     for (const char* name : {"cmdAutor", "cmdHelp"})

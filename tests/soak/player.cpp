@@ -2,8 +2,8 @@
 
 #include "support.hpp"
 
-#include "ui/frm_about.hpp"
-#include "ui/frm_help.hpp"
+#include "ui/about_dialog.hpp"
+#include "ui/help_dialog.hpp"
 #include "ui/look.hpp"
 
 #include "game/texts.hpp"
@@ -65,13 +65,9 @@ QString shownBetween(QTextDocument& document, int from, int to) {
         .replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
-bool ended(const GameState& state) {
-    return !state.actionFlags[0];
-}
-
 } // namespace
 
-Player::Player(frmMain& window, int storyEvery)
+Player::Player(MainWindow& window, int storyEvery)
     : window_(window), story_(window.findChild<QPlainTextEdit*>(QStringLiteral("txtQuest"))),
       note_(window.findChild<QLabel*>(QStringLiteral("moveLimitNote"))), storyEvery_(storyEvery) {
     for (int i = 0; i < game::buttonCount; ++i)
@@ -100,7 +96,7 @@ std::optional<std::string> Player::play(const Step& step) {
         return outcome.fault;
     if (auto fault = check(before, outcome))
         return fault;
-    count(before, outcome);
+    count(outcome);
     return std::nullopt;
 }
 
@@ -162,9 +158,10 @@ Player::StepResult Player::pressed(QPushButton* button, const QString& name, QWi
     StepResult outcome = StepResult::focusOn(button);
     outcome.pressed = b;
     outcome.result = game::press(mirror_, b);
-    if (outcome.result == game::PressResult::Done && isCounted(b))
+    const game::Outcome what = outcome.result->outcome;
+    if (what == game::Outcome::StoryGrew)
         outcome.focus = story_;
-    if (outcome.result == game::PressResult::Overflow) {
+    if (what == game::Outcome::OutOfMoves) {
         if (!note_->isVisible() || note_->text() != qs(text::outOfMoves))
             outcome.fault = "the player was not told that the moves are used up";
         // Nothing moves at the limit, the focus included.
@@ -181,9 +178,9 @@ Player::StepResult Player::dialogShown(QPushButton* opener, const QString& name)
     int open = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const bool dialog =
-            qobject_cast<frmHelp*>(top) != nullptr || qobject_cast<frmAbout*>(top) != nullptr;
-        const bool asked = name == "cmdHelp" ? qobject_cast<frmHelp*>(top) != nullptr
-                                             : qobject_cast<frmAbout*>(top) != nullptr;
+            qobject_cast<HelpDialog*>(top) != nullptr || qobject_cast<AboutDialog*>(top) != nullptr;
+        const bool asked = name == "cmdHelp" ? qobject_cast<HelpDialog*>(top) != nullptr
+                                             : qobject_cast<AboutDialog*>(top) != nullptr;
         if (asked && top->isVisible())
             ++open;
         if (dialog && top->isVisible())
@@ -302,10 +299,10 @@ std::optional<std::string> Player::buttonsAsTheyMustBe() const {
         if (!button->isEnabled() || !button->isVisible())
             return name.toStdString() + " can no longer be pressed";
     }
-    for (const Button b : {Button::CmdA1, Button::CmdA9, Button::CmdA10})
+    for (const Button b : {Button::Socket, Button::Neighbour, Button::Telephone})
         if (buttons_.value(nameOf(b))->isVisible())
             return nameOf(b).toStdString() + ", never to be shown, is visible";
-    if (!ended(window_.state()))
+    if (!game::isOver(window_.state()))
         return std::nullopt;
     for (auto at = buttons_.cbegin(); at != buttons_.cend(); ++at)
         if (at.value()->isEnabled() && at.value()->isVisible() && !neverDisabled.contains(at.key()))
@@ -327,16 +324,16 @@ std::optional<std::string> Player::focusAsItMustBe(const StepResult& outcome) co
     return std::nullopt;
 }
 
-void Player::count(const Snapshot& before, const StepResult& outcome) {
+void Player::count(const StepResult& outcome) {
     if (!outcome.pressed)
         return;
-    if (*outcome.pressed == Button::CmdNew) {
+    if (outcome.result->outcome == game::Outcome::Restarted) {
         ++figures_.restarts;
         ++figures_.games;
     }
-    if (outcome.result == game::PressResult::Overflow)
+    if (outcome.result->outcome == game::Outcome::OutOfMoves)
         ++figures_.overflows;
-    if (!ended(before.state) && ended(window_.state())) {
+    if (outcome.result->endedGame) {
         if (window_.state().roomLabel == text::balcony)
             ++figures_.wins;
         else
@@ -429,7 +426,7 @@ Step Chooser::anyClick(const Player& player) {
     for (int i = 0; i < game::buttonCount; ++i) {
         const Button b = gameButton(i);
         const QString name = nameOf(b);
-        if (game::neverVisible(b) || b == Button::CmdNew || !allowed(name))
+        if (game::neverVisible(b) || b == Button::Restart || !allowed(name))
             continue;
         candidates << name;
         if (player.buttonCalled(name)->isEnabled())
@@ -459,7 +456,7 @@ void perform(const Player& player, const Step& step) {
 }
 
 std::optional<Failure> replay(const std::vector<Step>& steps) {
-    frmMain window;
+    MainWindow window;
     if (!support::showActive(window))
         return Failure{0, "the window did not become active"};
     Player player(window);

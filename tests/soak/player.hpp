@@ -5,7 +5,7 @@
 
 #include "tests/invariants/invariants.hpp"
 
-#include "ui/frm_main.hpp"
+#include "ui/main_window.hpp"
 
 #include <QHash>
 #include <QString>
@@ -41,7 +41,7 @@ class Player {
   public:
     // `storyEvery`: compare the whole story every so many steps, and only its
     // new part in between; 1 compares it whole after every step.
-    explicit Player(frmMain& window, int storyEvery = 1);
+    explicit Player(MainWindow& window, int storyEvery = 1);
 
     // Does the step and checks the window; the first rule it broke, if any.
     std::optional<std::string> play(const Step& step);
@@ -84,9 +84,9 @@ class Player {
     std::optional<std::string> sameAsCore(const Snapshot& before) const;
     std::optional<std::string> buttonsAsTheyMustBe() const;
     std::optional<std::string> focusAsItMustBe(const StepResult& outcome) const;
-    void count(const Snapshot& before, const StepResult& outcome);
+    void count(const StepResult& outcome);
 
-    frmMain& window_;
+    MainWindow& window_;
     QPlainTextEdit* story_;
     QLabel* note_;
     QHash<QString, QPushButton*> buttons_;

@@ -73,7 +73,7 @@ class SoakTest : public QObject {
     void randomPlay() {
         const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
         const long length = fromEnvironment("BRINDLECOVE_SOAK_STEPS", 5000);
-        frmMain window;
+        MainWindow window;
         QVERIFY(support::showActive(window));
         Player player(window);
         soak::Chooser chooser(static_cast<std::uint32_t>(seed), soak::Mix::Anything);
@@ -94,7 +94,7 @@ class SoakTest : public QObject {
 
     void playedToTheMoveLimit() {
         const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
-        frmMain window;
+        MainWindow window;
         QVERIFY(support::showActive(window));
         // The story grows to megabytes: compare it whole only now and then.
         Player player(window, 4096);
@@ -141,7 +141,7 @@ class SoakTest : public QObject {
     // with the whole story, against an empty game.
     void memoryAtTheMoveLimit() {
         const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
-        frmMain window;
+        MainWindow window;
         QVERIFY(support::showActive(window));
         const std::size_t emptyGame = soak::peakResidentBytes();
         Player player(window);

@@ -11,14 +11,14 @@
 namespace {
 
 using game::Button;
-using tty::Command;
+using tty::ChoiceKind;
 using tty::Verdict;
 
 struct ReadCase {
     const char* line;
     Verdict verdict;
-    Command command = Command::Press;
-    Button button = Button::CmdEnter;
+    ChoiceKind kind = ChoiceKind::Press;
+    Button button = Button::Enter;
 };
 
 // At the start: the machine room, only south and the computer on offer.
@@ -32,8 +32,8 @@ TEST_P(ReadChoiceTest, AtTheStart) {
     EXPECT_EQ(reading.verdict, c.verdict);
     if (c.verdict == Verdict::Chosen || c.verdict == Verdict::NotPossible) {
         ASSERT_NE(reading.choice, nullptr);
-        EXPECT_EQ(reading.choice->command, c.command);
-        if (c.command == Command::Press) {
+        EXPECT_EQ(reading.choice->kind, c.kind);
+        if (c.kind == ChoiceKind::Press) {
             EXPECT_EQ(reading.choice->button, c.button);
         }
     }
@@ -41,41 +41,40 @@ TEST_P(ReadChoiceTest, AtTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadChoiceTest,
-    testing::Values(ReadCase{"5", Verdict::Chosen, Command::Press, Button::Cmd5},
-                    ReadCase{"  открыть\t", Verdict::Chosen, Command::Press, Button::Cmd5},
-                    ReadCase{"ОТКРЫТЬ", Verdict::Chosen, Command::Press, Button::Cmd5},
-                    ReadCase{"cmd5", Verdict::Chosen, Command::Press, Button::Cmd5},
-                    ReadCase{"к", Verdict::Chosen, Command::Press, Button::CmdA6},
-                    ReadCase{"К", Verdict::Chosen, Command::Press, Button::CmdA6},
-                    ReadCase{"cmdA6", Verdict::Chosen, Command::Press, Button::CmdA6},
-                    ReadCase{"ю", Verdict::Chosen, Command::Press, Button::CmdS},
-                    ReadCase{"S", Verdict::Chosen, Command::Press, Button::CmdS},
-                    ReadCase{"Юг\r", Verdict::Chosen, Command::Press, Button::CmdS},
-                    ReadCase{"0", Verdict::Chosen, Command::Press, Button::CmdEnter},
-                    ReadCase{"ввод", Verdict::Chosen, Command::Press, Button::CmdEnter},
-                    ReadCase{"-", Verdict::Chosen, Command::Press, Button::Command1},
-                    ReadCase{"!", Verdict::Chosen, Command::Press, Button::CmdNew},
-                    ReadCase{"заново", Verdict::Chosen, Command::Press, Button::CmdNew},
-                    ReadCase{"?", Verdict::Chosen, Command::Help},
-                    ReadCase{"Помощь", Verdict::Chosen, Command::Help},
-                    ReadCase{"q", Verdict::Chosen, Command::Exit},
-                    ReadCase{"Й", Verdict::Chosen, Command::Exit},
-                    ReadCase{"выход", Verdict::Chosen, Command::Exit},
-                    ReadCase{"с", Verdict::NotPossible, Command::Press, Button::CmdN},
-                    ReadCase{"n", Verdict::NotPossible, Command::Press, Button::CmdN},
-                    ReadCase{"север", Verdict::NotPossible, Command::Press, Button::CmdN},
-                    ReadCase{"з", Verdict::NotPossible, Command::Press, Button::CmdW},
-                    ReadCase{"холодильник", Verdict::NotPossible, Command::Press, Button::CmdA2},
-                    ReadCase{"веревка", Verdict::NotPossible, Command::Press, Button::CmdA4},
-                    ReadCase{"ВЕРЁВКА", Verdict::NotPossible, Command::Press, Button::CmdA4},
-                    ReadCase{"розетка", Verdict::NotPossible, Command::Press, Button::CmdA1},
-                    ReadCase{"cmdA10", Verdict::NotPossible, Command::Press, Button::CmdA10},
-                    ReadCase{"xyz", Verdict::NotUnderstood},
-                    ReadCase{"5 к", Verdict::NotUnderstood},
-                    ReadCase{"югг", Verdict::NotUnderstood},
-                    ReadCase{"автор", Verdict::NotUnderstood},
-                    ReadCase{"cmdEnd", Verdict::NotUnderstood}, ReadCase{"", Verdict::Blank},
-                    ReadCase{" \t ", Verdict::Blank}));
+    testing::Values(
+        ReadCase{"5", Verdict::Chosen, ChoiceKind::Press, Button::Open},
+        ReadCase{"  открыть\t", Verdict::Chosen, ChoiceKind::Press, Button::Open},
+        ReadCase{"ОТКРЫТЬ", Verdict::Chosen, ChoiceKind::Press, Button::Open},
+        ReadCase{"cmd5", Verdict::Chosen, ChoiceKind::Press, Button::Open},
+        ReadCase{"к", Verdict::Chosen, ChoiceKind::Press, Button::Computer},
+        ReadCase{"К", Verdict::Chosen, ChoiceKind::Press, Button::Computer},
+        ReadCase{"cmdA6", Verdict::Chosen, ChoiceKind::Press, Button::Computer},
+        ReadCase{"ю", Verdict::Chosen, ChoiceKind::Press, Button::South},
+        ReadCase{"S", Verdict::Chosen, ChoiceKind::Press, Button::South},
+        ReadCase{"Юг\r", Verdict::Chosen, ChoiceKind::Press, Button::South},
+        ReadCase{"0", Verdict::Chosen, ChoiceKind::Press, Button::Enter},
+        ReadCase{"ввод", Verdict::Chosen, ChoiceKind::Press, Button::Enter},
+        ReadCase{"-", Verdict::Chosen, ChoiceKind::Press, Button::Clear},
+        ReadCase{"!", Verdict::Chosen, ChoiceKind::Press, Button::Restart},
+        ReadCase{"заново", Verdict::Chosen, ChoiceKind::Press, Button::Restart},
+        ReadCase{"?", Verdict::Chosen, ChoiceKind::Help},
+        ReadCase{"Помощь", Verdict::Chosen, ChoiceKind::Help},
+        ReadCase{"q", Verdict::Chosen, ChoiceKind::Exit},
+        ReadCase{"Й", Verdict::Chosen, ChoiceKind::Exit},
+        ReadCase{"выход", Verdict::Chosen, ChoiceKind::Exit},
+        ReadCase{"с", Verdict::NotPossible, ChoiceKind::Press, Button::North},
+        ReadCase{"n", Verdict::NotPossible, ChoiceKind::Press, Button::North},
+        ReadCase{"север", Verdict::NotPossible, ChoiceKind::Press, Button::North},
+        ReadCase{"з", Verdict::NotPossible, ChoiceKind::Press, Button::West},
+        ReadCase{"холодильник", Verdict::NotPossible, ChoiceKind::Press, Button::Fridge},
+        ReadCase{"веревка", Verdict::NotPossible, ChoiceKind::Press, Button::Rope},
+        ReadCase{"ВЕРЁВКА", Verdict::NotPossible, ChoiceKind::Press, Button::Rope},
+        ReadCase{"розетка", Verdict::NotPossible, ChoiceKind::Press, Button::Socket},
+        ReadCase{"cmdA10", Verdict::NotPossible, ChoiceKind::Press, Button::Telephone},
+        ReadCase{"xyz", Verdict::NotUnderstood}, ReadCase{"5 к", Verdict::NotUnderstood},
+        ReadCase{"югг", Verdict::NotUnderstood}, ReadCase{"автор", Verdict::NotUnderstood},
+        ReadCase{"cmdEnd", Verdict::NotUnderstood}, ReadCase{"", Verdict::Blank},
+        ReadCase{" \t ", Verdict::Blank}));
 
 // Whatever the state, the choices on offer are exactly the buttons a click
 // would reach, plus help and exit, in every state of every transcript.
@@ -85,7 +84,7 @@ TEST(PossibleChoices, AreTheButtonsTheGameLetsBePressed) {
             std::set<Button> offered, pressable;
             int menuOnly = 0;
             for (const tty::Choice* choice : tty::possibleChoices(state)) {
-                if (choice->command == Command::Press)
+                if (choice->kind == ChoiceKind::Press)
                     offered.insert(choice->button);
                 else
                     ++menuOnly;
@@ -104,11 +103,11 @@ TEST(PossibleChoices, AreTheButtonsTheGameLetsBePressed) {
 TEST(PossibleChoices, KeysAndWordsNameOneChoiceEach) {
     std::set<std::string> seen;
     for (const tty::Choice& choice : tty::allChoices()) {
-        bool shown = choice.command != Command::Press || !game::neverVisible(choice.button);
+        bool shown = choice.kind != ChoiceKind::Press || !game::neverVisible(choice.button);
         EXPECT_EQ(choice.key.empty(), !shown) << choice.word;
         EXPECT_FALSE(choice.word.empty());
         std::vector<std::string_view> names = {choice.key, choice.latinKey, choice.word};
-        if (choice.command == Command::Press)
+        if (choice.kind == ChoiceKind::Press)
             names.push_back(game::buttonName(choice.button));
         for (std::string_view name : names) {
             if (name.empty())

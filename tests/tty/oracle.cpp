@@ -1,6 +1,7 @@
 #include "oracle.hpp"
 
 #include "game/buttons.hpp"
+#include "game/telling.hpp"
 #include "transcripts.hpp"
 
 #include <fstream>
@@ -45,15 +46,9 @@ std::vector<std::string> paragraphsTold(const std::vector<std::string>& presses)
     std::vector<std::string> told;
     addWholeStory(told, state.storyLog);
     for (const std::string& name : presses) {
-        std::size_t before = state.storyLog.size();
-        game::Button button = buttonOf(name);
-        bool restarted =
-            game::press(state, button) == game::PressResult::Done && button == game::Button::CmdNew;
-        if (restarted)
-            addWholeStory(told, state.storyLog);
-        else
-            for (std::string_view paragraph : game::paragraphsSince(state.storyLog, before))
-                told.emplace_back(paragraph);
+        const game::PressResult result = game::press(state, buttonOf(name));
+        for (std::string_view paragraph : game::newParagraphs(state, result))
+            told.emplace_back(paragraph);
     }
     return told;
 }

@@ -4,7 +4,7 @@
 #include "support.hpp"
 #include "window_fixture.hpp"
 
-#include "ui/frm_main.hpp"
+#include "ui/main_window.hpp"
 
 #include "game/texts.hpp"
 
@@ -41,7 +41,7 @@ class DialogTest : public support::WindowTest {
     }
 
     void eachDialogOpensOnceAndLeavesTheGameAlone() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         support::clickAll(w, {"cmdS", "cmd1"});
         const game::GameState before = w.state();
         support::click(w, "cmdAutor");

@@ -3,7 +3,7 @@
 // for every test function.
 
 #include "support.hpp"
-#include "ui/frm_main.hpp"
+#include "ui/main_window.hpp"
 
 #include <QObject>
 #include <QTest>
@@ -16,10 +16,10 @@ class WindowTest : public QObject {
     Q_OBJECT
 
   protected:
-    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<MainWindow> window_;
 
     void showNewWindow() {
-        window_ = std::make_unique<frmMain>();
+        window_ = std::make_unique<MainWindow>();
         QVERIFY(showActive(*window_));
     }
 

@@ -3,10 +3,10 @@
 
 #include "support.hpp"
 
-#include "ui/frm_about.hpp"
-#include "ui/frm_help.hpp"
-#include "ui/frm_main.hpp"
+#include "ui/about_dialog.hpp"
+#include "ui/help_dialog.hpp"
 #include "ui/look.hpp"
+#include "ui/main_window.hpp"
 
 #include "game/texts.hpp"
 
@@ -35,6 +35,8 @@ struct Place {
     QRect rect; // in the coordinates of the control's parent
 };
 
+// Where every control must stand, written out a second time on purpose, apart
+// from the window's own layout table, so that a slip in either shows.
 // clang-format off
 const Place mainPlaces[] = {
     {"txtQuest", {0, 0, 417, 249}},     {"txtDeist", {0, 256, 121, 19}},
@@ -162,9 +164,9 @@ class LookTest : public QObject {
     void initTestCase() { support::setUpApplication(); }
 
     void everyControlStandsInItsPlace() {
-        frmMain main;
-        frmAbout about;
-        frmHelp help;
+        MainWindow main;
+        AboutDialog about;
+        HelpDialog help;
         checkPlaces(main, std::begin(mainPlaces), std::end(mainPlaces));
         checkPlaces(about, std::begin(aboutPlaces), std::end(aboutPlaces));
         checkPlaces(help, std::begin(helpPlaces), std::end(helpPlaces));
@@ -191,11 +193,11 @@ class LookTest : public QObject {
         QFETCH(QSize, size);
         std::unique_ptr<QWidget> window;
         if (kind == "main")
-            window = std::make_unique<frmMain>();
+            window = std::make_unique<MainWindow>();
         else if (kind == "about")
-            window = std::make_unique<frmAbout>();
+            window = std::make_unique<AboutDialog>();
         else
-            window = std::make_unique<frmHelp>();
+            window = std::make_unique<HelpDialog>();
         QVERIFY(window->isWindow());
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->size(), size);
@@ -212,7 +214,7 @@ class LookTest : public QObject {
     }
 
     void coloursAreTheGamesOwn() {
-        frmMain main;
+        MainWindow main;
         const QImage shot = main.grab().toImage();
         QCOMPARE(shot.pixelColor(300, 252), QColor(224, 224, 224)); // Shape1 between the rows
         QCOMPARE(shot.pixelColor(540, 174), QColor(224, 224, 224)); // right of "Комната:"
@@ -226,7 +228,7 @@ class LookTest : public QObject {
         QVERIFY(heading->autoFillBackground());
         QCOMPARE(shot.pixelColor(422, 2), heading->palette().color(QPalette::Button));
 
-        frmHelp help;
+        HelpDialog help;
         const QImage helpShot = help.grab().toImage();
         QCOMPARE(helpShot.pixelColor(100, 20), QColor(209, 209, 209));  // strip under the banner
         QCOMPARE(helpShot.pixelColor(2, 10), QColor(224, 224, 224));    // the banner
@@ -251,7 +253,7 @@ class LookTest : public QObject {
     void boxesAreReadOnlyAndNamedForScreenReaders() {
         QFETCH(QString, name);
         QFETCH(QString, accessible);
-        frmMain main;
+        MainWindow main;
         auto* box = qobject_cast<QLineEdit*>(support::control(main, name));
         QVERIFY(box->isReadOnly());
         QVERIFY(box->alignment().testFlag(Qt::AlignRight));
@@ -261,7 +263,7 @@ class LookTest : public QObject {
 
     // The player can put the caret in a read-only box: it shows while the box has the focus.
     void aFocusedBoxShowsItsCaret() {
-        frmMain main;
+        MainWindow main;
         QVERIFY(support::showActive(main));
         auto* box = qobject_cast<QLineEdit*>(support::control(main, "txtDeist"));
         QVERIFY(box->text().isEmpty());
@@ -279,7 +281,7 @@ class LookTest : public QObject {
     }
 
     void storyViewWrapsAndScrollsVerticallyOnly() {
-        frmMain main;
+        MainWindow main;
         auto* story = qobject_cast<QPlainTextEdit*>(support::control(main, "txtQuest"));
         QVERIFY(story->isReadOnly());
         QCOMPARE(story->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -290,7 +292,7 @@ class LookTest : public QObject {
     }
 
     void threeObjectButtonsAreNeverShown() {
-        frmMain main;
+        MainWindow main;
         QVERIFY(support::showActive(main));
         for (QPushButton* button : main.findChildren<QPushButton*>()) {
             const bool hidden =
@@ -300,9 +302,9 @@ class LookTest : public QObject {
     }
 
     void everyCaptionFitsItsControl() {
-        frmMain main;
-        frmAbout about;
-        frmHelp help;
+        MainWindow main;
+        AboutDialog about;
+        HelpDialog help;
         for (QWidget* window : std::initializer_list<QWidget*>{&main, &about, &help}) {
             for (QPushButton* button : window->findChildren<QPushButton*>()) {
                 const QSize need = button->fontMetrics().size(Qt::TextSingleLine, button->text());
@@ -323,7 +325,7 @@ class LookTest : public QObject {
     }
 
     void everyValueFitsItsBox() {
-        frmMain main;
+        MainWindow main;
         for (const auto& [name, values] : boxValues) {
             auto* box = qobject_cast<QLineEdit*>(support::control(main, name));
             const QRect room = textRoom(*box);
@@ -338,7 +340,7 @@ class LookTest : public QObject {
     // The thirteen lines of help, each on one line, all in view and clear of
     // the OK button; the wheel has nothing to scroll.
     void helpTextFitsAndLeavesOkFree() {
-        frmHelp help;
+        HelpDialog help;
         help.show(); // lays out the text box's viewport
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         auto* box = qobject_cast<QPlainTextEdit*>(support::control(help, "Text1"));
@@ -366,7 +368,7 @@ class LookTest : public QObject {
     // On a screen of whole scale factor the picture is its own pixels, each
     // drawn as a square of them; at a scale like 1.5 it is smoothed, as Qt does.
     void thePictureKeepsItsPixels() {
-        frmAbout about;
+        AboutDialog about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QWidget* picture = support::control(about, "Image1");
@@ -415,7 +417,7 @@ class LookTest : public QObject {
     }
 
     void blurbLeavesOkFree() {
-        frmAbout about;
+        AboutDialog about;
         auto* blurb = qobject_cast<QLabel*>(support::control(about, "Label2_2"));
         QVERIFY(!blurb->text().isEmpty());
         const QRect ok = support::control(about, "Command1")->geometry();

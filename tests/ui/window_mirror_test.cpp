@@ -3,8 +3,8 @@
 
 #include "support.hpp"
 
-#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
+#include "ui/main_window.hpp"
 
 #include "game/buttons.hpp"
 
@@ -26,7 +26,7 @@ QStringList buttonsBesidesRestart() {
     QStringList names;
     for (int i = 0; i < game::buttonCount; ++i) {
         const auto b = static_cast<game::Button>(i);
-        if (b != game::Button::CmdNew)
+        if (b != game::Button::Restart)
             names << look::qs(game::buttonName(b));
     }
     return names;
@@ -65,7 +65,7 @@ QList<QJsonObject> replay(const QStringList& presses) {
     return lines;
 }
 
-void checkFlags(frmMain& window, const QJsonArray& flags, const QStringList& names) {
+void checkFlags(MainWindow& window, const QJsonArray& flags, const QStringList& names) {
     QCOMPARE(flags.size(), names.size());
     for (qsizetype i = 0; i < names.size(); ++i)
         QVERIFY2(support::button(window, names[i])->isEnabled() == flags[i].toBool(),
@@ -74,7 +74,7 @@ void checkFlags(frmMain& window, const QJsonArray& flags, const QStringList& nam
 
 class Mirror {
   public:
-    explicit Mirror(frmMain& window) : window_(window) {}
+    explicit Mirror(MainWindow& window) : window_(window) {}
 
     void check(const QJsonObject& line) {
         if (line.contains("storyLog"))
@@ -100,7 +100,7 @@ class Mirror {
     }
 
   private:
-    frmMain& window_;
+    MainWindow& window_;
     QString story_;
 };
 
@@ -128,7 +128,7 @@ class MirrorTest : public QObject {
         const QList<QJsonObject> lines = replay(presses);
         QCOMPARE(lines.size(), presses.size() + 1);
 
-        frmMain window;
+        MainWindow window;
         QVERIFY(support::showActive(window));
         Mirror mirror(window);
         mirror.check(lines.front());

@@ -4,8 +4,8 @@
 #include "support.hpp"
 #include "window_fixture.hpp"
 
-#include "ui/frm_main.hpp"
 #include "ui/look.hpp"
+#include "ui/main_window.hpp"
 
 #include "game/texts.hpp"
 
@@ -28,7 +28,7 @@ const QStringList objectButtons{"cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cm
 const QStringList directionButtons{"cmdN", "cmdS", "cmdE", "cmdW"};
 const QStringList alwaysEnabled{"cmdEnter", "Command1", "cmdNew", "cmdHelp", "cmdAutor", "cmdEnd"};
 
-QStringList enabledButtons(frmMain& window) {
+QStringList enabledButtons(MainWindow& window) {
     QStringList names;
     for (QPushButton* b : window.findChildren<QPushButton*>())
         if (b->isEnabled() && b->isVisible())
@@ -44,14 +44,14 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-Seen seen(frmMain& window) {
+Seen seen(MainWindow& window) {
     return {boxText(window, "txtHod"),  boxText(window, "txtRoom"),
             boxText(window, "txtBuh"),  boxText(window, "txtDeist"),
             boxText(window, "txtPred"), storyView(window)->toPlainText(),
             enabledButtons(window)};
 }
 
-void checkStoryAtEndWithFocus(frmMain& window) {
+void checkStoryAtEndWithFocus(MainWindow& window) {
     QPlainTextEdit* view = storyView(window);
     QCOMPARE(view->toPlainText(), support::shown(window.state().storyLog));
     QCOMPARE(QApplication::focusWidget(), view);
@@ -68,7 +68,7 @@ QString noteOnScreen() {
     return {};
 }
 
-QStringList focusRound(frmMain& window) {
+QStringList focusRound(MainWindow& window) {
     QStringList order;
     storyView(window)->setFocus();
     for (int i = 0; i < 40; ++i) {
@@ -88,7 +88,7 @@ class PlayTest : public support::WindowTest {
   private slots:
 
     void startShowsTheOpeningWithTheCaretAtItsEnd() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QCOMPARE(boxText(w, "txtHod"), "0");
         QCOMPARE(boxText(w, "txtRoom"), "машинная");
         QCOMPARE(boxText(w, "txtBuh"), "трезвый");
@@ -102,7 +102,7 @@ class PlayTest : public support::WindowTest {
     }
 
     void choosingWritesTheWordAndNothingElse() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         const game::GameState before = w.state();
         click(w, "cmd1");
         click(w, "cmd7");
@@ -121,7 +121,7 @@ class PlayTest : public support::WindowTest {
     }
 
     void disabledAndHiddenButtonsCannotBePressed() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         const Seen before = seen(w);
         for (const char* name : {"cmdN", "cmdE", "cmdW", "cmdA2", "cmdA8"})
             click(w, name); // disabled in the machine room
@@ -147,7 +147,7 @@ class PlayTest : public support::WindowTest {
     }
 
     void spaceAndEnterPressTheFocusedButton() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         button(w, "cmd3")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(boxText(w, "txtDeist"), "исследовать");
@@ -167,7 +167,7 @@ class PlayTest : public support::WindowTest {
     }
 
     void caretGoesToTheEndWhenTheStoryGainsFocus() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         click(w, "cmd1");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -180,8 +180,36 @@ class PlayTest : public support::WindowTest {
         QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
     }
 
+    // A counted press shows the new count, then takes the focus to the story
+    // while it still holds what the player has read, and only then adds to it.
+    void aCountedPressFocusesTheStoryBeforeItGrows() {
+        MainWindow& w = *window_;
+        QPlainTextEdit* view = storyView(w);
+        const int storyBefore = view->document()->characterCount();
+        struct AtFocus : QObject {
+            int story = -1;
+            QString moves;
+            QWidget* window = nullptr;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::FocusIn) {
+                    story = static_cast<QPlainTextEdit*>(watched)->document()->characterCount();
+                    moves = boxText(*window, "txtHod");
+                }
+                return false;
+            }
+        } atFocus;
+        atFocus.window = &w;
+        view->installEventFilter(&atFocus);
+        click(w, "cmdS");
+        view->removeEventFilter(&atFocus);
+        QCOMPARE(atFocus.story, storyBefore);
+        QCOMPARE(atFocus.moves, "1");
+        QVERIFY(view->document()->characterCount() > storyBefore);
+        QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+    }
+
     void theShortestWinByClicks() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         for (const QString& name : support::shortestWin) {
             click(w, name);
             if (directionButtons.contains(name) || name == "cmdEnter")
@@ -197,7 +225,7 @@ class PlayTest : public support::WindowTest {
     }
 
     void theScrewdriverThrownAwayLoses() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         support::clickAll(w, support::screwdriverThrown);
         QCOMPARE(boxText(w, "txtRoom"), "отделение милиции");
         QVERIFY(storyView(w)->toPlainText().endsWith("!ГЕЙМ ОВЕР, ЧУВАК!"));
@@ -212,7 +240,7 @@ class PlayTest : public support::WindowTest {
     }
 
     void restartStartsAgainWithoutMovingTheFocus() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         support::clickAll(w, {"cmdS", "cmdW", "cmd5", "cmdA2", "cmdEnter", "cmdA3", "cmdEnter"});
         QCOMPARE(boxText(w, "txtBuh"), "бухой");
         click(w, "cmdNew");
@@ -226,7 +254,7 @@ class PlayTest : public support::WindowTest {
     }
 
     void aPressAtTheMoveLimitChangesNothingButTellsThePlayer() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         click(w, "cmdS");
         game::GameState tired = w.state();
         tired.moveCount = game::maxMoveCount;
@@ -255,7 +283,7 @@ class PlayTest : public support::WindowTest {
     // The note at the move limit stays its full time, wherever the pointer
     // goes, and goes away at the next press.
     void theMoveLimitNoteStaysUntilTheNextPress() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         game::GameState tired = w.state();
         tired.moveCount = game::maxMoveCount;
         w.showGame(tired);

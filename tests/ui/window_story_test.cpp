@@ -4,7 +4,7 @@
 #include "support.hpp"
 #include "window_fixture.hpp"
 
-#include "ui/frm_main.hpp"
+#include "ui/main_window.hpp"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -19,12 +19,12 @@ using support::storyView;
 
 namespace {
 
-QScrollBar* scrollBar(frmMain& window) {
+QScrollBar* scrollBar(MainWindow& window) {
     return storyView(window)->verticalScrollBar();
 }
 
 // Walks to and fro until the story is many screens long.
-void lengthenStory(frmMain& window, int walks = 15) {
+void lengthenStory(MainWindow& window, int walks = 15) {
     for (int i = 0; i < walks; ++i)
         support::clickAll(window, {"cmdS", "cmdN"});
 }
@@ -71,7 +71,7 @@ class StoryTest : public support::WindowTest {
     // Scrolling back with the scroll bar while a button holds the focus, then
     // a click in the text to start reading there.
     void aClickOnTheScrollBarOnlyScrolls() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         QScrollBar* bar = scrollBar(w);
         QVERIFY(bar->maximum() > 2 * bar->pageStep());
@@ -93,7 +93,7 @@ class StoryTest : public support::WindowTest {
     // A click in the text of a view without the focus is the player's move to
     // it: the caret goes to the end.
     void aClickInAnUnfocusedViewPutsTheCaretAtTheEnd() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         click(w, "cmd1");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inText(view, 20));
@@ -104,7 +104,7 @@ class StoryTest : public support::WindowTest {
 
     // Another window comes to the front and goes again: the reader's place stays.
     void switchingWindowsKeepsTheSelectionAndTheScroll() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         QScrollBar* bar = scrollBar(w);
         QCOMPARE(QApplication::focusWidget(), view); // after the last move
@@ -128,7 +128,7 @@ class StoryTest : public support::WindowTest {
 
     // The view's own report of the window's return, as X delivers it.
     void theWindowsReturnMovesNothing() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
@@ -143,7 +143,7 @@ class StoryTest : public support::WindowTest {
 
     // A drag that begins in a view without the focus selects from where it began.
     void aDragFromAnUnfocusedViewSelectsFromItsStart() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         click(w, "cmd1");
         const QPoint from = inText(view, 30), to = inText(view, 90);
@@ -160,7 +160,7 @@ class StoryTest : public support::WindowTest {
 
     // Tab and Shift+Tab into the view, and a press of a move, put the caret at the end.
     void theCaretGoesToTheEndWhenThePlayerMovesToTheView() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Tab);
@@ -180,7 +180,7 @@ class StoryTest : public support::WindowTest {
 
     // Three clicks on a paragraph select that paragraph and no other.
     void aTripleClickSelectsOneParagraph() {
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         QPlainTextEdit* view = storyView(w);
         const QStringList paragraphs = support::shown(w.state().storyLog).split('\n');
         for (const int fromTop : {30, 120, 200}) {
@@ -204,7 +204,7 @@ class StoryTest : public support::WindowTest {
     }
     void theScrollBarStaysPutWhileThePlayerScrolls() {
         QFETCH(bool, shownWhole);
-        frmMain& w = *window_;
+        MainWindow& w = *window_;
         lengthenStory(w, 25);
         if (shownWhole)
             w.showGame(w.state());

@@ -3,7 +3,7 @@
 
 #include "support.hpp"
 
-#include "ui/frm_main.hpp"
+#include "ui/main_window.hpp"
 #include "ui/qt_russian.hpp"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ QString shownEntry(QString text) {
 }
 
 // Right-clicks the story view, as a player does, and reads the menu that opens.
-QStringList storyMenuEntries(frmMain& window) {
+QStringList storyMenuEntries(MainWindow& window) {
     auto* story = qobject_cast<QPlainTextEdit*>(support::control(window, "txtQuest"));
     if (!story)
         return {};
@@ -55,7 +55,7 @@ class TranslationTest : public QObject {
     }
 
     void theStoryViewsMenuIsRussian() {
-        frmMain window;
+        MainWindow window;
         QVERIFY(support::showActive(window));
         const QStringList entries = storyMenuEntries(window);
         QVERIFY2(entries.contains(QStringLiteral("Копировать")), qPrintable(entries.join(", ")));

@@ -13,47 +13,47 @@ namespace text = game::text;
 
 constexpr Choice pressing(Group group, Button button, std::string_view key,
                           std::string_view latinKey = {}) {
-    return {group, Command::Press, button, key, latinKey, {}};
+    return {group, ChoiceKind::Press, button, key, latinKey, {}};
 }
 
 // The words come from the game's button table (see allChoices); the keys are
 // the terminal's own. The three objects the window never shows have no key.
 // clang-format off
 constexpr std::array<Choice, 27> keyTable{{
-    pressing(Group::Actions,    Button::Cmd1,     "1"),
-    pressing(Group::Actions,    Button::Cmd2,     "2"),
-    pressing(Group::Actions,    Button::Cmd3,     "3"),
-    pressing(Group::Actions,    Button::Cmd4,     "4"),
-    pressing(Group::Actions,    Button::Cmd5,     "5"),
-    pressing(Group::Actions,    Button::Cmd6,     "6"),
-    pressing(Group::Actions,    Button::Cmd7,     "7"),
-    pressing(Group::Actions,    Button::Cmd8,     "8"),
-    pressing(Group::Objects,    Button::CmdA1,    ""),
-    pressing(Group::Objects,    Button::CmdA2,    "х"),
-    pressing(Group::Objects,    Button::CmdA3,    "п"),
-    pressing(Group::Objects,    Button::CmdA4,    "р"),
-    pressing(Group::Objects,    Button::CmdA5,    "ш"),
-    pressing(Group::Objects,    Button::CmdA6,    "к"),
-    pressing(Group::Objects,    Button::CmdA7,    "м"),
-    pressing(Group::Objects,    Button::CmdA8,    "о"),
-    pressing(Group::Objects,    Button::CmdA9,    ""),
-    pressing(Group::Objects,    Button::CmdA10,   ""),
-    pressing(Group::Directions, Button::CmdN,     "с", "n"),
-    pressing(Group::Directions, Button::CmdS,     "ю", "s"),
-    pressing(Group::Directions, Button::CmdE,     "в", "e"),
-    pressing(Group::Directions, Button::CmdW,     "з", "w"),
-    pressing(Group::Menu,       Button::CmdEnter, "0"),
-    pressing(Group::Menu,       Button::Command1, "-"),
-    pressing(Group::Menu,       Button::CmdNew,   "!"),
-    {Group::Menu, Command::Help, Button::CmdEnter, "?", {}, text::help},
-    {Group::Menu, Command::Exit, Button::CmdEnter, "q", "й", text::exit},
+    pressing(Group::Actions,    Button::Take,     "1"),
+    pressing(Group::Actions,    Button::ThrowAway,     "2"),
+    pressing(Group::Actions,    Button::Examine,     "3"),
+    pressing(Group::Actions,    Button::SwitchOn,     "4"),
+    pressing(Group::Actions,    Button::Open,     "5"),
+    pressing(Group::Actions,    Button::Send,     "6"),
+    pressing(Group::Actions,    Button::Break,     "7"),
+    pressing(Group::Actions,    Button::Repair,     "8"),
+    pressing(Group::Objects,    Button::Socket,    ""),
+    pressing(Group::Objects,    Button::Fridge,    "х"),
+    pressing(Group::Objects,    Button::Beer,    "п"),
+    pressing(Group::Objects,    Button::Rope,    "р"),
+    pressing(Group::Objects,    Button::Wardrobe,    "ш"),
+    pressing(Group::Objects,    Button::Computer,    "к"),
+    pressing(Group::Objects,    Button::Recorder,    "м"),
+    pressing(Group::Objects,    Button::Screwdriver,    "о"),
+    pressing(Group::Objects,    Button::Neighbour,    ""),
+    pressing(Group::Objects,    Button::Telephone,   ""),
+    pressing(Group::Directions, Button::North,     "с", "n"),
+    pressing(Group::Directions, Button::South,     "ю", "s"),
+    pressing(Group::Directions, Button::East,     "в", "e"),
+    pressing(Group::Directions, Button::West,     "з", "w"),
+    pressing(Group::Menu,       Button::Enter, "0"),
+    pressing(Group::Menu,       Button::Clear, "-"),
+    pressing(Group::Menu,       Button::Restart,   "!"),
+    {Group::Menu, ChoiceKind::Help, Button::Enter, "?", {}, text::help},
+    {Group::Menu, ChoiceKind::Exit, Button::Enter, "q", "й", text::exit},
 }};
 // clang-format on
 
 const std::array<Choice, keyTable.size()> choiceTable = [] {
     auto table = keyTable;
     for (Choice& choice : table)
-        if (choice.command == Command::Press)
+        if (choice.kind == ChoiceKind::Press)
             choice.word = game::buttonCaption(choice.button);
     return table;
 }();
@@ -97,12 +97,12 @@ bool names(const Choice& choice, const std::string& typed) {
     auto same = [&](std::string_view candidate) {
         return !candidate.empty() && folded(candidate) == typed;
     };
-    bool byButtonName = choice.command == Command::Press && same(game::buttonName(choice.button));
+    bool byButtonName = choice.kind == ChoiceKind::Press && same(game::buttonName(choice.button));
     return same(choice.key) || same(choice.latinKey) || same(choice.word) || byButtonName;
 }
 
 bool isPossible(const game::GameState& state, const Choice& choice) {
-    return choice.command != Command::Press || game::isPressable(state, choice.button);
+    return choice.kind != ChoiceKind::Press || game::isPressable(state, choice.button);
 }
 
 } // namespace
@@ -139,10 +139,12 @@ std::string keyList(const std::vector<const Choice*>& choices) {
             out += ", ";
         out += key;
     };
-    if (actions == 8)
-        add("1-8"); // all of them, as long as a game is being played
+    // All eight actions are on offer as long as a game is being played.
+    const bool allActions = actions == 8;
+    if (allActions)
+        add("1-8");
     for (const Choice* choice : choices)
-        if (choice->group != Group::Actions || actions != 8)
+        if (choice->group != Group::Actions || !allActions)
             add(choice->key);
     return out;
 }

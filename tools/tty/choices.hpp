@@ -16,11 +16,11 @@ enum class Group { Actions, Objects, Directions, Menu };
 
 // A choice either presses a button of the game or is one of the two menu
 // entries that never touch it.
-enum class Command { Press, Help, Exit };
+enum class ChoiceKind { Press, Help, Exit };
 
 struct Choice {
     Group group;
-    Command command;
+    ChoiceKind kind;
     game::Button button; // for Press only
     std::string_view key;
     std::string_view latinKey; // empty when the key is the same on both layouts

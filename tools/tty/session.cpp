@@ -3,6 +3,7 @@
 #include "choices.hpp"
 #include "game/buttons.hpp"
 #include "game/fill.hpp"
+#include "game/telling.hpp"
 #include "game/texts.hpp"
 #include "wrap.hpp"
 
@@ -120,22 +121,28 @@ Reply Session::answer(std::string_view line) {
     case Verdict::Chosen:
         break;
     }
-    if (reading.choice->command == Command::Exit)
+    if (reading.choice->kind == ChoiceKind::Exit)
         return {{std::string(text::ttyGoodbye)}, true};
-    if (reading.choice->command == Command::Help)
+    if (reading.choice->kind == ChoiceKind::Help)
         return {helpLines()};
 
     Reply reply;
-    std::size_t before = state_.storyLog.size();
-    game::PressResult result = game::press(state_, reading.choice->button);
-    if (result == game::PressResult::Overflow) {
+    const game::PressResult result = game::press(state_, reading.choice->button);
+    switch (result.outcome) {
+    case game::Outcome::OutOfMoves:
         reply.lines = {"", std::string(text::outOfMoves)};
-    } else if (reading.choice->button == game::Button::CmdNew) {
+        break;
+    case game::Outcome::Restarted:
         reply.lines = {"", std::string(text::ttyRestarted)};
-        addParagraphs(reply.lines, game::paragraphsOf(state_.storyLog));
-    } else {
-        addParagraphs(reply.lines, game::paragraphsSince(state_.storyLog, before));
+        break;
+    case game::Outcome::Ignored:
+    case game::Outcome::ChoseAction:
+    case game::Outcome::ChoseObject:
+    case game::Outcome::Cleared:
+    case game::Outcome::StoryGrew:
+        break;
     }
+    addParagraphs(reply.lines, game::newParagraphs(state_, result));
     addStatus(reply.lines, state_);
     return reply;
 }

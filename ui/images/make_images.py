@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the game's pictures: the window icon, the dialogs' picture and the menu icons.
 
-Run it from anywhere; it writes next to itself, or into the folder given as its one
-argument. It uses only the standard library and writes the same bytes on every run:
+Run it from anywhere with the game's application id, the build's BRINDLECOVE_APP_ID (the
+menu icons are named after it): make_images.py APP_ID [FOLDER]. It writes next to itself, or
+into FOLDER. It uses only the standard library and writes the same bytes on every run:
 
   brindlecove.ico           16x16 in 16 colours and 32x32 in true colour, for the windows
   picture.bmp               53x77 true colour, the balcony at dawn for the About and Help dialogs
@@ -19,7 +20,6 @@ import struct
 import sys
 import zlib
 
-APP_ID = "org.example.Brindlecove"
 PNG_SIZES = (16, 32, 48, 64, 128, 256)
 
 # Colours of the tape recorder.
@@ -340,7 +340,10 @@ def write(folder, name, data):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    if len(sys.argv) not in (2, 3):
+        sys.exit("usage: make_images.py APP_ID [FOLDER]")
+    app_id = sys.argv[1]
+    folder = sys.argv[2] if len(sys.argv) > 2 else os.path.dirname(os.path.abspath(__file__))
     icons = {size: recorder_pixels(size) for size in PNG_SIZES}
     tile = rasterise(DAWN_TILE + RECORDER, 32, 32, 2)
     write(folder, "brindlecove.ico", ico([(16, 16, 4, icon_image_4bit(icons[16])),
@@ -348,7 +351,7 @@ def main():
     write(folder, "picture.bmp", bmp(rasterise(picture_shapes(), 53, 77, 1)))
     write(folder, "brindlecove.svg", svg(RECORDER))
     for size, rows in icons.items():
-        write(folder, "hicolor/%dx%d/apps/%s.png" % (size, size, APP_ID), png(rows))
+        write(folder, "hicolor/%dx%d/apps/%s.png" % (size, size, app_id), png(rows))
 
 
 if __name__ == "__main__":

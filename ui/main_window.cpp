@@ -1,15 +1,16 @@
-#include "frm_main.hpp"
+#include "main_window.hpp"
 
+#include "about_dialog.hpp"
 #include "accessible_roles.hpp"
 #include "announcer.hpp"
 #include "focus_keeper.hpp"
-#include "frm_about.hpp"
-#include "frm_help.hpp"
+#include "help_dialog.hpp"
 #include "look.hpp"
 #include "move_limit_note.hpp"
 #include "read_only_box.hpp"
 #include "story_box.hpp"
 
+#include "game/telling.hpp"
 #include "game/texts.hpp"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ const char* const tabOrder[] = {
 // clang-format on
 
 struct BoxRow {
-    QLineEdit* frmMain::*box;
+    QLineEdit* MainWindow::*box;
     const char* name;
     std::string_view accessibleName;
 };
@@ -81,16 +82,16 @@ struct BoxRow {
 struct MenuRow {
     const char* name;
     std::string_view caption;
-    void (*onClick)(frmMain&);
+    void (*onClick)(MainWindow&);
 };
 
-struct LabelRow {
+struct CaptionRow {
     const char* name;
     std::string_view caption;
     const char* buddy; // the box it names to a screen reader, if any
 };
 
-const std::array<LabelRow, 4> captionLabels{{
+const std::array<CaptionRow, 4> captionLabels{{
     {"Label2", text::movesCaption, "txtHod"},
     {"Label3", text::objectsCaption, nullptr},
     {"Label4", text::roomCaption, "txtRoom"},
@@ -138,40 +139,40 @@ Button gameButton(int index) {
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
     a11y::installRoles();
     look::makeFixedWindow(*this, clientSize, text::windowTitle);
     buildControls();
     game::startGame(state_);
     showControls();
-    txtQuest_->showWhole(state_.storyLog);
-    txtQuest_->setFocus(Qt::OtherFocusReason);
+    story_->showWhole(state_.storyLog);
+    story_->setFocus(Qt::OtherFocusReason);
 }
 
-frmMain::~frmMain() {
+MainWindow::~MainWindow() {
     delete about_.data();
     delete help_.data();
 }
 
-void frmMain::showGame(game::GameState state) {
+void MainWindow::showGame(game::GameState state) {
     state_ = std::move(state);
     showControls();
-    txtQuest_->showWhole(state_.storyLog);
+    story_->showWhole(state_.storyLog);
 }
 
-void frmMain::focusStory() {
-    txtQuest_->setFocus(Qt::OtherFocusReason);
+void MainWindow::focusStory() {
+    story_->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::buildControls() {
+void MainWindow::buildControls() {
     auto* shape = new QWidget(this);
     place(shape, "Shape1");
     look::fillBackground(*shape, look::panelGrey);
 
-    txtQuest_ = new StoryBox(this);
-    place(txtQuest_, "txtQuest");
-    txtQuest_->setAccessibleName(qs(text::storyName));
+    story_ = new StoryBox(this);
+    place(story_, "txtQuest");
+    story_->setAccessibleName(qs(text::storyName));
 
     buildBoxes();
     buildButtons();
@@ -179,22 +180,22 @@ void frmMain::buildControls() {
     setTabOrder();
     focusKeeper_ = new FocusKeeper(*this);
     announcer_ = new Announcer(this);
-    moveLimitNote_ = new MoveLimitNote(txtHod_);
+    moveLimitNote_ = new MoveLimitNote(movesBox_);
 }
 
-void frmMain::buildBoxes() {
+void MainWindow::buildBoxes() {
     const std::array<BoxRow, 5> boxes{{
-        {&frmMain::txtDeist_, "txtDeist", text::actionName},
-        {&frmMain::txtPred_, "txtPred", text::objectName},
-        {&frmMain::txtHod_, "txtHod", text::movesCaption},
-        {&frmMain::txtRoom_, "txtRoom", text::roomCaption},
-        {&frmMain::txtBuh_, "txtBuh", text::stateCaption},
+        {&MainWindow::actionBox_, "txtDeist", text::actionName},
+        {&MainWindow::objectBox_, "txtPred", text::objectName},
+        {&MainWindow::movesBox_, "txtHod", text::movesCaption},
+        {&MainWindow::roomBox_, "txtRoom", text::roomCaption},
+        {&MainWindow::stateBox_, "txtBuh", text::stateCaption},
     }};
     for (const BoxRow& row : boxes)
         this->*row.box = makeBox(this, row);
 }
 
-void frmMain::buildButtons() {
+void MainWindow::buildButtons() {
     for (int i = 0; i < game::buttonCount; ++i) {
         const Button id = gameButton(i);
         QPushButton* button = makeButton(this, game::buttonName(id), game::buttonCaption(id));
@@ -203,9 +204,9 @@ void frmMain::buildButtons() {
         buttons_.at(static_cast<std::size_t>(i)) = button;
     }
     const std::array<MenuRow, 3> menu{{
-        {"cmdHelp", text::help, [](frmMain& w) { w.showHelp(); }},
-        {"cmdAutor", text::author, [](frmMain& w) { w.showAbout(); }},
-        {"cmdEnd", text::exit, [](frmMain&) { endProgram(); }},
+        {"cmdHelp", text::help, [](MainWindow& w) { w.showHelp(); }},
+        {"cmdAutor", text::author, [](MainWindow& w) { w.showAbout(); }},
+        {"cmdEnd", text::exit, [](MainWindow&) { endProgram(); }},
     }};
     for (const MenuRow& row : menu) {
         QPushButton* button = makeButton(this, row.name, row.caption);
@@ -216,7 +217,7 @@ void frmMain::buildButtons() {
     }
 }
 
-void frmMain::buildLabels() {
+void MainWindow::buildLabels() {
     auto* heading = look::addLabel(this, "Label1", placeOf("Label1"), text::menuHeading,
                                    Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque,
                                    palette().color(QPalette::Button));
@@ -224,7 +225,7 @@ void frmMain::buildLabels() {
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
     heading->setPalette(palette);
 
-    for (const LabelRow& row : captionLabels) {
+    for (const CaptionRow& row : captionLabels) {
         auto* label = look::addLabel(this, row.name, placeOf(row.name), row.caption,
                                      Qt::AlignLeft | Qt::AlignTop, look::Fill::Transparent);
         QPalette red = label->palette();
@@ -235,7 +236,7 @@ void frmMain::buildLabels() {
     }
 }
 
-void frmMain::setTabOrder() {
+void MainWindow::setTabOrder() {
     QWidget* previous = nullptr;
     for (const char* name : tabOrder) {
         auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
@@ -245,60 +246,79 @@ void frmMain::setTabOrder() {
     }
 }
 
-void frmMain::press(Button button) {
+void MainWindow::press(Button button) {
     moveLimitNote_->dismiss();
-    const std::size_t storyBefore = state_.storyLog.size();
-    const game::PressResult result = game::press(state_, button, this);
-    if (result == game::PressResult::Overflow) {
+    const game::PressResult result = game::press(state_, button);
+    switch (result.outcome) {
+    case game::Outcome::Ignored:
+        break;
+    case game::Outcome::OutOfMoves:
         // Nothing changes at the counter's limit, the focus included, though
         // the click itself has already moved it to the button.
         focusKeeper_->undoClickOn(buttons_.at(static_cast<std::size_t>(button)));
         tellOutOfMoves();
-    } else if (result == game::PressResult::Done) {
+        break;
+    case game::Outcome::ChoseAction:
+    case game::Outcome::ChoseObject:
+    case game::Outcome::Cleared:
         showControls();
-        if (button == Button::CmdNew)
-            txtQuest_->showWhole(state_.storyLog);
-        else
-            txtQuest_->showGrown(state_.storyLog, storyBefore);
+        break;
+    case game::Outcome::StoryGrew:
+        // A counted press shows its count, then takes the focus to the story
+        // while it still holds the text read so far, so that its caret stands
+        // at the end of that text; the rest follows.
+        showMoves();
+        focusStory();
+        showControls();
+        story_->showGrown(state_.storyLog, result.storyBefore);
+        break;
+    case game::Outcome::Restarted:
+        showControls();
+        story_->showWhole(state_.storyLog);
+        break;
     }
-    announcer_->announce(qs(pressAnnouncement(button, result, state_, storyBefore)));
+    announcer_->announce(qs(game::announcement(state_, result)));
     focusKeeper_->forgetClick();
 }
 
-void frmMain::showControls() {
-    a11y::setTextIfChanged(*txtHod_, QString::number(state_.moveCount));
-    a11y::setTextIfChanged(*txtDeist_, qs(state_.selectedAction));
-    a11y::setTextIfChanged(*txtPred_, qs(state_.selectedObject));
-    a11y::setTextIfChanged(*txtRoom_, qs(state_.roomLabel));
-    a11y::setTextIfChanged(*txtBuh_, qs(state_.stateLabel));
+void MainWindow::showMoves() {
+    a11y::setTextIfChanged(*movesBox_, QString::number(state_.moveCount));
+}
+
+void MainWindow::showControls() {
+    showMoves();
+    a11y::setTextIfChanged(*actionBox_, qs(state_.selectedAction));
+    a11y::setTextIfChanged(*objectBox_, qs(state_.selectedObject));
+    a11y::setTextIfChanged(*roomBox_, qs(state_.roomLabel));
+    a11y::setTextIfChanged(*stateBox_, qs(state_.stateLabel));
     for (int i = 0; i < game::buttonCount; ++i)
         buttons_.at(static_cast<std::size_t>(i))
             ->setEnabled(game::isEnabled(state_, gameButton(i)));
 }
 
 // The counter can go no further: nothing changes, but the player must learn why.
-void frmMain::tellOutOfMoves() {
+void MainWindow::tellOutOfMoves() {
     QApplication::beep();
     moveLimitNote_->showBesideAnchor();
 }
 
-void frmMain::showAbout() {
+void MainWindow::showAbout() {
     if (about_.isNull())
-        about_ = new frmAbout;
+        about_ = new AboutDialog;
     about_->show();
     about_->raise();
     about_->activateWindow();
 }
 
-void frmMain::showHelp() {
+void MainWindow::showHelp() {
     if (help_.isNull())
-        help_ = new frmHelp;
+        help_ = new HelpDialog;
     help_->show();
     help_->raise();
     help_->activateWindow();
 }
 
-void frmMain::endProgram() {
+void MainWindow::endProgram() {
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

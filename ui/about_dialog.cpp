@@ -1,4 +1,4 @@
-#include "frm_about.hpp"
+#include "about_dialog.hpp"
 
 #include "dialog_parts.hpp"
 #include "look.hpp"
@@ -10,7 +10,7 @@
 
 namespace text = game::text;
 
-frmAbout::frmAbout() {
+AboutDialog::AboutDialog() {
     setObjectName(QStringLiteral("frmAbout"));
     dialog::setUp(*this, {260, 172}, text::aboutTitle);
     dialog::addBanner(this, 265);

@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-class frmAbout final : public QWidget {
+class AboutDialog final : public QWidget {
     Q_OBJECT
 
   public:
-    frmAbout();
+    AboutDialog();
 };

@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-class frmHelp final : public QWidget {
+class HelpDialog final : public QWidget {
     Q_OBJECT
 
   public:
-    frmHelp();
+    HelpDialog();
 };

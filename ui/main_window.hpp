@@ -15,22 +15,20 @@ class MoveLimitNote;
 class QLineEdit;
 class QPushButton;
 class StoryBox;
-class frmAbout;
-class frmHelp;
+class AboutDialog;
+class HelpDialog;
 
-class frmMain final : public QWidget, public game::StoryView {
+class MainWindow final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmMain(QWidget* parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     const game::GameState& state() const { return state_; }
 
     // Shows a game already under way in place of the current one.
     void showGame(game::GameState state);
-
-    void focusStory() override;
 
   private:
     void buildControls();
@@ -40,6 +38,8 @@ class frmMain final : public QWidget, public game::StoryView {
     void setTabOrder();
 
     void press(game::Button button);
+    void focusStory();
+    void showMoves();
     void showControls();
     void tellOutOfMoves();
     void showAbout();
@@ -48,15 +48,15 @@ class frmMain final : public QWidget, public game::StoryView {
 
     game::GameState state_;
     std::array<QPushButton*, game::buttonCount> buttons_{};
-    StoryBox* txtQuest_ = nullptr;
-    QLineEdit* txtDeist_ = nullptr;
-    QLineEdit* txtPred_ = nullptr;
-    QLineEdit* txtHod_ = nullptr;
-    QLineEdit* txtRoom_ = nullptr;
-    QLineEdit* txtBuh_ = nullptr;
+    StoryBox* story_ = nullptr;
+    QLineEdit* actionBox_ = nullptr;
+    QLineEdit* objectBox_ = nullptr;
+    QLineEdit* movesBox_ = nullptr;
+    QLineEdit* roomBox_ = nullptr;
+    QLineEdit* stateBox_ = nullptr;
     FocusKeeper* focusKeeper_ = nullptr;
     Announcer* announcer_ = nullptr;
     MoveLimitNote* moveLimitNote_ = nullptr;
-    QPointer<frmAbout> about_;
-    QPointer<frmHelp> help_;
+    QPointer<AboutDialog> about_;
+    QPointer<HelpDialog> help_;
 };

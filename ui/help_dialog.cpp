@@ -1,4 +1,4 @@
-#include "frm_help.hpp"
+#include "help_dialog.hpp"
 
 #include "dialog_parts.hpp"
 #include "look.hpp"
@@ -42,7 +42,7 @@ QPlainTextEdit* addHelpText(QWidget* panel) {
 
 } // namespace
 
-frmHelp::frmHelp() {
+HelpDialog::HelpDialog() {
     setObjectName(QStringLiteral("frmHelp"));
     dialog::setUp(*this, {397, 300}, text::helpTitle);
     dialog::addBanner(this, 401);

@@ -1,0 +1,61 @@
+#include "telling.hpp"
+
+#include "texts.hpp"
+
+namespace game {
+namespace {
+
+// Paragraphs one to a line, the way the story view shows them.
+std::string joinedLines(const std::vector<std::string_view>& paragraphs) {
+    std::string joined;
+    for (std::string_view paragraph : paragraphs) {
+        if (!joined.empty())
+            joined += '\n';
+        joined += paragraph;
+    }
+    return joined;
+}
+
+} // namespace
+
+std::vector<std::string_view> newParagraphs(const GameState& after, const PressResult& result) {
+    switch (result.outcome) {
+    case Outcome::StoryGrew:
+        return paragraphsSince(after.storyLog, result.storyBefore);
+    case Outcome::Restarted:
+        return paragraphsOf(after.storyLog);
+    case Outcome::Ignored:
+    case Outcome::ChoseAction:
+    case Outcome::ChoseObject:
+    case Outcome::Cleared:
+    case Outcome::OutOfMoves:
+        break;
+    }
+    return {};
+}
+
+std::string announcement(const GameState& after, const PressResult& result) {
+    switch (result.outcome) {
+    case Outcome::Ignored:
+        return {};
+    case Outcome::ChoseAction:
+        return std::string(text::saidAction) + after.selectedAction;
+    case Outcome::ChoseObject:
+        return std::string(text::saidObject) + after.selectedObject;
+    case Outcome::Cleared:
+        return std::string(text::saidChoiceEmpty);
+    case Outcome::OutOfMoves:
+        return std::string(text::outOfMoves);
+    case Outcome::Restarted:
+        return joinedLines(newParagraphs(after, result));
+    case Outcome::StoryGrew: {
+        std::vector<std::string_view> lines = newParagraphs(after, result);
+        if (result.endedGame)
+            lines.push_back(text::saidGameOver);
+        return joinedLines(lines);
+    }
+    }
+    return {};
+}
+
+} // namespace game
