@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -171,6 +172,45 @@ class StartTest : public QObject {
         Run run = runToEnd({}, env);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errors, filled(game::text::startDisplayFailed, {display}) + '\n');
+    }
+
+    // A window system Qt has no plugin for is named as such, with those it has,
+    // whether it comes from the environment or from the command line.
+    void unknownWindowSystem_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("environment") << QStringList{} << "bogus";
+        QTest::newRow("commandLine") << QStringList{"-platform", "nothing"} << "nothing";
+    }
+    void unknownWindowSystem() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QProcessEnvironment env = withoutDisplay();
+        SilentDisplay silent; // a display is set, so the window system is what fails
+        env.insert(QStringLiteral("DISPLAY"), silent.name());
+        if (arguments.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        Run run = runToEnd(arguments, env);
+        QCOMPARE(run.exitCode, 1);
+        const QString line = filled(game::text::startPlatformUnknown, {platform, "{}"});
+        const QString before = line.left(line.indexOf(QStringLiteral("{}")));
+        QVERIFY2(run.errors.startsWith(before) && run.errors.count('\n') == 1,
+                 qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(QStringLiteral("offscreen")), qPrintable(run.errors));
+    }
+
+    // Started with standard output closed, the program says so in the words of
+    // the failed write, not of whatever error came last.
+    void closedStandardOutput() {
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay());
+        program.setChildProcessModifier([] { close(STDOUT_FILENO); });
+        program.start(QStringLiteral(BRINDLECOVE_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(20'000));
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 QStringLiteral("brindlecove: cannot write to standard output: %1\n")
+                     .arg(QString::fromLocal8Bit(std::strerror(EBADF))));
     }
 
     // With only the wide face installed, the game says which package brings the
