@@ -54,17 +54,13 @@ void startGame(GameState& state) {
     state.objectFlags[Computer] = true;
 }
 
-// Everything but the drunk state: nothing in the game ever sobers the player up.
+// A new game in place of the old, but for the drunk state: nothing in the game
+// ever sobers the player up.
 void restartGame(GameState& state) {
-    state.storyLog = openingText();
-    placeIn(state, text::machineRoom);
-    state.objectFlags = {};
-    state.objectFlags[Computer] = true;
-    state.actionFlags.fill(true);
-    state.recorderOnBalcony = false;
-    state.moveCount = 0;
-    state.selectedAction.clear();
-    state.selectedObject.clear();
+    std::string drunkOrSober = std::move(state.stateLabel);
+    state = GameState{};
+    state.stateLabel = std::move(drunkOrSober);
+    startGame(state);
 }
 
 } // namespace game

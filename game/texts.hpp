@@ -299,21 +299,64 @@ inline constexpr std::string_view helpText =
 // The status line reuses the window's captions above; "{}" marks where the program puts a value.
 
 inline constexpr std::string_view ttySelected = "Выбрано:";
+// After «очистить».
+inline constexpr std::string_view ttyCleared = "Выбор пуст: ни действия, ни предмета.";
 inline constexpr std::string_view ttyActions = "Действия:";
 inline constexpr std::string_view ttyDirections = "Куда идти:";
 inline constexpr std::string_view ttyMenu = "Ещё:";
+inline constexpr std::string_view ttyReadBack = "Без хода:";
 inline constexpr std::string_view ttyPrompt = "Что дальше? ";
+// The terminal's own commands, which count no move.
+inline constexpr std::string_view ttyMenuWord = "меню";
+inline constexpr std::string_view ttyRepeatWord = "повтор";
+inline constexpr std::string_view ttyLookWord = "осмотреться";
+inline constexpr std::string_view ttyStatusWord = "статус";
+inline constexpr std::string_view ttyUndoWord = "назад";
+// What each of them does, for the help.
+inline constexpr std::string_view ttyMenuMeans = "всё, что можно сейчас";
+inline constexpr std::string_view ttyHelpMeans = "вот эта подсказка";
+inline constexpr std::string_view ttyExitMeans = "уйти (спросит)";
+inline constexpr std::string_view ttyRepeatMeans = "ещё раз последнее, что случилось";
+inline constexpr std::string_view ttyLookMeans = "комната, выходы и что под рукой";
+inline constexpr std::string_view ttyStatusMeans = "где ты, в каком ты виде и сколько ходов";
+inline constexpr std::string_view ttyUndoMeans = "забрать последний ход обратно";
+inline constexpr std::string_view ttyRestartMeans = "начать день сначала (спросит)";
+// After a move, and for «осмотреться»: the ways out, then the things the player can use here.
+inline constexpr std::string_view ttyWhere = "Выходы: {}. Под рукой: {}.";
+inline constexpr std::string_view ttyNone = "ничего";
+inline constexpr std::string_view ttyNoExit = "никуда";
 // A line the player typed that names a choice not on offer right now; then the keys that are.
 inline constexpr std::string_view ttyNotPossible = "«{}» - сейчас так не выйдет. Можно: {}.";
+// A line that names a thing that is not here; then the things that are.
+inline constexpr std::string_view ttyNotHere = "«{}» - такого тут нет. Под рукой: {}.";
 // A line that names nothing at all; then the keys on offer.
 inline constexpr std::string_view ttyNotUnderstood = "«{}» - это что вообще? Можно: {}.";
 // Printed before the opening text when the day starts over.
 inline constexpr std::string_view ttyRestarted = "Заново так заново.";
-// What the keys are, after the help text.
-inline constexpr std::string_view ttyKeys = "Клавиши: 1-8 - действия; первая буква предмета (у верёвки - р); с, ю, в, з или n, s, e, w - куда идти; 0 - ввод, «-» - очистить, «!» - заново, «?» - помощь, q - выход. Годится и слово целиком: «открыть», «север». Пустая строка - ещё раз показать, что можно.";
+// The questions before «заново» and «выход», the prompt that waits for the answer, and a no.
+inline constexpr std::string_view ttyAskRestart = "Точно начать день заново? Да или нет?";
+inline constexpr std::string_view ttyAskExit = "Правда уходишь? Да или нет?";
+inline constexpr std::string_view ttyYesOrNo = "(да/нет) ";
+inline constexpr std::string_view ttyNotAsked = "Ну и ладно, играем дальше.";
+// After the paragraphs that win or lose the game; then the words of what is left.
+inline constexpr std::string_view ttyGameOver = "Всё, игра окончена. Дальше только «{}», «{}», «{}» или «{}».";
+// After «назад»; then the ways out and the things at hand.
+inline constexpr std::string_view ttyUndone = "Ладно, этого не было.";
+inline constexpr std::string_view ttyNothingToUndo = "Назад некуда: ты ещё ничего не сделал.";
+// After the opening: how to begin, with the word of the help.
+inline constexpr std::string_view ttyFirstHint = "Пиши, что делать, одной строкой: «{} {}», «на {}». Пустая строка - что можно сейчас, «{}» - как тут всё устроено.";
+// The help: what the game is, how a line reads, then the keys and words group by group.
+inline constexpr std::string_view ttyHelpIntro = "Ты ходишь по квартире и что-нибудь делаешь с вещами. Одна строка - один приказ, ходом считаются переход и «ввод».";
+inline constexpr std::string_view ttyHelpOneLine = "Действие и предмет можно сразу, словом или клавишей: «{} {}», «{} {}», «{} {}», «{}{}». Глагол - хоть «{}», хоть «{}», предмет - хоть «{}», хоть «{}», «ё» можно писать как «е».";
+inline constexpr std::string_view ttyHelpMoves = "Идти - буквой, словом или «на {}», «иди на {}».";
+inline constexpr std::string_view ttyHelpStepByStep = "Можно и по шагам: выбрать действие, потом предмет, потом «{}».";
+inline constexpr std::string_view ttyHelpObjects = "Предметы (не все сразу под рукой):";
+inline constexpr std::string_view ttyHelpBlank = "Пустая строка - что можно прямо сейчас.";
 inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
+// On standard error when what the player types cannot be read; the system's reason follows.
+inline constexpr std::string_view ttyReadFailed = "brindlecove-tty: ввод не читается: ";
 
 // --- Said to a screen reader ---
 

@@ -17,16 +17,12 @@ mkdir -p "$build"
 
 scripts/deps.sh "$deps" "$build/apt.log"
 
-step() {
+. scripts/steps.sh
+step() { # WHAT LOG COMMAND...: each step's log holds that step alone
     local what=$1 log=$2
     shift 2
-    echo "build: $what (log: $log)" >&2
-    if ! "$@" >"$log" 2>&1; then
-        echo "build: failed while $what; the end of $log:" >&2
-        tail -n 40 "$log" >&2
-        echo "build: the whole log is $log" >&2
-        exit 1
-    fi
+    : >"$log"
+    logged_step "$log" build "$what (log: $log)" "$@"
 }
 
 step "configuring $build" "$build/configure.log" cmake -S . -B "$build" "$@"

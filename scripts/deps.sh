@@ -39,18 +39,8 @@ apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock
 mkdir -p "$(dirname "$log")"
 : >"$log"
 
-step() {
-    local what=$1
-    shift
-    echo "deps: $what" >&2
-    echo "=== $what: $*" >>"$log"
-    if ! "$@" >>"$log" 2>&1; then
-        echo "deps: failed while $what; the end of $log:" >&2
-        tail -n 25 "$log" >&2
-        echo "deps: the whole log is $log" >&2
-        exit 1
-    fi
-}
+. scripts/steps.sh
+step() { logged_step "$log" deps "$@"; }
 
 step "updating the package lists" "${apt[@]}" update
 # What apt will install: the packages named and everything they pull in.

@@ -21,17 +21,8 @@ log=$work/fresh.log
 mkdir -p "$work"
 : >"$log"
 say() { echo "fresh: $*"; }
-step() {
-    local what=$1
-    shift
-    say "$what"
-    echo "=== $what: $*" >>"$log"
-    if ! "$@" >>"$log" 2>&1; then
-        say "FAILED while $what; the end of $log:"
-        tail -n 30 "$log"
-        exit 1
-    fi
-}
+. scripts/steps.sh
+step() { logged_step "$log" fresh "$@"; }
 
 # The mounts this script makes, undone on any exit; a root with a mount inside is never deleted.
 mounts=()

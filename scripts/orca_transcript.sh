@@ -24,10 +24,10 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "orca_transcript: installing ${missing[*]}" >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=300 \
-        install --no-install-recommends "${missing[@]}" >"$build/apt-orca.log" 2>&1 ||
-        { tail -n 20 "$build/apt-orca.log" >&2; exit 1; }
+    . scripts/steps.sh
+    logged_step "$build/apt-orca.log" orca_transcript "installing ${missing[*]}" \
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=300 \
+        install --no-install-recommends "${missing[@]}"
 fi
 
 PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 tests/a11y/orca_transcript.py --game "$build/bin/brindlecove" --source . "${after[@]}" \

@@ -6,12 +6,9 @@ cd "$(dirname "$0")/.."
 build=${1:-build-package}
 scripts/build.sh --deps package "$build" -DBUILD_TESTING=OFF -DBRINDLECOVE_BENCH=OFF
 
+. scripts/steps.sh
 log=$build/cpack.log
-echo "package: building the Debian package (log: $log)" >&2
+: >"$log"
 rm -f "$build"/brindlecove_*.deb
-if ! (cd "$build" && cpack -G DEB) >"$log" 2>&1; then
-    echo "package: cpack failed; the end of $log:" >&2
-    tail -n 40 "$log" >&2
-    exit 1
-fi
+logged_step "$log" package "building the Debian package (log: $log)" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build"
 ls "$build"/brindlecove_*.deb

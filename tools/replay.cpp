@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -197,9 +198,8 @@ std::optional<game::Button> buttonOn(const Line& line) {
     return line.whole() ? game::buttonNamed(line.start()) : std::nullopt;
 }
 
-} // namespace
-
-int main() {
+// The whole run; a failure to read or write ends it in fail().
+int replay() {
     game::GameState state;
     game::startGame(state);
 
@@ -231,4 +231,17 @@ int main() {
         print(out);
     }
     return 0;
+}
+
+} // namespace
+
+// What the JSON writer or the memory may throw ends the run like a failed
+// write: one line on standard error and status 1, never an abort.
+int main() {
+    try {
+        return replay();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brindlecove-replay: %s\n", error.what());
+        return 1;
+    }
 }

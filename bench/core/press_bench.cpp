@@ -24,7 +24,7 @@ GameState gameAfter(int presses) {
     press(state, Button::West);
     press(state, Button::Open);
     press(state, Button::Fridge);
-    press(state, Button::Enter); // the beer
+    press(state, Button::Enter); // the fridge opens, and the beer is on offer
     press(state, Button::Examine);
     while (state.moveCount < presses) {
         press(state, Button::Beer);

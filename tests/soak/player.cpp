@@ -1,6 +1,6 @@
 #include "player.hpp"
 
-#include "support.hpp"
+#include "tests/ui/support.hpp"
 
 #include "ui/about_dialog.hpp"
 #include "ui/help_dialog.hpp"

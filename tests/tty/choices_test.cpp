@@ -2,10 +2,14 @@
 
 #include "oracle.hpp"
 #include "tools/tty/choices.hpp"
+#include "tools/tty/menu.hpp"
 #include "transcripts.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -14,116 +18,163 @@ using game::Button;
 using tty::ChoiceKind;
 using tty::Verdict;
 
+// What a line must read as: the kind and button of its first choice, and the
+// button of the object pressed with it.
 struct ReadCase {
+    const char* name;
     const char* line;
     Verdict verdict;
     ChoiceKind kind = ChoiceKind::Press;
-    Button button = Button::Enter;
+    std::optional<Button> button = std::nullopt;
+    std::optional<Button> object = std::nullopt;
 };
 
-// At the start: the machine room, only south and the computer on offer.
-class ReadChoiceTest : public testing::TestWithParam<ReadCase> {};
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name << " «" << c.line << "»";
+}
 
-TEST_P(ReadChoiceTest, AtTheStart) {
-    game::GameState state;
-    game::startGame(state);
+class ReadLineTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLineTest, ReadsAsItShould) {
     const ReadCase& c = GetParam();
-    tty::Reading reading = tty::readChoice(c.line, state);
+    tty::Reading reading = tty::readLine(c.line);
     EXPECT_EQ(reading.verdict, c.verdict);
-    if (c.verdict == Verdict::Chosen || c.verdict == Verdict::NotPossible) {
-        ASSERT_NE(reading.choice, nullptr);
-        EXPECT_EQ(reading.choice->kind, c.kind);
-        if (c.kind == ChoiceKind::Press) {
-            EXPECT_EQ(reading.choice->button, c.button);
-        }
+    if (c.verdict == Verdict::One || c.verdict == Verdict::ActionAndObject) {
+        ASSERT_NE(reading.first, nullptr);
+        EXPECT_EQ(reading.first->kind, c.kind);
+        EXPECT_EQ(reading.first->button, c.button);
+    }
+    if (c.verdict == Verdict::ActionAndObject) {
+        ASSERT_NE(reading.second, nullptr);
+        EXPECT_EQ(reading.second->button, c.object);
+    } else {
+        EXPECT_EQ(reading.second, nullptr);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ReadChoiceTest,
-    testing::Values(
-        ReadCase{"5", Verdict::Chosen, ChoiceKind::Press, Button::Open},
-        ReadCase{"  открыть\t", Verdict::Chosen, ChoiceKind::Press, Button::Open},
-        ReadCase{"ОТКРЫТЬ", Verdict::Chosen, ChoiceKind::Press, Button::Open},
-        ReadCase{"cmd5", Verdict::Chosen, ChoiceKind::Press, Button::Open},
-        ReadCase{"к", Verdict::Chosen, ChoiceKind::Press, Button::Computer},
-        ReadCase{"К", Verdict::Chosen, ChoiceKind::Press, Button::Computer},
-        ReadCase{"cmdA6", Verdict::Chosen, ChoiceKind::Press, Button::Computer},
-        ReadCase{"ю", Verdict::Chosen, ChoiceKind::Press, Button::South},
-        ReadCase{"S", Verdict::Chosen, ChoiceKind::Press, Button::South},
-        ReadCase{"Юг\r", Verdict::Chosen, ChoiceKind::Press, Button::South},
-        ReadCase{"0", Verdict::Chosen, ChoiceKind::Press, Button::Enter},
-        ReadCase{"ввод", Verdict::Chosen, ChoiceKind::Press, Button::Enter},
-        ReadCase{"-", Verdict::Chosen, ChoiceKind::Press, Button::Clear},
-        ReadCase{"!", Verdict::Chosen, ChoiceKind::Press, Button::Restart},
-        ReadCase{"заново", Verdict::Chosen, ChoiceKind::Press, Button::Restart},
-        ReadCase{"?", Verdict::Chosen, ChoiceKind::Help},
-        ReadCase{"Помощь", Verdict::Chosen, ChoiceKind::Help},
-        ReadCase{"q", Verdict::Chosen, ChoiceKind::Exit},
-        ReadCase{"Й", Verdict::Chosen, ChoiceKind::Exit},
-        ReadCase{"выход", Verdict::Chosen, ChoiceKind::Exit},
-        ReadCase{"с", Verdict::NotPossible, ChoiceKind::Press, Button::North},
-        ReadCase{"n", Verdict::NotPossible, ChoiceKind::Press, Button::North},
-        ReadCase{"север", Verdict::NotPossible, ChoiceKind::Press, Button::North},
-        ReadCase{"з", Verdict::NotPossible, ChoiceKind::Press, Button::West},
-        ReadCase{"холодильник", Verdict::NotPossible, ChoiceKind::Press, Button::Fridge},
-        ReadCase{"веревка", Verdict::NotPossible, ChoiceKind::Press, Button::Rope},
-        ReadCase{"ВЕРЁВКА", Verdict::NotPossible, ChoiceKind::Press, Button::Rope},
-        ReadCase{"розетка", Verdict::NotPossible, ChoiceKind::Press, Button::Socket},
-        ReadCase{"cmdA10", Verdict::NotPossible, ChoiceKind::Press, Button::Telephone},
-        ReadCase{"xyz", Verdict::NotUnderstood}, ReadCase{"5 к", Verdict::NotUnderstood},
-        ReadCase{"югг", Verdict::NotUnderstood}, ReadCase{"автор", Verdict::NotUnderstood},
-        ReadCase{"cmdEnd", Verdict::NotUnderstood}, ReadCase{"", Verdict::Blank},
-        ReadCase{" \t ", Verdict::Blank}));
+constexpr auto Press = ChoiceKind::Press;
 
-// Whatever the state, the choices on offer are exactly the buttons a click
-// would reach, plus help and exit, in every state of every transcript.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadLineTest,
+    testing::Values(
+        // One choice: a key, the caption in any case, a button's name, another form.
+        ReadCase{"ActionKey", "5", Verdict::One, Press, Button::Open},
+        ReadCase{"ActionWordWithBlanks", "  открыть\t", Verdict::One, Press, Button::Open},
+        ReadCase{"ActionWordInCapitals", "ОТКРЫТЬ", Verdict::One, Press, Button::Open},
+        ReadCase{"ActionImperative", "Открой", Verdict::One, Press, Button::Open},
+        ReadCase{"ActionByButtonName", "cmd5", Verdict::One, Press, Button::Open},
+        ReadCase{"ObjectKey", "К", Verdict::One, Press, Button::Computer},
+        ReadCase{"ObjectByButtonName", "cmdA6", Verdict::One, Press, Button::Computer},
+        ReadCase{"ObjectAccusativeWithoutYo", "веревку", Verdict::One, Press, Button::Rope},
+        ReadCase{"ObjectWithYoInCapitals", "ВЕРЁВКА", Verdict::One, Press, Button::Rope},
+        ReadCase{"ScrewdriverKey", "т", Verdict::One, Press, Button::Screwdriver},
+        ReadCase{"NeverShownObject", "розетку", Verdict::One, Press, Button::Socket},
+        ReadCase{"EnterKey", "0", Verdict::One, Press, Button::Enter},
+        ReadCase{"ClearKey", "-", Verdict::One, Press, Button::Clear},
+        ReadCase{"RestartKey", "!", Verdict::One, Press, Button::Restart},
+        // Moves: a key, a Latin key, a word, English, with words before it.
+        ReadCase{"DirectionKey", "ю", Verdict::One, Press, Button::South},
+        ReadCase{"DirectionLatinKey", "S", Verdict::One, Press, Button::South},
+        ReadCase{"DirectionWordAndReturn", "Юг\r", Verdict::One, Press, Button::South},
+        ReadCase{"DirectionInEnglish", "north", Verdict::One, Press, Button::North},
+        ReadCase{"DirectionAfterNa", "на север", Verdict::One, Press, Button::North},
+        ReadCase{"DirectionAfterGoOn", "иди на север", Verdict::One, Press, Button::North},
+        ReadCase{"DirectionKeyAfterGo", "иди з", Verdict::One, Press, Button::West},
+        ReadCase{"DirectionInEnglishAfterGo", "go east", Verdict::One, Press, Button::East},
+        // The terminal's own commands.
+        ReadCase{"MenuKey", "?", Verdict::One, ChoiceKind::Menu},
+        ReadCase{"MenuWord", "Меню", Verdict::One, ChoiceKind::Menu},
+        ReadCase{"HelpWord", "Помощь", Verdict::One, ChoiceKind::Help},
+        ReadCase{"ExitKey", "q", Verdict::One, ChoiceKind::Exit},
+        ReadCase{"ExitKeyOnCyrillicLayout", "Й", Verdict::One, ChoiceKind::Exit},
+        ReadCase{"ExitWord", "выход", Verdict::One, ChoiceKind::Exit},
+        ReadCase{"RepeatKey", "г", Verdict::One, ChoiceKind::Repeat},
+        ReadCase{"RepeatMore", "ЕЩЁ", Verdict::One, ChoiceKind::Repeat},
+        ReadCase{"LookKey", "о", Verdict::One, ChoiceKind::Look},
+        ReadCase{"LookWord", "осмотреться", Verdict::One, ChoiceKind::Look},
+        ReadCase{"StatusWhere", "где", Verdict::One, ChoiceKind::Status},
+        ReadCase{"UndoWord", "назад", Verdict::One, ChoiceKind::Undo},
+        // An action and an object in one line.
+        ReadCase{"VerbAndObject", "открыть холодильник", Verdict::ActionAndObject, Press,
+                 Button::Open, Button::Fridge},
+        ReadCase{"ImperativeAndObject", "открой  Холодильник", Verdict::ActionAndObject, Press,
+                 Button::Open, Button::Fridge},
+        ReadCase{"KeysWithBlank", "5 х", Verdict::ActionAndObject, Press, Button::Open,
+                 Button::Fridge},
+        ReadCase{"KeysTogether", "5х", Verdict::ActionAndObject, Press, Button::Open,
+                 Button::Fridge},
+        ReadCase{"ImperativeAndAccusative", "возьми отвертку", Verdict::ActionAndObject, Press,
+                 Button::Take, Button::Screwdriver},
+        ReadCase{"RepairImperative", "почини магнитофон", Verdict::ActionAndObject, Press,
+                 Button::Repair, Button::Recorder},
+        // Nothing that reads.
+        ReadCase{"Gibberish", "xyz", Verdict::NotUnderstood},
+        ReadCase{"ObjectThenAction", "холодильник открыть", Verdict::NotUnderstood},
+        ReadCase{"TwoActions", "5 6", Verdict::NotUnderstood},
+        ReadCase{"ActionAndDirection", "открой север", Verdict::NotUnderstood},
+        ReadCase{"GoWithoutDirection", "иди на", Verdict::NotUnderstood},
+        ReadCase{"GoToAnObject", "иди холодильник", Verdict::NotUnderstood},
+        ReadCase{"Misspelt", "югг", Verdict::NotUnderstood},
+        ReadCase{"WindowOnly", "автор", Verdict::NotUnderstood},
+        ReadCase{"NoSuchButton", "cmdEnd", Verdict::NotUnderstood},
+        ReadCase{"Empty", "", Verdict::Blank}, ReadCase{"Blanks", " \t ", Verdict::Blank}),
+    [](const testing::TestParamInfo<ReadCase>& tested) { return std::string(tested.param.name); });
+
+TEST(ReadLine, YesIsAFewWordsAndNothingElse) {
+    for (const char* yes : {"да", "Да", " ДА ", "д", "y", "yes", "ага"})
+        EXPECT_TRUE(tty::isYes(yes)) << yes;
+    for (const char* no : {"", "нет", "н", "n", "да нет", "дада", "q"})
+        EXPECT_FALSE(tty::isYes(no)) << no;
+}
+
+// Whatever the state, the buttons on offer are exactly the buttons a click
+// would reach, and the terminal's own commands are always there, in every
+// state of every transcript.
 TEST(PossibleChoices, AreTheButtonsTheGameLetsBePressed) {
+    const auto commands = std::count_if(tty::allChoices().begin(), tty::allChoices().end(),
+                                        [](const tty::Choice& c) { return !c.button; });
     for (const std::string& file : transcriptFiles()) {
         for (const game::GameState& state : statesOf(pressesOf(file))) {
             std::set<Button> offered, pressable;
-            int menuOnly = 0;
+            long terminalOnly = 0;
             for (const tty::Choice* choice : tty::possibleChoices(state)) {
-                if (choice->kind == ChoiceKind::Press)
-                    offered.insert(choice->button);
+                if (choice->button)
+                    offered.insert(*choice->button);
                 else
-                    ++menuOnly;
+                    ++terminalOnly;
             }
             for (int i = 0; i < game::buttonCount; ++i)
                 if (game::isPressable(state, static_cast<Button>(i)))
                     pressable.insert(static_cast<Button>(i));
             EXPECT_EQ(offered, pressable) << file << " at move " << state.moveCount;
-            EXPECT_EQ(menuOnly, 2);
+            EXPECT_EQ(terminalOnly, commands);
         }
     }
 }
 
-// No two choices answer to the same typing, and every choice the game can
-// offer has a key and a word.
+// No two choices answer to the same typing, every one of them reads back as
+// its own choice, every button the window shows has a key, and only a choice
+// that presses a button has one.
 TEST(PossibleChoices, KeysAndWordsNameOneChoiceEach) {
     std::set<std::string> seen;
     for (const tty::Choice& choice : tty::allChoices()) {
-        bool shown = choice.kind != ChoiceKind::Press || !game::neverVisible(choice.button);
-        EXPECT_EQ(choice.key.empty(), !shown) << choice.word;
+        EXPECT_EQ(choice.kind == ChoiceKind::Press, choice.button.has_value()) << choice.word;
+        if (choice.button) {
+            EXPECT_EQ(choice.key.empty(), game::neverVisible(*choice.button)) << choice.word;
+        }
         EXPECT_FALSE(choice.word.empty());
-        std::vector<std::string_view> names = {choice.key, choice.latinKey, choice.word};
-        if (choice.kind == ChoiceKind::Press)
-            names.push_back(game::buttonName(choice.button));
+        std::vector<std::string_view> names = tty::namesOf(choice);
+        if (choice.button)
+            names.push_back(game::buttonName(*choice.button));
         for (std::string_view name : names) {
-            if (name.empty())
-                continue;
             EXPECT_TRUE(seen.insert(std::string(name)).second) << name;
-            // Each name reads back as its own choice.
-            game::GameState state;
-            game::startGame(state);
-            EXPECT_EQ(tty::readChoice(name, state).choice, &choice) << name;
+            EXPECT_EQ(tty::readLine(name).first, &choice) << name;
         }
     }
 }
 
 TEST(PossibleChoices, KeyListIsShortAndFollowsTheGame) {
-    std::vector<std::string> presses = pressesOf("police.txt");
-    std::vector<game::GameState> states = statesOf(presses);
+    std::vector<game::GameState> states = statesOf(pressesOf("police.txt"));
     EXPECT_EQ(tty::keyList(tty::possibleChoices(states.front())), "1-8, к, ю, 0, -, !, ?, q");
     // After throwing the screwdriver away: the game is over.
     EXPECT_EQ(tty::keyList(tty::possibleChoices(states[8])), "0, -, !, ?, q");

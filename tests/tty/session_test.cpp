@@ -1,5 +1,6 @@
 // What the terminal prints for one line, without a terminal.
 
+#include "game/buttons.hpp"
 #include "game/texts.hpp"
 #include "oracle.hpp"
 #include "tools/tty/session.hpp"
@@ -10,8 +11,18 @@
 
 namespace {
 
+namespace text = game::text;
+
 bool has(const tty::Lines& lines, std::string_view line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A session that has played `lines`, one after another.
+tty::Session playedThrough(std::initializer_list<const char*> lines) {
+    tty::Session session;
+    for (const char* line : lines)
+        session.answer(line);
+    return session;
 }
 
 TEST(Session, StatusLineShowsRoomStateMovesAndTheChoiceSoFar) {
@@ -23,12 +34,99 @@ TEST(Session, StatusLineShowsRoomStateMovesAndTheChoiceSoFar) {
               "Комната: кухня. Состояние: трезвый. Ходов: 2. Выбрано: открыть холодильник.");
 }
 
-TEST(Session, ChoiceLinesListOnlyWhatIsOnOffer) {
+TEST(Session, ChoiceAndWhereLinesListOnlyWhatIsOnOffer) {
     std::vector<game::GameState> states = statesOf({"cmdS", "cmdW"});
     tty::Lines lines = tty::choiceLines(states[2]); // the kitchen
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "Предметы: х\u00A0холодильник.");
     EXPECT_EQ(lines[2], "Куда идти: в\u00A0восток.");
+    EXPECT_EQ(tty::whereLine(states[2]), "Выходы: восток. Под рукой: холодильник.");
+    EXPECT_EQ(tty::whereLine(statesOf(pressesOf("police.txt"))[8]), // at the police station
+              "Выходы: никуда. Под рукой: ничего.");
+}
+
+// What one line prints: only what it changed.
+struct LineCase {
+    const char* name;
+    std::vector<const char*> before; // played first
+    const char* line;
+    tty::Lines printed;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name << " «" << c.line << "»";
+}
+
+class LineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTest, PrintsWhatItChangedAndNoMore) {
+    tty::Session session;
+    for (const char* line : GetParam().before)
+        session.answer(line);
+    EXPECT_EQ(session.answer(GetParam().line).lines, GetParam().printed);
+}
+
+const std::string hall(text::hallEntered);
+const std::string kitchen(text::kitchenEntered);
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    testing::Values(
+        LineCase{"MoveTellsTheRoomAndWhere",
+                 {},
+                 "ю",
+                 {"", hall, "", "Выходы: север, юг, восток, запад. Под рукой: шкаф."}},
+        LineCase{"ActionIsOneLine", {}, "5", {"Выбрано: открыть."}},
+        LineCase{"ObjectIsOneLine", {"5"}, "к", {"Выбрано: открыть комп."}},
+        LineCase{"ClearIsOneLine", {"5"}, "-", {std::string(text::ttyCleared)}},
+        LineCase{"ActionWithoutNewThingsIsItsParagraph",
+                 {},
+                 "осмотри комп",
+                 {"", std::string(text::computerExamined)}},
+        LineCase{"ActionWithNewThingsSaysWhatIsAtHand",
+                 {"ю", "з"},
+                 "открой холодильник",
+                 {"", std::string(text::fridgeOpened), "",
+                  "Выходы: восток. Под рукой: холодильник, пиво."}},
+        LineCase{"ObjectNotHere",
+                 {},
+                 "открой холодильник",
+                 {"«открой холодильник» - такого тут нет. Под рукой: комп."}},
+        LineCase{
+            "NeverShownObject", {"ю"}, "розетку", {"«розетку» - такого тут нет. Под рукой: шкаф."}},
+        LineCase{"NoWayThere",
+                 {},
+                 "на север",
+                 {"«на север» - сейчас так не выйдет. Можно: 1-8, к, ю, 0, -, !, ?, q."}},
+        LineCase{"LookTellsTheRoomAgain",
+                 {"ю", "з"},
+                 "о",
+                 {"", kitchen, "", "Выходы: восток. Под рукой: холодильник."}},
+        LineCase{
+            "RepeatTellsTheLastParagraphsAgain", {"ю", "з", "5", "х"}, "повтор", {"", kitchen}},
+        LineCase{"StatusIsOneLine",
+                 {"ю", "5"},
+                 "где",
+                 {"Комната: зал. Состояние: трезвый. Ходов: 1. Выбрано: открыть."}},
+        LineCase{"NothingToTakeBack", {}, "назад", {std::string(text::ttyNothingToUndo)}},
+        LineCase{"RestartAsksFirst", {"ю"}, "заново", {std::string(text::ttyAskRestart)}},
+        LineCase{"ExitAsksFirst", {}, "q", {std::string(text::ttyAskExit)}},
+        LineCase{"ANoKeepsPlaying", {"ю", "!"}, "нет", {std::string(text::ttyNotAsked)}}),
+    [](const testing::TestParamInfo<LineCase>& tested) { return std::string(tested.param.name); });
+
+// The line that wins says so in words, with what is left, and no exits.
+TEST(Session, TheEndOfTheGameIsSaidInAPlainLine) {
+    tty::Session session;
+    std::vector<std::string> win = pressesOf("shortest-win.txt", "cmd1");
+    win.pop_back(); // the last Enter
+    for (const std::string& press : win)
+        session.answer(press);
+    tty::Reply reply = session.answer("ввод");
+    ASSERT_FALSE(reply.lines.empty());
+    EXPECT_EQ(reply.lines.back(),
+              "Всё, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».");
+    EXPECT_TRUE(has(reply.lines, text::victory));
+    EXPECT_TRUE(game::isOver(session.state()));
 }
 
 // At the move counter's limit a move changes nothing and says why.
@@ -37,37 +135,78 @@ TEST(Session, AMoveAtTheLimitSaysTheDayIsOver) {
     state.moveCount = game::maxMoveCount;
     tty::Session session(state);
     tty::Reply reply = session.answer("с");
-    EXPECT_TRUE(has(reply.lines, game::text::outOfMoves));
+    EXPECT_EQ(reply.lines, tty::Lines{std::string(text::outOfMoves)});
     EXPECT_EQ(session.state(), state);
-    EXPECT_FALSE(reply.finished);
+    EXPECT_EQ(session.answer("назад").lines.front(), text::ttyNothingToUndo);
 }
 
-TEST(Session, ARestartSaysSoAndTellsTheOpeningAgain) {
-    tty::Session session;
-    session.answer("ю");
-    tty::Reply reply = session.answer("заново");
-    ASSERT_GE(reply.lines.size(), 3u);
-    EXPECT_EQ(reply.lines[1], game::text::ttyRestarted);
+TEST(Session, AConfirmedRestartSaysSoAndTellsTheOpeningAgain) {
+    tty::Session session = playedThrough({"ю", "заново"});
+    EXPECT_EQ(session.prompt(), text::ttyYesOrNo);
+    tty::Reply reply = session.answer("да");
+    ASSERT_GE(reply.lines.size(), 4u);
+    EXPECT_EQ(reply.lines[1], text::ttyRestarted);
     EXPECT_EQ(reply.lines[3], "Раннее утро...");
+    EXPECT_EQ(reply.lines.back(), "Выходы: юг. Под рукой: комп.");
     EXPECT_EQ(session.state().moveCount, 0);
+    EXPECT_EQ(session.prompt(), text::ttyPrompt);
 }
 
-TEST(Session, ABlankLineShowsTheStatusAndChoicesAgainAndChangesNothing) {
-    tty::Session session;
-    game::GameState before = session.state();
-    tty::Reply reply = session.answer("   ");
-    EXPECT_TRUE(has(reply.lines, tty::statusLine(before)));
-    EXPECT_TRUE(has(reply.lines, tty::choiceLines(before).back()));
-    EXPECT_EQ(session.state(), before);
+// Whatever answers the question is not played as a line of its own.
+TEST(Session, AnyAnswerButYesLeavesTheGameAsItWas) {
+    for (const char* answer : {"нет", "ю", "", "заново"}) {
+        tty::Session session = playedThrough({"ю", "!"});
+        game::GameState before = session.state();
+        EXPECT_EQ(session.answer(answer).lines, tty::Lines{std::string(text::ttyNotAsked)})
+            << answer;
+        EXPECT_EQ(session.state(), before) << answer;
+    }
 }
 
-TEST(Session, ExitAndHelpChangeNothing) {
-    tty::Session session;
-    session.answer("5");
+TEST(Session, ABlankLineOrAQuestionMarkShowsTheStatusAndChoicesAndChangesNothing) {
+    for (const char* line : {"   ", "?", "меню"}) {
+        tty::Session session;
+        game::GameState before = session.state();
+        tty::Reply reply = session.answer(line);
+        EXPECT_EQ(reply.lines.front(), tty::statusLine(before)) << line;
+        EXPECT_TRUE(has(reply.lines, tty::choiceLines(before).back())) << line;
+        EXPECT_EQ(session.state(), before);
+    }
+}
+
+TEST(Session, ReadBackAndHelpChangeNothingAndExitLeavesOnlyWhenConfirmed) {
+    tty::Session session = playedThrough({"ю", "5"});
     game::GameState before = session.state();
-    EXPECT_FALSE(session.answer("?").finished);
-    EXPECT_TRUE(session.answer("выход").finished);
+    for (const char* line : {"помощь", "г", "о", "статус", "?", "", "q", "нет"})
+        EXPECT_FALSE(session.answer(line).finished) << line;
     EXPECT_EQ(session.state(), before);
+    EXPECT_FALSE(session.answer("выход").finished);
+    EXPECT_TRUE(session.answer("да").finished);
+}
+
+// «назад» takes each line back in turn, to the very state before it, across a
+// restart too; a line that changed nothing is not one to take back.
+TEST(Session, UndoGivesBackTheStateBeforeEachLine) {
+    const std::vector<std::string> lines = {
+        "ю", "з", "5", "открой холодильник", "на север", "5 п", "г", "о", "заново", "да", "ю"};
+    tty::Session session;
+    std::vector<game::GameState> states{session.state()};
+    for (const std::string& line : lines) {
+        session.answer(line);
+        if (session.state() != states.back())
+            states.push_back(session.state());
+    }
+    ASSERT_EQ(states.size(), 8u); // ю з 5 fridge beer restart ю
+    // Back past the restart, then no further: one whole story is kept at most.
+    for (std::size_t i = states.size() - 1; i-- > 5;) {
+        tty::Reply reply = session.answer("назад");
+        EXPECT_EQ(reply.lines.front(), text::ttyUndone);
+        EXPECT_EQ(session.state(), states[i]) << "after taking back to " << i;
+    }
+    EXPECT_EQ(session.answer("назад").lines.front(), text::ttyNothingToUndo);
+    EXPECT_EQ(session.state(), states[5]);
+    // And the last paragraphs told are those told before the restart.
+    EXPECT_EQ(session.answer("г").lines, (tty::Lines{"", std::string(text::beerDrunk)}));
 }
 
 } // namespace

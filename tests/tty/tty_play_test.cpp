@@ -1,6 +1,10 @@
 // Whole games played through brindlecove-tty over pipes, checked against what
 // the core itself tells for the same presses.
 
+#include "game/buttons.hpp"
+#include "game/movement.hpp"
+#include "game/script.hpp"
+#include "game/telling.hpp"
 #include "game/texts.hpp"
 #include "oracle.hpp"
 #include "transcripts.hpp"
@@ -10,28 +14,58 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <cwchar>
+#include <fstream>
+#include <ostream>
 #include <set>
+#include <sstream>
 
 namespace {
 
-const std::string prompt(game::text::ttyPrompt);
-constexpr const char* nbsp = "\u00A0";
+namespace text = game::text;
+
+const std::string prompt(text::ttyPrompt);
+const std::string yesOrNo(text::ttyYesOrNo);
+
+// A paragraph as the terminal prints it: without the blanks before it.
+std::string unindented(std::string_view paragraph) {
+    std::size_t start = paragraph.find_first_not_of(' ');
+    return std::string(paragraph.substr(start == std::string_view::npos ? 0 : start));
+}
+
+std::vector<std::string> unindented(const std::vector<std::string>& paragraphs) {
+    std::vector<std::string> result;
+    for (const std::string& paragraph : paragraphs)
+        result.push_back(unindented(paragraph));
+    return result;
+}
+
+// Button names as a player types them into the terminal: a restart is
+// answered yes.
+std::string typedForTty(const std::vector<std::string>& presses) {
+    std::string typed;
+    for (const std::string& press : presses)
+        typed += press == "cmdNew" ? press + "\nда\n" : press + "\n";
+    return typed;
+}
 
 // The presses up to and including the one that ends the game.
 std::vector<std::string> untilEnded(const std::vector<std::string>& presses) {
     std::vector<game::GameState> states = statesOf(presses);
     for (std::size_t i = 1; i < states.size(); ++i)
-        if (std::none_of(states[i].actionFlags.begin(), states[i].actionFlags.end(),
-                         [](bool on) { return on; }))
+        if (game::isOver(states[i]))
             return {presses.begin(), presses.begin() + static_cast<std::ptrdiff_t>(i)};
     return presses;
 }
 
 // The lines of `run` that are paragraphs of `told`, in the order printed.
 std::vector<std::string> storyLines(const TtyRun& run, const std::vector<std::string>& told) {
-    std::set<std::string> known(told.begin(), told.end());
+    std::vector<std::string> plain = unindented(told);
+    std::set<std::string> known(plain.begin(), plain.end());
     std::vector<std::string> found;
     for (const std::string& line : run.lines())
         if (known.count(line))
@@ -46,14 +80,10 @@ std::size_t find(const std::vector<std::string>& lines, const std::string& line,
     return static_cast<std::size_t>(at - lines.begin());
 }
 
-std::string menuLine(const std::string& keysAndWords) {
-    return std::string(game::text::ttyMenu) + " " + keysAndWords + ".";
-}
+const std::string hallParagraph(text::hallEntered);
 
-const std::string hallParagraph = paragraphsTold({"cmdS"}).back();
-
-const std::string endedMenu = menuLine(std::string("0") + nbsp + "ввод, -" + nbsp + "очистить, !" +
-                                       nbsp + "заново, ?" + nbsp + "помощь, q" + nbsp + "выход");
+const std::string gameOverLine =
+    "Всё, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
 
 // Every transcript the core plays through its replay driver plays here too:
 // every paragraph the core tells is printed, once, in order, each whole on a
@@ -63,10 +93,10 @@ class TranscriptTest : public testing::TestWithParam<std::string> {};
 TEST_P(TranscriptTest, PrintsExactlyTheParagraphsTheCoreTells) {
     std::vector<std::string> presses = pressesOf(GetParam());
     std::vector<std::string> told = paragraphsTold(presses);
-    TtyRun run = runTty(joinLines(presses), "10000");
+    TtyRun run = runTty(typedForTty(presses), "10000");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(storyLines(run, told), told);
+    EXPECT_EQ(storyLines(run, told), unindented(told));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(transcriptFiles()),
@@ -88,21 +118,18 @@ TEST(TtyPlay, ShortestWinByKeysAndWordsIsTheSameGameAsByButtonNames) {
     EXPECT_EQ(storyLines(run, told), told);
     EXPECT_EQ(told.back(), "Я не понимаю, что ты собрался делать?");
 
-    // The status and the menu of a won game: on the balcony, drunk, 14 moves,
-    // and nothing left but Enter, clear, restart, help and exit.
+    // After the last paragraph of the win: that the game is over, then the
+    // prompt, and no status or menu.
     std::vector<std::string> lines = run.lines();
-    std::size_t win = find(lines, "С победой тебя, друг!");
-    ASSERT_LT(win, lines.size());
-    std::size_t status =
-        find(lines, "Комната: балкон. Состояние: бухой. Ходов: 14. Выбрано: отправить.", win);
-    ASSERT_LT(status, lines.size());
-    ASSERT_LT(status + 2, lines.size());
-    EXPECT_EQ(lines[status + 1], endedMenu);
-    EXPECT_EQ(lines[status + 2], prompt);
+    std::size_t last = find(lines, told.back(), find(lines, "С победой тебя, друг!"));
+    ASSERT_LT(last + 3, lines.size());
+    EXPECT_EQ(lines[last + 1], "");
+    EXPECT_EQ(lines[last + 2], gameOverLine);
+    EXPECT_EQ(lines[last + 3], prompt);
 }
 
-// The loss from a new game: the verdict, the police station in the status,
-// then a refused move gets one line and play goes on.
+// The loss from a new game: the verdict with no blanks before it, that the
+// game is over, then a refused move gets one line and play goes on.
 TEST(TtyPlay, LossAtThePoliceStationThenPlayGoesOn) {
     std::vector<std::string> presses = untilEnded(pressesOf("police.txt"));
     ASSERT_EQ(presses.back(), "cmdEnter");
@@ -110,24 +137,27 @@ TEST(TtyPlay, LossAtThePoliceStationThenPlayGoesOn) {
     const std::string idle = paragraphsTold(presses).back();
     presses.push_back("cmdNew");
 
-    TtyRun run = runTty(joinLines(presses), "10000");
+    TtyRun run = runTty(typedForTty(presses), "10000");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> lines = run.lines();
 
-    std::size_t verdict = find(lines, std::string(44, ' ') + "!ГЕЙМ ОВЕР, ЧУВАК!");
-    std::size_t status =
-        find(lines, "Комната: отделение милиции. Состояние: трезвый. Ходов: 4. Выбрано: выбросить.",
-             verdict);
-    ASSERT_LT(status + 1, lines.size());
-    EXPECT_EQ(lines[status + 1], endedMenu);
+    std::size_t verdict = find(lines, "!ГЕЙМ ОВЕР, ЧУВАК!");
+    ASSERT_LT(verdict + 2, lines.size());
+    EXPECT_EQ(lines[verdict + 2], gameOverLine);
 
-    std::size_t refused = find(lines, prompt + "cmdE", status);
+    std::size_t refused = find(lines, prompt + "cmdE", verdict);
     ASSERT_LT(refused + 2, lines.size());
     EXPECT_EQ(lines[refused + 1], "«cmdE» - сейчас так не выйдет. Можно: 0, -, !, ?, q.");
     EXPECT_EQ(lines[refused + 2], prompt + "cmdEnter");
     EXPECT_LT(find(lines, idle, refused), lines.size());
-    std::size_t restarted = find(lines, std::string(game::text::ttyRestarted), refused);
+    std::size_t asked = find(lines, prompt + "cmdNew", refused);
+    ASSERT_LT(asked + 2, lines.size());
+    EXPECT_EQ(lines[asked + 1], text::ttyAskRestart);
+    EXPECT_EQ(lines[asked + 2], yesOrNo + "да");
+    std::size_t restarted = find(lines, std::string(text::ttyRestarted), asked);
     EXPECT_LT(find(lines, "Раннее утро...", restarted), lines.size());
+    for (const std::string& line : lines)
+        EXPECT_FALSE(line.starts_with(" ")) << line;
 }
 
 // A line that names nothing and a choice not on offer each get exactly one
@@ -147,13 +177,15 @@ TEST(TtyPlay, MistypedAndImpossibleLinesGetOneLineEach) {
 }
 
 // A line the player typed is said back safely: control bytes and broken
-// UTF-8 come out as '?', and a very long line is cut short.
+// UTF-8 (a stray byte, a cut sequence, an overlong form, a surrogate, a code
+// point beyond U+10FFFF) come out as '?', and a very long line is cut short.
 TEST(TtyPlay, ARefusedLineIsSaidBackSafely) {
-    TtyRun run = runTty("\x1b[2J\xff\xd0\n" + std::string(10000, 'x') + "\n");
+    TtyRun run = runTty("\x1b[2J\xff\xd0 \xc0\xaf\xe0\x80\xaf \xed\xa0\x80 \xf4\x90\x80\x80\n" +
+                        std::string(10000, 'x') + "\n");
     std::vector<std::string> lines = run.lines();
-    std::size_t first = find(lines, prompt + "?[2J??");
+    std::size_t first = find(lines, prompt + "?[2J?? ????? ??? ????");
     ASSERT_LT(first + 1, lines.size());
-    EXPECT_TRUE(lines[first + 1].starts_with("«?[2J??»")) << lines[first + 1];
+    EXPECT_TRUE(lines[first + 1].starts_with("«?[2J?? ????? ??? ????»")) << lines[first + 1];
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
     for (const std::string& line : lines)
         if (line.starts_with("«x")) {
@@ -167,8 +199,13 @@ struct Ending {
     bool reachesHall;
 };
 
-// The end of input ends the game with status 0, wherever it comes, and so
-// does «выход», after which nothing more is played.
+void PrintTo(const Ending& ending, std::ostream* os) {
+    *os << ending.name;
+}
+
+// The end of input ends the game with status 0, wherever it comes, even
+// while a question waits (which it answers no), and so does a confirmed
+// «выход», after which nothing more is played.
 class EndingTest : public testing::TestWithParam<Ending> {};
 
 TEST_P(EndingTest, EndsWithStatusZero) {
@@ -176,7 +213,7 @@ TEST_P(EndingTest, EndsWithStatusZero) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.errors, "");
     std::vector<std::string> lines = run.lines();
-    EXPECT_EQ(lines.back(), game::text::ttyGoodbye);
+    EXPECT_EQ(lines.back(), text::ttyGoodbye);
     bool hall = std::any_of(lines.begin(), lines.end(),
                             [](const std::string& l) { return l == hallParagraph; });
     EXPECT_EQ(hall, GetParam().reachesHall);
@@ -185,18 +222,25 @@ TEST_P(EndingTest, EndsWithStatusZero) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndingTest,
     testing::Values(Ending{"NoInputAtAll", "", false}, Ending{"LastLineUnfinished", "ю", true},
-                    Ending{"AfterAMove", "ю\n", true}, Ending{"ExitByKey", "q\nю\n", false},
-                    Ending{"ExitByWord", "Выход\nю\n", false}, Ending{"AfterHelp", "?\nю\n", true}),
+                    Ending{"AfterAMove", "ю\n", true}, Ending{"ExitByKey", "q\nда\nю\n", false},
+                    Ending{"ExitByWord", "Выход\nД\nю\n", false},
+                    Ending{"ExitNotConfirmed", "q\nнет\nю\n", true},
+                    Ending{"WhileAskingToExit", "q\n", false},
+                    Ending{"WhileAskingToRestart", "ю\n!\n", true},
+                    Ending{"AfterHelp", "помощь\nю\n", true}),
     [](const testing::TestParamInfo<Ending>& tested) { return std::string(tested.param.name); });
 
-TEST(TtyPlay, HelpPrintsTheHelpTextAndTheKeys) {
-    TtyRun run = runTty("?\n", "10000");
+// The help is the terminal's own: every key of the table with its word, and
+// no word of the window's buttons being pressed.
+TEST(TtyPlay, HelpSpeaksOfTheTerminalsKeysAndWords) {
+    TtyRun run = runTty("помощь\n", "10000");
     std::vector<std::string> lines = run.lines();
-    std::size_t heading = find(lines, std::string(game::text::helpHeading));
+    std::size_t heading = find(lines, std::string(text::helpHeading));
     ASSERT_LT(heading, lines.size());
-    EXPECT_LT(find(lines, "После ввода параметров нажмите кнопку [ввод].", heading), lines.size());
-    EXPECT_LT(find(lines, std::string(game::text::ttyKeys), heading), lines.size());
-    EXPECT_EQ(run.out.find('\r'), std::string::npos); // the help's CR LF become plain lines
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+    EXPECT_EQ(run.out.find("нажмите"), std::string::npos);
+    EXPECT_EQ(run.out.find("и т. д."), std::string::npos);
+    EXPECT_LT(find(lines, std::string(text::ttyHelpBlank), heading), lines.size());
 }
 
 // Code points of a line as the C library decodes them; -1 when it is not
@@ -218,6 +262,10 @@ struct WidthCase {
     long width; // what the program must keep to
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << "COLUMNS=\"" << c.columns << "\" keeps to " << c.width;
+}
+
 // The shortest win and its aftermath at many widths: no printed line is wider
 // than the terminal, and every line is whole UTF-8. A width COLUMNS does not
 // hold gives 80, since the output is a pipe. Prompt lines carry the player's
@@ -227,14 +275,14 @@ class WidthTest : public testing::TestWithParam<WidthCase> {};
 TEST_P(WidthTest, LinesFitAndStayValidUtf8) {
     ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
     std::vector<std::string> presses = pressesOf("shortest-win.txt");
-    presses.push_back("?");
+    presses.insert(presses.end(), {"?", "помощь"});
     TtyRun run = runTty(joinLines(presses), GetParam().columns);
     EXPECT_EQ(run.exitCode, 0);
     long widest = 0;
     for (const std::string& line : run.lines()) {
         long length = decodedLength(line);
         ASSERT_GE(length, 0) << line;
-        if (!line.starts_with(prompt))
+        if (!line.starts_with(prompt) && !line.starts_with(yesOrNo))
             widest = std::max(widest, length);
     }
     EXPECT_LE(widest, GetParam().width);
@@ -258,9 +306,24 @@ INSTANTIATE_TEST_SUITE_P(Widths, WidthTest,
 TEST(TtyPlay, AWriteFailureEndsWithStatusOneAndOneLine) {
     TtyRun run = runTty("ю\nз\n", "80", "/dev/full");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errors.starts_with(game::text::ttyWriteFailed)) << run.errors;
+    EXPECT_TRUE(run.errors.starts_with(text::ttyWriteFailed)) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1);
     EXPECT_TRUE(run.errors.ends_with("\n"));
+}
+
+// Input that cannot be read is no end of input: status 1 and one line on
+// standard error, with the system's reason.
+TEST(TtyPlay, AReadFailureEndsWithStatusOneAndOneLine) {
+    const std::string command =
+        std::string("'") + TTY_PATH + "' < / 2>&1 >/dev/null; echo \"exit $?\"";
+    std::FILE* shell = ::popen(command.c_str(), "r");
+    ASSERT_NE(shell, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, shell))
+        said += buffer;
+    ASSERT_EQ(::pclose(shell), 0);
+    EXPECT_EQ(said, std::string(text::ttyReadFailed) + std::strerror(EISDIR) + "\nexit 1\n");
 }
 
 } // namespace

@@ -59,10 +59,11 @@ TEST(Wrap, AWordLongerThanTheLineIsSplitBetweenCodePoints) {
     EXPECT_EQ(tty::wrap("ёж", 1), (std::vector<std::string>{"ё", "ж"}));
 }
 
-TEST(Wrap, LeadingBlanksStayWhenTheyFit) {
+// A braille display shows a line from its start: no line begins with blanks.
+TEST(Wrap, LeadingBlanksAreDropped) {
     const std::string verdict = std::string(44, ' ') + "!ГЕЙМ ОВЕР, ЧУВАК!";
-    EXPECT_EQ(tty::wrap(verdict, 80), std::vector<std::string>{verdict});
-    EXPECT_EQ(tty::wrap(verdict, 20), (std::vector<std::string>{"!ГЕЙМ ОВЕР, ЧУВАК!"}));
+    EXPECT_EQ(tty::wrap(verdict, 80), (std::vector<std::string>{"!ГЕЙМ ОВЕР, ЧУВАК!"}));
+    EXPECT_EQ(tty::wrap(verdict, 10), (std::vector<std::string>{"!ГЕЙМ", "ОВЕР,", "ЧУВАК!"}));
 }
 
 TEST(Wrap, ADashStaysWithTheWordBeforeIt) {
@@ -75,6 +76,13 @@ TEST(Wrap, AnEmptyLineStaysOneEmptyLine) {
 
 TEST(Printable, ControlsAndBrokenUtf8BecomeQuestionMarksAndLongTextIsCut) {
     EXPECT_EQ(tty::printable("юг", 10), "юг");
+    // The edges of UTF-8: the last code point and the ones around the surrogates stay.
+    EXPECT_EQ(tty::printable("\xf4\x8f\xbf\xbf\xed\x9f\xbf\xee\x80\x80\xe0\xa0\x80", 10),
+              "\xf4\x8f\xbf\xbf\xed\x9f\xbf\xee\x80\x80\xe0\xa0\x80");
+    // Overlong forms, a surrogate and code points beyond U+10FFFF do not.
+    EXPECT_EQ(
+        tty::printable("\xc0\xaf|\xe0\x9f\xbf|\xf0\x8f\xbf\xbf|\xed\xa0\x80|\xf4\x90\x80\x80", 40),
+        "??|???|????|???|????");
     EXPECT_EQ(tty::printable("\x1b[1m\xd0", 10), "?[1m?");
     EXPECT_EQ(tty::printable("a\xc2\x85z", 10), "a?z"); // a C1 control, NEL
     EXPECT_EQ(tty::printable("абвгд", 3), "абв...");

@@ -1,15 +1,20 @@
-// The game in a terminal: the story as wrapped prose, a status line and the
-// choices on offer, one choice read a line. Plain lines only, so that a
-// terminal screen reader reads each as it comes.
+// The game in a terminal: the story as wrapped prose and one line of what a
+// line changed, read a line at a time. Plain lines only, so that a terminal
+// screen reader reads each as it comes. On a terminal the line is edited and
+// kept in a history by libedit; from a pipe it is read plainly and echoed.
 
 #include "game/texts.hpp"
 #include "session.hpp"
 #include "wrap.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <editline/readline.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -35,12 +40,16 @@ std::size_t terminalWidth() {
     return defaultWidth;
 }
 
-[[noreturn]] void writeFailed() {
-    std::string message(game::text::ttyWriteFailed);
-    message.append(std::strerror(errno)).push_back('\n');
+[[noreturn]] void failed(std::string_view what, int error) {
+    std::string message(what);
+    message.append(std::strerror(error)).push_back('\n');
     ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
     (void)ignored; // nowhere left to report to
     std::_Exit(1);
+}
+
+[[noreturn]] void writeFailed() {
+    failed(game::text::ttyWriteFailed, errno);
 }
 
 void put(std::string_view text) {
@@ -63,7 +72,7 @@ void print(const tty::Lines& lines) {
 }
 
 // Reads one line, keeping at most maxLineKept bytes of it. False at the end of
-// input.
+// input; a failed read ends the program, as it is no end of the game.
 bool readLine(std::string& line) {
     line.clear();
     bool any = false;
@@ -74,20 +83,34 @@ bool readLine(std::string& line) {
         if (line.size() < maxLineKept)
             line.push_back(static_cast<char>(c));
     }
+    if (std::ferror(stdin))
+        failed(game::text::ttyReadFailed, errno);
     return any;
 }
 
-// On a terminal the player's typing stands after the prompt; from a pipe the
-// line is echoed there, so what is printed reads the same.
-bool prompt(std::string& line, bool echo) {
-    put(game::text::ttyPrompt);
+// From a pipe the line is echoed after the prompt, so that what is printed
+// reads as it would on a terminal.
+bool promptPipe(std::string_view prompt, std::string& line) {
+    put(prompt);
     flush();
     if (!readLine(line))
         return false;
-    if (echo) {
-        put(tty::printable(line, maxLineKept));
-        put("\n");
-    }
+    put(tty::printable(line, maxLineKept));
+    put("\n");
+    return true;
+}
+
+// On a terminal the player edits the line and gets earlier lines back with
+// the arrows.
+bool promptTerminal(std::string_view prompt, std::string& line) {
+    flush();
+    char* typed = ::readline(std::string(prompt).c_str());
+    if (typed == nullptr)
+        return false;
+    line.assign(typed, std::min(std::strlen(typed), maxLineKept));
+    std::free(typed);
+    if (line.find_first_not_of(' ') != std::string::npos)
+        ::add_history(line.c_str());
     return true;
 }
 
@@ -95,13 +118,18 @@ bool prompt(std::string& line, bool echo) {
 
 int main() {
     std::signal(SIGPIPE, SIG_IGN); // a closed pipe is a write error like any other
-    bool echo = !isatty(STDIN_FILENO);
+    const bool terminal = isatty(STDIN_FILENO);
+    if (terminal) {
+        std::setlocale(LC_CTYPE, ""); // libedit reads Cyrillic as the terminal sends it
+        ::using_history();
+    }
+    auto prompt = terminal ? promptTerminal : promptPipe;
     tty::Session session;
     print(session.opening());
 
     std::string line;
     bool finished = false;
-    while (!finished && prompt(line, echo)) {
+    while (!finished && prompt(session.prompt(), line)) {
         tty::Reply reply = session.answer(line);
         print(reply.lines);
         finished = reply.finished;

@@ -1,26 +1,24 @@
 #include "session.hpp"
 
-#include "choices.hpp"
-#include "game/buttons.hpp"
 #include "game/fill.hpp"
+#include "game/movement.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
 #include "wrap.hpp"
+
+#include <algorithm>
+#include <utility>
 
 namespace tty {
 namespace {
 
 namespace text = game::text;
+using game::Button;
 using game::fill;
+using game::Outcome;
 
-constexpr std::size_t echoLimit = 40; // code points of a rejected line said back
-
-std::string joined(std::string_view a, std::string_view b) {
-    std::string out(a);
-    if (!a.empty() && !b.empty())
-        out += ' ';
-    return out.append(b);
-}
+constexpr std::size_t echoLimit = 40;   // code points of a refused line said back
+constexpr std::size_t undoDepth = 1000; // lines that can be taken back, one after another
 
 // Each paragraph after a blank line, the way prose reads in a terminal.
 void addParagraphs(Lines& lines, const std::vector<std::string_view>& paragraphs) {
@@ -30,120 +28,197 @@ void addParagraphs(Lines& lines, const std::vector<std::string_view>& paragraphs
     }
 }
 
-void addStatus(Lines& lines, const game::GameState& state) {
-    lines.emplace_back();
-    lines.push_back(statusLine(state));
-    for (std::string& line : choiceLines(state))
-        lines.push_back(std::move(line));
+Lines refused(std::string_view pattern, std::string_view line, const std::string& onOffer) {
+    return {fill(pattern, {printable(line, echoLimit), onOffer})};
 }
 
-// The help text in the game's CR LF lines, then what the keys are.
-Lines helpLines() {
-    Lines lines{"", std::string(text::helpHeading)};
-    for (std::string_view line : game::paragraphsOf(text::helpText))
-        lines.emplace_back(line);
-    lines.emplace_back(text::ttyKeys);
-    return lines;
+Lines notPossible(std::string_view line, const game::GameState& state) {
+    return refused(text::ttyNotPossible, line, keyList(possibleChoices(state)));
 }
 
-std::string_view groupCaption(Group group) {
-    switch (group) {
-    case Group::Actions:
-        return text::ttyActions;
-    case Group::Objects:
-        return text::objectsCaption;
-    case Group::Directions:
-        return text::ttyDirections;
-    case Group::Menu:
-        return text::ttyMenu;
-    }
-    return {};
+Lines notHere(std::string_view line, const game::GameState& state) {
+    return refused(text::ttyNotHere, line, thingsAtHand(state));
 }
 
-Reply refused(std::string_view pattern, std::string_view line, const game::GameState& state) {
-    std::string typed = printable(line, echoLimit);
-    return {{fill(pattern, {typed, keyList(possibleChoices(state))})}};
+// Whether the press changed the ways out or the things at hand.
+bool offersChanged(const game::GameState& before, const game::GameState& after) {
+    return before.directionFlags != after.directionFlags || before.objectFlags != after.objectFlags;
 }
 
 } // namespace
 
-std::string statusLine(const game::GameState& s) {
-    std::string line = fill("{} {}. {} {}. {} {}.",
-                            {text::roomCaption, s.roomLabel, text::stateCaption, s.stateLabel,
-                             text::movesCaption, std::to_string(s.moveCount)});
-    std::string selected = joined(s.selectedAction, s.selectedObject);
-    if (!selected.empty())
-        line += fill(" {} {}.", {text::ttySelected, selected});
-    return line;
-}
-
-Lines choiceLines(const game::GameState& state) {
-    Lines lines;
-    std::vector<const Choice*> choices = possibleChoices(state);
-    // A key and its word are joined by a no-break space, so a line never parts them.
-    for (Group group : {Group::Actions, Group::Objects, Group::Directions, Group::Menu}) {
-        std::string line;
-        for (const Choice* choice : choices)
-            if (choice->group == group)
-                line += fill(line.empty() ? " {}\u00A0{}" : ", {}\u00A0{}",
-                             {choice->key, choice->word});
-        if (!line.empty())
-            lines.push_back(fill("{}{}.", {groupCaption(group), line}));
-    }
-    return lines;
-}
-
 Session::Session() {
     game::startGame(state_);
+    told_ = {0, state_.storyLog.size()};
 }
 
-Session::Session(game::GameState state) : state_(std::move(state)) {}
+Session::Session(game::GameState state) : state_(std::move(state)) {
+    told_ = {0, state_.storyLog.size()};
+}
 
 Lines Session::opening() const {
     Lines lines;
     addParagraphs(lines, game::paragraphsOf(state_.storyLog));
-    addStatus(lines, state_);
+    lines.emplace_back();
+    lines.push_back(whereLine(state_));
+    lines.push_back(firstHint());
     return lines;
 }
 
+std::string_view Session::prompt() const {
+    return asking_ == Question::None ? text::ttyPrompt : text::ttyYesOrNo;
+}
+
 Reply Session::answer(std::string_view line) {
-    Reading reading = readChoice(line, state_);
+    if (asking_ != Question::None)
+        return answerQuestion(line);
+    Reading reading = readLine(line);
     switch (reading.verdict) {
-    case Verdict::Blank: {
-        Reply again;
-        addStatus(again.lines, state_);
-        return again;
-    }
+    case Verdict::Blank:
+        return choose(choiceFor(ChoiceKind::Menu), line);
     case Verdict::NotUnderstood:
-        return refused(text::ttyNotUnderstood, line, state_);
-    case Verdict::NotPossible:
-        return refused(text::ttyNotPossible, line, state_);
-    case Verdict::Chosen:
+        return {refused(text::ttyNotUnderstood, line, keyList(possibleChoices(state_)))};
+    case Verdict::One:
+        return choose(*reading.first, line);
+    case Verdict::ActionAndObject:
+        if (!isPossible(state_, *reading.first))
+            return {notPossible(line, state_)};
+        if (!isPossible(state_, *reading.second))
+            return {notHere(line, state_)};
+        return play({*reading.first->button, *reading.second->button, Button::Enter});
+    }
+    return {};
+}
+
+Reply Session::answerQuestion(std::string_view line) {
+    const Question asked = std::exchange(asking_, Question::None);
+    if (!isYes(line))
+        return {{std::string(text::ttyNotAsked)}};
+    if (asked == Question::Exit)
+        return {{std::string(text::ttyGoodbye)}, true};
+    return play({Button::Restart});
+}
+
+Reply Session::choose(const Choice& choice, std::string_view line) {
+    switch (choice.kind) {
+    case ChoiceKind::Menu: {
+        Lines lines{statusLine(state_)};
+        for (std::string& choices : choiceLines(state_))
+            lines.push_back(std::move(choices));
+        return {lines};
+    }
+    case ChoiceKind::Help:
+        return {helpLines()};
+    case ChoiceKind::Exit:
+        asking_ = Question::Exit;
+        return {{std::string(text::ttyAskExit)}};
+    case ChoiceKind::Repeat:
+        return repeat();
+    case ChoiceKind::Look:
+        return look();
+    case ChoiceKind::Status:
+        return {{statusLine(state_)}};
+    case ChoiceKind::Undo:
+        return takeBack();
+    case ChoiceKind::Press:
         break;
     }
-    if (reading.choice->kind == ChoiceKind::Exit)
-        return {{std::string(text::ttyGoodbye)}, true};
-    if (reading.choice->kind == ChoiceKind::Help)
-        return {helpLines()};
+    if (!isPossible(state_, choice))
+        return {choice.group == Group::Objects ? notHere(line, state_) : notPossible(line, state_)};
+    if (choice.button == Button::Restart) {
+        asking_ = Question::Restart;
+        return {{std::string(text::ttyAskRestart)}};
+    }
+    return play({*choice.button});
+}
+
+void Session::remember(bool restarting) {
+    if (restarting)
+        undo_.clear(); // one whole story kept at most: back to before the restart, no further
+    if (undo_.size() == undoDepth)
+        undo_.erase(undo_.begin());
+    Before before{{}, state_.storyLog.size(), std::nullopt, told_};
+    game::fieldsApartFromStory(before.fields) = game::fieldsApartFromStory(state_);
+    if (restarting)
+        before.story = state_.storyLog;
+    undo_.push_back(std::move(before));
+}
+
+Reply Session::play(std::initializer_list<Button> buttons) {
+    const bool restarting =
+        std::find(buttons.begin(), buttons.end(), Button::Restart) != buttons.end();
+    remember(restarting);
+    const game::GameState& before = undo_.back().fields;
+    game::PressResult result{};
+    for (Button button : buttons)
+        result = game::press(state_, button);
+    const bool offersMoved = offersChanged(before, state_);
+    if (game::fieldsApartFromStory(state_) == game::fieldsApartFromStory(before) &&
+        state_.storyLog.size() == undo_.back().storyLength && !restarting)
+        undo_.pop_back(); // nothing changed: nothing to take back
 
     Reply reply;
-    const game::PressResult result = game::press(state_, reading.choice->button);
     switch (result.outcome) {
-    case game::Outcome::OutOfMoves:
-        reply.lines = {"", std::string(text::outOfMoves)};
+    case Outcome::ChoseAction:
+    case Outcome::ChoseObject:
+    case Outcome::Cleared:
+        reply.lines = {choiceLine(state_)};
         break;
-    case game::Outcome::Restarted:
+    case Outcome::OutOfMoves:
+        reply.lines = {std::string(text::outOfMoves)};
+        break;
+    case Outcome::Restarted:
         reply.lines = {"", std::string(text::ttyRestarted)};
         break;
-    case game::Outcome::Ignored:
-    case game::Outcome::ChoseAction:
-    case game::Outcome::ChoseObject:
-    case game::Outcome::Cleared:
-    case game::Outcome::StoryGrew:
+    case Outcome::Ignored:
+    case Outcome::StoryGrew:
         break;
     }
-    addParagraphs(reply.lines, game::newParagraphs(state_, result));
-    addStatus(reply.lines, state_);
+    std::vector<std::string_view> told = game::newParagraphs(state_, result);
+    if (told.empty())
+        return reply;
+    told_ = {result.outcome == Outcome::Restarted ? 0 : result.storyBefore, state_.storyLog.size()};
+    addParagraphs(reply.lines, told);
+    reply.lines.emplace_back();
+    if (result.endedGame)
+        reply.lines.push_back(gameOverLine());
+    else if (game::kindOf(*buttons.begin()) == game::ButtonKind::Direction ||
+             result.outcome == Outcome::Restarted || offersMoved)
+        reply.lines.push_back(whereLine(state_));
+    else
+        reply.lines.pop_back();
+    return reply;
+}
+
+Reply Session::takeBack() {
+    if (undo_.empty())
+        return {{std::string(text::ttyNothingToUndo)}};
+    Before& before = undo_.back();
+    game::fieldsApartFromStory(state_) = game::fieldsApartFromStory(before.fields);
+    if (before.story)
+        state_.storyLog = std::move(*before.story);
+    else
+        state_.storyLog.resize(before.storyLength);
+    told_ = before.told;
+    undo_.pop_back();
+    return {{std::string(text::ttyUndone), whereLine(state_)}};
+}
+
+Reply Session::repeat() const {
+    std::string_view story = std::string_view(state_.storyLog).substr(0, told_.to);
+    Reply reply;
+    addParagraphs(reply.lines, told_.from == 0 ? game::paragraphsOf(story)
+                                               : game::paragraphsSince(story, told_.from));
+    return reply;
+}
+
+Reply Session::look() const {
+    Reply reply;
+    for (const game::Room& room : game::flat)
+        if (room.label == state_.roomLabel)
+            addParagraphs(reply.lines, {room.paragraph});
+    reply.lines.emplace_back();
+    reply.lines.push_back(whereLine(state_));
     return reply;
 }
 

@@ -21,7 +21,12 @@ std::size_t sequenceAt(std::string_view text, std::size_t pos) {
     for (std::size_t i = 1; i < length; ++i)
         if (!isContinuation(static_cast<unsigned char>(text[pos + i])))
             return 0;
-    return length;
+    // After these leads the second byte is narrower: below them lie overlong
+    // forms, above them the surrogates and code points beyond U+10FFFF.
+    auto second = static_cast<unsigned char>(text[pos + 1]);
+    bool outOfRange = (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+                      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F);
+    return outOfRange ? 0 : length;
 }
 
 // Steps over one code point, or one stray byte.
@@ -47,7 +52,6 @@ std::vector<std::string> splitWord(std::string_view word, std::size_t width) {
 }
 
 struct Word {
-    std::string_view gap; // the blanks before it
     std::string_view text;
 };
 
@@ -55,7 +59,7 @@ bool isDash(std::string_view word) {
     return word == "-" || word == "\u2013" || word == "\u2014";
 }
 
-// The words of `text`, each with the blanks before it. A dash sticks to the
+// The words of `text`. A dash sticks to the
 // word before it, as a dash may not start a line, unless the two together
 // are too long for any line.
 std::vector<Word> words(std::string_view text, std::size_t width) {
@@ -76,7 +80,7 @@ std::vector<Word> words(std::string_view text, std::size_t width) {
         if (!glued.empty() && codePoints(glued) <= width)
             result.back().text = glued;
         else
-            result.push_back({text.substr(pos, wordStart - pos), word});
+            result.push_back({word});
         pos = wordEnd;
     }
     return result;
@@ -97,13 +101,9 @@ std::vector<std::string> wrap(std::string_view text, std::size_t width) {
     std::vector<std::string> lines;
     std::string line;
     std::size_t used = 0;
-    bool first = true;
     for (const Word& word : words(text, width)) {
         std::size_t length = codePoints(word.text);
-        std::size_t gap = first ? word.gap.size() : line.empty() ? 0 : 1;
-        if (first && gap + length > width)
-            gap = 0; // an indent that leaves no room for the first word goes
-        first = false;
+        std::size_t gap = line.empty() ? 0 : 1;
         if (!line.empty() && used + gap + length > width) {
             lines.push_back(std::move(line));
             line.clear();

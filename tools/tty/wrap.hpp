@@ -14,7 +14,8 @@ std::size_t codePoints(std::string_view text);
 
 // `text` (one line, no line breaks) cut into lines of at most `width` code
 // points, broken at spaces. A word longer than a line is split between code
-// points. The leading blanks of the text are kept when they fit.
+// points. Blanks before the first word are dropped, so that a line never starts
+// with blanks (a braille display would show nothing in its first cells).
 std::vector<std::string> wrap(std::string_view text, std::size_t width);
 
 // What the player typed, safe to print back: invalid UTF-8 and control

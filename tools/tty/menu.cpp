@@ -1,0 +1,202 @@
+#include "menu.hpp"
+
+#include "game/fill.hpp"
+#include "game/texts.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tty {
+namespace {
+
+namespace text = game::text;
+using game::Button;
+using game::fill;
+
+std::string joined(std::string_view a, std::string_view b) {
+    std::string out(a);
+    if (!a.empty() && !b.empty())
+        out += ' ';
+    return out.append(b);
+}
+
+std::string_view groupCaption(Group group) {
+    switch (group) {
+    case Group::Actions:
+        return text::ttyActions;
+    case Group::Objects:
+        return text::objectsCaption;
+    case Group::Directions:
+        return text::ttyDirections;
+    case Group::Menu:
+        return text::ttyMenu;
+    case Group::ReadBack:
+        return text::ttyReadBack;
+    }
+    return {};
+}
+
+// "с\u00A0север": a key and its word joined by a no-break space, so a line
+// never parts them; the word alone when there is no key.
+std::string keyed(const Choice& choice) {
+    return choice.key.empty() ? std::string(choice.word)
+                              : fill("{}\u00A0{}", {choice.key, choice.word});
+}
+
+std::string listed(const std::vector<std::string>& items, std::string_view none) {
+    if (items.empty())
+        return std::string(none);
+    std::string out;
+    for (const std::string& item : items)
+        out += out.empty() ? item : ", " + item;
+    return out;
+}
+
+// The words of the choices of `group` on offer now.
+std::vector<std::string> wordsOnOffer(const game::GameState& state, Group group) {
+    std::vector<std::string> words;
+    for (const Choice* choice : possibleChoices(state))
+        if (choice->group == group)
+            words.emplace_back(choice->word);
+    return words;
+}
+
+std::string_view meaningOf(const Choice& choice) {
+    switch (choice.kind) {
+    case ChoiceKind::Menu:
+        return text::ttyMenuMeans;
+    case ChoiceKind::Help:
+        return text::ttyHelpMeans;
+    case ChoiceKind::Exit:
+        return text::ttyExitMeans;
+    case ChoiceKind::Repeat:
+        return text::ttyRepeatMeans;
+    case ChoiceKind::Look:
+        return text::ttyLookMeans;
+    case ChoiceKind::Status:
+        return text::ttyStatusMeans;
+    case ChoiceKind::Undo:
+        return text::ttyUndoMeans;
+    case ChoiceKind::Press:
+        break;
+    }
+    return choice.button == Button::Restart ? text::ttyRestartMeans : std::string_view{};
+}
+
+// One line of the help: a group's caption, then every choice in it with its
+// keys and, for the terminal's commands, what it does.
+std::string helpLine(Group group) {
+    std::vector<std::string> items;
+    for (const Choice& choice : allChoices()) {
+        if (choice.group != group || (choice.key.empty() && choice.kind == ChoiceKind::Press))
+            continue;
+        std::string item = keyed(choice);
+        if (!choice.latinKey.empty())
+            item = fill("{} ({})\u00A0{}", {choice.key, choice.latinKey, choice.word});
+        std::string_view means = meaningOf(choice);
+        items.push_back(means.empty() ? item : fill("{} - {}", {item, means}));
+    }
+    std::string_view caption = group == Group::Objects ? text::ttyHelpObjects : groupCaption(group);
+    return fill("{} {}.", {caption, listed(items, text::ttyNone)});
+}
+
+// The first other form of a choice: «открой» beside «открыть».
+std::string_view otherForm(const Choice& choice) {
+    std::vector<std::string_view> names = namesOf(choice);
+    auto form = std::find_if(names.begin(), names.end(), [&](std::string_view name) {
+        return name != choice.key && name != choice.latinKey && name != choice.word;
+    });
+    return form == names.end() ? choice.word : *form;
+}
+
+} // namespace
+
+const Choice& choiceFor(ChoiceKind kind) {
+    for (const Choice& choice : allChoices())
+        if (choice.kind == kind)
+            return choice;
+    throw std::logic_error("no choice of this kind in the key table");
+}
+
+const Choice& choiceFor(Button button) {
+    for (const Choice& choice : allChoices())
+        if (choice.button == button)
+            return choice;
+    throw std::logic_error("no choice for this button in the key table");
+}
+
+std::string statusLine(const game::GameState& s) {
+    std::string line = fill("{} {}. {} {}. {} {}.",
+                            {text::roomCaption, s.roomLabel, text::stateCaption, s.stateLabel,
+                             text::movesCaption, std::to_string(s.moveCount)});
+    std::string selected = joined(s.selectedAction, s.selectedObject);
+    if (!selected.empty())
+        line += fill(" {} {}.", {text::ttySelected, selected});
+    return line;
+}
+
+std::string choiceLine(const game::GameState& s) {
+    std::string selected = joined(s.selectedAction, s.selectedObject);
+    if (selected.empty())
+        return std::string(text::ttyCleared);
+    return fill("{} {}.", {text::ttySelected, selected});
+}
+
+Lines choiceLines(const game::GameState& state) {
+    Lines lines;
+    std::vector<const Choice*> choices = possibleChoices(state);
+    for (Group group :
+         {Group::Actions, Group::Objects, Group::Directions, Group::Menu, Group::ReadBack}) {
+        std::vector<std::string> items;
+        for (const Choice* choice : choices)
+            if (choice->group == group)
+                items.push_back(keyed(*choice));
+        if (!items.empty())
+            lines.push_back(fill("{} {}.", {groupCaption(group), listed(items, {})}));
+    }
+    return lines;
+}
+
+std::string thingsAtHand(const game::GameState& state) {
+    return listed(wordsOnOffer(state, Group::Objects), text::ttyNone);
+}
+
+std::string whereLine(const game::GameState& state) {
+    return fill(text::ttyWhere, {listed(wordsOnOffer(state, Group::Directions), text::ttyNoExit),
+                                 thingsAtHand(state)});
+}
+
+std::string gameOverLine() {
+    return fill(text::ttyGameOver,
+                {choiceFor(Button::Restart).word, choiceFor(ChoiceKind::Undo).word,
+                 choiceFor(ChoiceKind::Help).word, choiceFor(ChoiceKind::Exit).word});
+}
+
+std::string firstHint() {
+    const Choice& open = choiceFor(Button::Open);
+    return fill(text::ttyFirstHint,
+                {otherForm(open), choiceFor(Button::Fridge).word, choiceFor(Button::South).word,
+                 choiceFor(ChoiceKind::Help).word});
+}
+
+Lines helpLines() {
+    const Choice& open = choiceFor(Button::Open);
+    const Choice& fridge = choiceFor(Button::Fridge);
+    const Choice& take = choiceFor(Button::Take);
+    const Choice& rope = choiceFor(Button::Rope);
+    const Choice& north = choiceFor(Button::North);
+    Lines lines{"", std::string(text::helpHeading), std::string(text::ttyHelpIntro)};
+    lines.push_back(
+        fill(text::ttyHelpOneLine,
+             {otherForm(open), fridge.word, otherForm(take), otherForm(rope), open.key, fridge.key,
+              open.key, fridge.key, open.word, otherForm(open), rope.word, otherForm(rope)}));
+    lines.push_back(fill(text::ttyHelpMoves, {north.word, north.word}));
+    lines.push_back(fill(text::ttyHelpStepByStep, {choiceFor(Button::Enter).word}));
+    for (Group group :
+         {Group::Actions, Group::Objects, Group::Directions, Group::Menu, Group::ReadBack})
+        lines.push_back(helpLine(group));
+    lines.emplace_back(text::ttyHelpBlank);
+    return lines;
+}
+
+} // namespace tty

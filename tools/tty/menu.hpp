@@ -1,0 +1,44 @@
+#pragma once
+// The lines the terminal makes from the game and its key table: the status,
+// the menu, where the player stands, and the help.
+
+#include "choices.hpp"
+#include "game/state.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tty {
+
+// Lines as printed before wrapping; an empty one is a blank line.
+using Lines = std::vector<std::string>;
+
+// Room, state, moves, and the choice made so far.
+std::string statusLine(const game::GameState& state);
+
+// The choice made so far, or that there is none.
+std::string choiceLine(const game::GameState& state);
+
+// The choices on offer, one line a group.
+Lines choiceLines(const game::GameState& state);
+
+// The ways out and the things at hand.
+std::string whereLine(const game::GameState& state);
+
+// The things at hand, by their words: "холодильник, пиво".
+std::string thingsAtHand(const game::GameState& state);
+
+// That the game is over and which words are left.
+std::string gameOverLine();
+
+// How to begin, after the opening.
+std::string firstHint();
+
+// The terminal's help, made from the key table.
+Lines helpLines();
+
+// The one choice of the table that does this.
+const Choice& choiceFor(ChoiceKind kind);
+const Choice& choiceFor(game::Button button);
+
+} // namespace tty
