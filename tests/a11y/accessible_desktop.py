@@ -133,14 +133,14 @@ class AccessibleDesktop:
     def registered_events(self):
         """The event types that listeners have registered, as the registry tells any
         program that asks, spelt as a listener names them ("object:text-changed";
-        the registry says "Object:TextChanged:")."""
+        the registry says "Object:TextChanged:"); None while no registry answers."""
         found = subprocess.run(
             ["dbus-send", f"--bus={self.accessibility_bus}", "--print-reply",
              "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
              "org.a11y.atspi.Registry.GetRegisteredEvents"],
             capture_output=True, text=True)
         if found.returncode != 0:
-            return set()
+            return None  # no registry answered
         # Each listener is a pair of strings: its bus name (":1.0"), then the event.
         events = re.findall(r'string "([^":][^"]*)"', found.stdout)
         return {re.sub(r"(?<=[a-z])([A-Z])", r"-\1", event).lower().rstrip(":")

@@ -111,10 +111,23 @@ def listen(desktop, texts):
             box_changes.append((event.source.name, event.type.minor, event.any_data))
 
     events = {"object:state-changed:showing": on_showing, "object:text-changed": on_text_changed}
+    # The registry starts when first asked; asking now means the listeners go
+    # to the registry that stays.
+    wait_until(lambda: desktop.registered_events() is not None, WAIT, "the registry")
     for event, listener in events.items():
         pyatspi.Registry.registerEventListener(listener, event)
-    wait_until(lambda: all(e in desktop.registered_events() for e in events), WAIT,
-               "the registry to list our listeners")
+
+    def all_listed():
+        listed = desktop.registered_events() or set()
+        missing = [event for event in events if event not in listed]
+        # Seen once with two runs at once under load: the registry started twice
+        # over, and the one that answers had not heard of them. Tell it again.
+        for event in missing:
+            pyatspi.Registry.deregisterEventListener(events[event], event)
+            pyatspi.Registry.registerEventListener(events[event], event)
+        return not missing
+
+    wait_until(all_listed, WAIT, "the registry to list our listeners")
     return heard, box_changes
 
 
