@@ -4,13 +4,13 @@
 #include "texts.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace game {
 
 GameState::GameState() : roomLabel(text::machineRoom), stateLabel(text::sober) {}
 
 void appendParagraph(GameState& state, std::string_view text) {
-    state.storyLog.append(crlf);
     state.storyLog.append(text);
 }
 
@@ -47,8 +47,15 @@ const std::string& openingText() {
     return opening;
 }
 
+Story openingStory() {
+    Story story(text::opening.front());
+    for (std::string_view paragraph : std::span(text::opening).subspan(1))
+        story.append(paragraph);
+    return story;
+}
+
 void startGame(GameState& state) {
-    state.storyLog = openingText();
+    state.storyLog = openingStory();
     placeIn(state, text::machineRoom);
     state.recorderOnBalcony = false;
     state.objectFlags[Computer] = true;

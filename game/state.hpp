@@ -1,6 +1,8 @@
 #pragma once
 // One game, complete: the record the window mirrors control by control.
 
+#include "story.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,7 +36,7 @@ using ActionFlags = std::array<bool, 8>;    // cmd1..cmd8
 struct GameState {
     std::int16_t moveCount = 0;
     bool recorderOnBalcony = false;
-    std::string storyLog;
+    Story storyLog;
     std::string roomLabel;
     std::string stateLabel;
     std::string selectedAction;
@@ -65,20 +67,20 @@ enum class Turn {
 
 inline constexpr std::int16_t maxMoveCount = 32767;
 
-inline constexpr std::string_view crlf = "\r\n";
-
 void appendParagraph(GameState& state, std::string_view text);
 
-// The paragraphs appended to `story` since it was `before` bytes long: each
-// CR LF that follows starts one. Views into `story`.
+// The paragraphs of a CR LF separated text, such as a story's, appended since it
+// was `before` bytes long: each CR LF that follows starts one. Views into `story`.
 std::vector<std::string_view> paragraphsSince(std::string_view story, std::size_t before);
 
-// Every paragraph of a whole story, the first (which no CR LF starts) included.
+// Every paragraph of a whole CR LF separated text, the first (which no CR LF starts) included.
 std::vector<std::string_view> paragraphsOf(std::string_view story);
 void startGame(GameState& state);
 void restartGame(GameState& state);
 
 // The whole opening text, paragraphs joined by CR LF.
 const std::string& openingText();
+// The story of a game just begun: the opening.
+Story openingStory();
 
 } // namespace game

@@ -21,9 +21,9 @@ std::string joinedLines(const std::vector<std::string_view>& paragraphs) {
 std::vector<std::string_view> newParagraphs(const GameState& after, const PressResult& result) {
     switch (result.outcome) {
     case Outcome::StoryGrew:
-        return paragraphsSince(after.storyLog, result.storyBefore);
+        return after.storyLog.paragraphsSince(result.storyBefore);
     case Outcome::Restarted:
-        return paragraphsOf(after.storyLog);
+        return after.storyLog.paragraphs();
     case Outcome::Ignored:
     case Outcome::ChoseAction:
     case Outcome::ChoseObject:
@@ -47,7 +47,7 @@ std::string announcement(const GameState& after, const PressResult& result) {
     case Outcome::OutOfMoves:
         return std::string(text::outOfMoves);
     case Outcome::Restarted:
-        return joinedLines(newParagraphs(after, result));
+        return announcementAtStart(after);
     case Outcome::StoryGrew: {
         std::vector<std::string_view> lines = newParagraphs(after, result);
         if (result.endedGame)
@@ -56,6 +56,10 @@ std::string announcement(const GameState& after, const PressResult& result) {
     }
     }
     return {};
+}
+
+std::string announcementAtStart(const GameState& state) {
+    return joinedLines(state.storyLog.paragraphs());
 }
 
 } // namespace game

@@ -21,4 +21,8 @@ std::vector<std::string_view> newParagraphs(const GameState& after, const PressR
 // ignored press.
 std::string announcement(const GameState& after, const PressResult& result);
 
+// What a game just begun says: its whole story (the opening), one paragraph a
+// line, as a restart does.
+std::string announcementAtStart(const GameState& state);
+
 } // namespace game

@@ -365,6 +365,9 @@ inline constexpr std::string_view saidAction = "действие: ";
 inline constexpr std::string_view saidObject = "предмет: ";
 // After «очистить».
 inline constexpr std::string_view saidChoiceEmpty = "выбор пуст: ни действия, ни предмета";
+// The name of the Help dialog's hidden button, where the focus rests as it opens; its
+// caption stays «OK» like the visible one's, but by ear the two must differ.
+inline constexpr std::string_view saidHiddenButton = "кнопка-невидимка, жать бесполезно: Tab - к тексту помощи и к OK";
 // After the last paragraph of a won or lost game: what the window still offers.
 inline constexpr std::string_view saidGameOver = "всё, игра окончена: дальше только «заново», «помощь», «автор» или «выход»";
 

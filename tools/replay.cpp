@@ -205,7 +205,7 @@ int replay() {
 
     Json first = stateLine(nullptr, "done", state);
     first["appended"] = Json::array();
-    first["storyLog"] = state.storyLog;
+    first["storyLog"] = state.storyLog.text();
     first["announcement"] = "";
     print(first);
 
@@ -226,7 +226,7 @@ int replay() {
         const bool restarted = result.outcome == game::Outcome::Restarted;
         out["appended"] = restarted ? Json::array() : Json(game::newParagraphs(state, result));
         if (restarted)
-            out["storyLog"] = state.storyLog;
+            out["storyLog"] = state.storyLog.text();
         out["announcement"] = game::announcement(state, result);
         print(out);
     }

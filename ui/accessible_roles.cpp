@@ -1,6 +1,6 @@
 #include "accessible_roles.hpp"
 
-#include "announcer.hpp"
+#include "read_only_box_access.hpp"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -10,22 +10,9 @@ namespace {
 
 constexpr const char* roleProperty = "brindlecoveAccessibleRole";
 
-// Its name is the text of the latest announcement.
-class AnnouncerWidget final : public QAccessibleWidget {
-  public:
-    explicit AnnouncerWidget(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            return static_cast<const Announcer*>(object())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
 QAccessibleInterface* interfaceFor(const QString& /*className*/, QObject* object) {
-    if (auto* announcer = qobject_cast<Announcer*>(object))
-        return new AnnouncerWidget(announcer);
+    if (QAccessibleInterface* box = a11y::readOnlyBoxInterface(object))
+        return box;
     const QVariant role = object->property(roleProperty);
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || !role.isValid())

@@ -1,17 +1,65 @@
 #include "announcer.hpp"
 
+#include "accessible_roles.hpp"
+
+#include <QEvent>
+#include <QLabel>
+
+#include <utility>
+
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
+    a11y::exposeAs(*this, QAccessible::Notification);
     hide();
+    window()->installEventFilter(this);
 }
 
 void Announcer::announce(const QString& text) {
     if (text.isEmpty())
         return;
-    // Screen readers notice the showing, and read the text then.
+    // Screen readers notice the showing, and read the labels then.
     hide();
     text_ = text;
+    showLines(text.split(QLatin1Char('\n')));
     show();
+}
+
+void Announcer::announceOnceShownActive(const QString& text) {
+    whenActive_ = text;
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Hide) {
+        hide(); // else the window shown again would show the last notice anew
+    } else if (event->type() == QEvent::ActivationChange && window()->isActiveWindow() &&
+               !whenActive_.isEmpty()) {
+        // The toolkit gives the focus last as a window comes to the front;
+        // queued, the notification comes after the screen reader has heard of it.
+        QMetaObject::invokeMethod(
+            this, [this, text = std::exchange(whenActive_, {})] { announce(text); },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A braille display gets the labels' texts run together: a blank after each
+// line but the last keeps one paragraph's last word off the next one's first.
+void Announcer::showLines(const QStringList& lines) {
+    while (lines_.size() < std::size_t(lines.size())) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(0, 0, 0, 0);
+        lines_.push_back(label);
+    }
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto at = qsizetype(i);
+        const bool used = at < lines.size();
+        if (used)
+            lines_[i]->setText(at + 1 < lines.size() ? lines[at] + QLatin1Char(' ') : lines[at]);
+        lines_[i]->setVisible(used);
+    }
 }

@@ -21,6 +21,7 @@ QString helpLines() {
 QPlainTextEdit* addHelpText(QWidget* panel) {
     auto* box = new QPlainTextEdit(panel);
     box->setObjectName(QStringLiteral("Text1"));
+    box->setAccessibleName(look::qs(text::helpHeading));
     box->setGeometry(8, 88, 385, 185);
     box->setFrameShape(QFrame::NoFrame);
     box->setReadOnly(true);
@@ -48,10 +49,11 @@ HelpDialog::HelpDialog() {
     dialog::addBanner(this, 401);
 
     // Behind the panel and first in the focus order, so that Enter and Space
-    // land on a button nobody can see and do nothing.
+    // land on a button nobody can see and do nothing. By ear it must not be
+    // a second «OK», nor repeat the help each time Tab comes round to it: its
+    // name sends the player on to the help text, which Tab and the arrows read.
     QPushButton* hidden = dialog::addOk(this, "Command1", {173, 144});
-    // The focus rests there as the dialog opens: a screen reader reads the help first.
-    hidden->setAccessibleDescription(helpLines());
+    hidden->setAccessibleName(look::qs(text::saidHiddenButton));
 
     QWidget* panel = dialog::addPanel(this, {401, 397});
     dialog::addAddresses(panel);

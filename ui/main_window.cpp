@@ -148,6 +148,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     showControls();
     story_->showWhole(state_.storyLog);
     story_->setFocus(Qt::OtherFocusReason);
+    // Coming to the front, the window has its title and the story's last line
+    // read out, never the opening.
+    announcer_->announceOnceShownActive(qs(game::announcementAtStart(state_)));
 }
 
 MainWindow::~MainWindow() {

@@ -2,6 +2,10 @@
 
 #include "look.hpp"
 
+#include <QScreen>
+
+#include <algorithm>
+
 #include "game/texts.hpp"
 
 namespace {
@@ -25,10 +29,23 @@ MoveLimitNote::MoveLimitNote(QWidget* anchor)
 
 void MoveLimitNote::showBesideAnchor() {
     adjustSize();
-    move(anchor_->mapToGlobal(QPoint(0, anchor_->height())));
+    create(); // the size of its frame is known once the note is a window
+    move(placeOnScreen());
     show();
     raise();
     timeUp_.start();
+}
+
+// Under the anchor, moved left or above it as far as the screen's edges need.
+QPoint MoveLimitNote::placeOnScreen() const {
+    const QRect screen = anchor_->screen()->availableGeometry();
+    const QSize size = frameGeometry().size(); // a frame, if the system gives the note one
+    const QPoint below = anchor_->mapToGlobal(QPoint(0, anchor_->height()));
+    const int x = std::max(screen.left(), std::min(below.x(), screen.right() + 1 - size.width()));
+    int y = below.y();
+    if (y + size.height() > screen.bottom() + 1)
+        y = anchor_->mapToGlobal(QPoint(0, 0)).y() - size.height();
+    return QPoint(x, std::max(screen.top(), y));
 }
 
 void MoveLimitNote::dismiss() {

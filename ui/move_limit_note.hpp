@@ -17,6 +17,8 @@ class MoveLimitNote final : public QLabel {
     void dismiss();
 
   private:
+    QPoint placeOnScreen() const;
+
     QWidget* anchor_;
     QTimer timeUp_;
 };

@@ -6,6 +6,9 @@
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <climits>
 
 namespace {
 
@@ -16,26 +19,23 @@ constexpr int paragraphsPerBlock = 8;
 
 } // namespace
 
-// The story's CR LF pairs as line breaks: a line separator inside a block, a
-// new block every paragraphsPerBlock paragraphs.
-QString StoryBox::lines(const char* utf8, std::size_t bytes) {
-    const QString text = QString::fromUtf8(utf8, static_cast<qsizetype>(bytes));
-    const QLatin1String crlf("\r\n");
+// Paragraphs as the view holds them: a break before each but the first (before
+// the first too when `breakFirst`), which is a line separator inside a block, or
+// a new block every paragraphsPerBlock paragraphs.
+QString StoryBox::lines(const std::vector<std::string_view>& paragraphs, bool breakFirst) {
     QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    for (qsizetype at = text.indexOf(crlf); at >= 0; at = text.indexOf(crlf, from)) {
-        out.append(QStringView(text).sliced(from, at - from));
-        if (paragraphsInBlock_ < paragraphsPerBlock) {
-            out.append(QChar::LineSeparator);
-            ++paragraphsInBlock_;
-        } else {
-            out.append(QLatin1Char('\n'));
-            paragraphsInBlock_ = 1;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0 || breakFirst) {
+            if (paragraphsInBlock_ < paragraphsPerBlock) {
+                out.append(QChar::LineSeparator);
+                ++paragraphsInBlock_;
+            } else {
+                out.append(QLatin1Char('\n'));
+                paragraphsInBlock_ = 1;
+            }
         }
-        from = at + crlf.size();
+        out.append(QString::fromUtf8(paragraphs[i].data(), qsizetype(paragraphs[i].size())));
     }
-    out.append(QStringView(text).sliced(from));
     return out;
 }
 
@@ -49,46 +49,60 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setUndoRedoEnabled(false); // the story only grows: an undo stack would only cost memory
     verticalScrollBar()->installEventFilter(this);
+    clickWithoutSecond_.setSingleShot(true);
+    connect(&clickWithoutSecond_, &QTimer::timeout, this, &StoryBox::caretToEnd);
 }
 
-void StoryBox::showWhole(const std::string& story) {
+void StoryBox::showWhole(const game::Story& story) {
     paragraphsInBlock_ = 1;
-    setPlainText(lines(story.data(), story.size()));
-    layOutFrom(document()->firstBlock());
+    setPlainText(lines(story.paragraphs(), false));
+    countLinesFrom(document()->firstBlock());
     if (hasFocus())
         caretToEnd();
 }
 
-void StoryBox::showGrown(const std::string& story, std::size_t shownBytes) {
+void StoryBox::showGrown(const game::Story& story, std::size_t shownBytes) {
     if (story.size() <= shownBytes)
         return;
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     const QTextBlock grown = end.block();
-    end.insertText(lines(story.data() + shownBytes, story.size() - shownBytes));
-    layOutFrom(grown);
+    end.insertText(lines(story.paragraphsSince(shownBytes), true));
+    countLinesFrom(grown);
     if (hasFocus())
         caretToEnd();
 }
 
 // The view lays out only the blocks it shows and counts every other block as
 // one line, so its scroll bar would grow under the pointer while the player
-// scrolls back. Each block is laid out once to count its lines; the lines
-// themselves are dropped again, but for the last block's, which go on growing:
-// the view lays a block out anew when it shows it.
-void StoryBox::layOutFrom(QTextBlock block) {
+// scrolls back. Each block's lines are counted as the view would lay them out,
+// by a layout of its own that goes at once: a block's own layout keeps its
+// memory after it is cleared, and only the blocks shown need one.
+void StoryBox::countLinesFrom(QTextBlock block) {
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
-    const QTextBlock last = document()->lastBlock();
-    for (; block.isValid(); block = block.next()) {
-        layout->ensureBlockLayout(block);
-        if (block != last)
-            block.clearLayout();
-    }
+    // The width the view gives its layout.
+    const qreal width = viewport()->width() > 0 ? viewport()->width() : qreal(INT_MAX);
+    const qreal lineWidth = width - 2 * document()->documentMargin();
+    for (; block.isValid(); block = block.next())
+        block.setLineCount(block.isVisible() ? linesOf(block, lineWidth) : 0);
+    // The counts went round the layout, which tells the view of a new size only when it lays a
+    // block out itself.
+    emit layout->documentSizeChanged(layout->documentSize());
+}
+
+int StoryBox::linesOf(const QTextBlock& block, qreal lineWidth) const {
+    QTextLayout lines(block.text(), document()->defaultFont());
+    lines.setTextOption(document()->defaultTextOption());
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine())
+        line.setLineWidth(lineWidth);
+    lines.endLayout();
+    return lines.lineCount();
 }
 
 void StoryBox::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event); // a new width lays the text out anew
-    layOutFrom(document()->firstBlock());
+    countLinesFrom(document()->firstBlock());
 }
 
 void StoryBox::caretToEnd() {
@@ -119,6 +133,7 @@ void StoryBox::focusInEvent(QFocusEvent* event) {
 }
 
 void StoryBox::focusOutEvent(QFocusEvent* event) {
+    finishClick();
     QPlainTextEdit::focusOutEvent(event);
     leftWithItsWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
 }
@@ -130,8 +145,10 @@ bool StoryBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The press lets the text mark where a drag begins; a click that brought the
-// focus and selected nothing puts the caret at the end once the button is up.
+// focus and selected nothing puts the caret at the end once the button is up
+// and no second click came.
 void StoryBox::mousePressEvent(QMouseEvent* event) {
+    clickWithoutSecond_.stop(); // a click of its own, in a view that has the focus
     focusedByClickInText_ = focusedByPress_;
     focusedByPress_ = false;
     const bool third =
@@ -144,6 +161,7 @@ void StoryBox::mousePressEvent(QMouseEvent* event) {
 // Paragraphs share blocks, so the toolkit's third click would select several:
 // the view selects the one paragraph under the pointer itself.
 void StoryBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    clickWithoutSecond_.stop();
     QPlainTextEdit::mouseDoubleClickEvent(event);
     sinceDoubleClick_.start();
     doubleClickedAt_ = event->position().toPoint();
@@ -173,6 +191,48 @@ void StoryBox::selectParagraphAt(QPoint at) {
 void StoryBox::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
     if (focusedByClickInText_ && !textCursor().hasSelection())
-        caretToEnd();
+        clickWithoutSecond_.start(QApplication::doubleClickInterval());
     focusedByClickInText_ = false;
+}
+
+// A key or the focus leaving does not wait for the second click.
+void StoryBox::finishClick() {
+    if (clickWithoutSecond_.isActive()) {
+        clickWithoutSecond_.stop();
+        caretToEnd();
+    }
+}
+
+void StoryBox::keyPressEvent(QKeyEvent* event) {
+    finishClick();
+    caretOntoScreenFor(*event);
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// The player scrolled back with the scroll bar or the wheel and left the caret
+// behind: a key that moves the caret moves it from the screen, from its top
+// line upwards and from its bottom line downwards.
+void StoryBox::caretOntoScreenFor(const QKeyEvent& key) {
+    const QRect screen = viewport()->rect();
+    if (key.modifiers() != Qt::NoModifier || screen.intersects(cursorRect()))
+        return;
+    const int lineHeight = fontMetrics().height();
+    int fromTop = 0;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+        fromTop = lineHeight / 2;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+        fromTop = screen.height() - lineHeight;
+        break;
+    default:
+        return;
+    }
+    QTextCursor onScreen = cursorForPosition(QPoint(0, fromTop));
+    onScreen.movePosition(QTextCursor::StartOfLine);
+    setTextCursor(onScreen);
 }

@@ -4,8 +4,12 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTimer>
 
-#include <string>
+#include "game/story.hpp"
+
+#include <string_view>
+#include <vector>
 
 class StoryBox final : public QPlainTextEdit {
     Q_OBJECT
@@ -13,10 +17,10 @@ class StoryBox final : public QPlainTextEdit {
   public:
     explicit StoryBox(QWidget* parent);
 
-    // Shows `story`, a CR LF separated UTF-8 text, in place of what the view held.
-    void showWhole(const std::string& story);
+    // Shows `story` in place of what the view held.
+    void showWhole(const game::Story& story);
     // The story grew from its first `shownBytes` bytes, which the view shows already.
-    void showGrown(const std::string& story, std::size_t shownBytes);
+    void showGrown(const game::Story& story, std::size_t shownBytes);
 
     void caretToEnd();
 
@@ -26,19 +30,26 @@ class StoryBox final : public QPlainTextEdit {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QString lines(const char* utf8, std::size_t bytes);
-    void layOutFrom(QTextBlock block);
+    QString lines(const std::vector<std::string_view>& paragraphs, bool breakFirst);
+    void countLinesFrom(QTextBlock block);
+    int linesOf(const QTextBlock& block, qreal lineWidth) const;
     bool isThirdClick(QPoint at) const;
     void selectParagraphAt(QPoint at);
+    void finishClick();
+    void caretOntoScreenFor(const QKeyEvent& key);
 
     // A press of the mouse gave the view the focus; the press itself, on the
     // text or on the scroll bar, comes next.
     bool focusedByPress_ = false;
     bool focusedByClickInText_ = false;
+    // Such a click puts the caret at the end only once no second click follows:
+    // a double click selects the word clicked, where it was clicked.
+    QTimer clickWithoutSecond_;
     bool leftWithItsWindow_ = false; // the focus went when the window lost its turn
     QElapsedTimer sinceDoubleClick_;
     QPoint doubleClickedAt_;

@@ -40,10 +40,10 @@ void examineBeer(benchmark::State& bench, int presses) {
     for (auto _ : bench) {
         press(state, Button::Beer);
         press(state, Button::Enter);
-        benchmark::DoNotOptimize(state.storyLog.data());
+        benchmark::DoNotOptimize(state.storyLog);
         // Cut the story back and keep its memory, so that every iteration
         // presses at the same length of story; the cut costs the same at any length.
-        state.storyLog.resize(storySize);
+        state.storyLog.cutBackTo(storySize);
         state.moveCount = moves;
     }
     bench.counters["storyBytes"] = static_cast<double>(storySize);

@@ -14,6 +14,8 @@ know how many Tabs lead to the next button; every press is a key press.
 
 import argparse
 import os
+import re
+import shutil
 import subprocess
 import sys
 import time
@@ -31,6 +33,9 @@ def parse_args():
     parser.add_argument("--source", required=True, help="the source tree")
     parser.add_argument("--orca-after", action="store_true",
                         help="start Orca once the game is running")
+    parser.add_argument("--braille", metavar="FILE",
+                        help="also write each line Orca sent to braille to FILE")
+    parser.add_argument("--orca-log", metavar="FILE", help="keep Orca's whole debug log as FILE")
     return parser.parse_args()
 
 
@@ -54,6 +59,18 @@ def write_speech_config(directory, transcript):
                 'GenericLanguage "ru" "russian" "utf-8"\n'
                 'AddVoice "en" "male1" "en"\nAddVoice "ru" "male1" "ru"\n'
                 'DefaultVoice "en"\n')
+
+
+def write_braille(debug_log, path):
+    """The lines Orca sent to braille, in order, from its debug log; a line
+    break inside one shows as " / "."""
+    with open(debug_log, encoding="utf-8", errors="replace") as log:
+        # Each entry starts with a time stamp; a line break inside one is
+        # followed by 18 blanks.
+        sent = re.findall(r"BRAILLE LINE:  '(.*?)'\n[0-9:.]+ -\s+VISIBLE:", log.read(), re.DOTALL)
+    with open(path, "w", encoding="utf-8") as out:
+        for line in sent:
+            out.write(line.replace("\n" + " " * 18, " / ") + "\n")
 
 
 class Transcript:
@@ -97,15 +114,20 @@ def main():
         speech = os.path.join(directory, "speech")
         write_speech_config(speech, transcript.path)
         socket = os.path.join(directory, "speechd.sock")
+        # Orca's debug log is the one place that shows what it sends to braille.
+        debug_log = os.path.join(directory, "orca-debug.txt")
         os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + socket
         desktop.start(["speech-dispatcher", "-s", "-t", "0", "-C", speech, "-S", socket,
                        "-c", "unix_socket"])
         wait_until(lambda: os.path.exists(socket), MOST, "speech-dispatcher")
 
+        orca = []
+
         def start_orca():
             transcript.note("Orca starts")
             # No --replace: that would kill every Orca of this user, on any display.
-            desktop.start(["orca"], env={"GSETTINGS_BACKEND": "memory", "LANG": "C.UTF-8"})
+            orca.append(desktop.start(["orca", "--debug-file", debug_log],
+                                      env={"GSETTINGS_BACKEND": "memory", "LANG": "C.UTF-8"}))
             wait_until(lambda: "Screen reader on" in transcript.text(), MOST,
                        "Orca (it will not start while another Orca of this user runs)")
             transcript.settle()
@@ -143,6 +165,12 @@ def main():
         for _ in range(13):
             keys.key("Down")
         spoken = transcript.text()
+        if args.braille or args.orca_log:
+            desktop.stop(orca[0])  # Orca writes the rest of its log as it ends
+        if args.braille:
+            write_braille(debug_log, args.braille)
+        if args.orca_log:
+            shutil.copyfile(debug_log, args.orca_log)
     print(spoken, end="")
     return 0
 

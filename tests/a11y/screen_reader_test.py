@@ -102,7 +102,7 @@ def listen(desktop, texts):
 
     def on_showing(event):
         if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            heard.append(event.source.name)
+            heard.append(notification_text(event.source, pyatspi))
 
     box_changes = []  # (box, removed or inserted, text) of the one-line boxes
 
@@ -172,6 +172,14 @@ def play(presses, lines, texts, captions, heard, box_changes, failures):
     check_dialogs(app, window, texts, pump_until, failures, pyatspi)
     press(pyatspi.findDescendant(
         window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == texts["exit"]))
+
+
+def notification_text(notification, pyatspi):
+    """What a screen reader reads of a notification: its labels that show, one
+    a line (a blank ends each but the last, to part them on a braille display)."""
+    lines = [child.name for child in notification
+             if child is not None and child.getState().contains(pyatspi.STATE_SHOWING)]
+    return "\n".join(line.removesuffix(" ") for line in lines) or notification.name
 
 
 def offers_press(button):
@@ -286,8 +294,15 @@ def check_dialogs(app, window, texts, pump_until, failures, pyatspi):
 
     try:
         first = pump_until(focused_button, "the focus in the Help dialog")
-        failures.check(first.description.strip() == help_text.strip(),
-                       f"the Help dialog's focused button describes {first.description!r}")
+        # By ear a button is its name: the hidden one, where the focus rests, is no
+        # second «OK», and Tab coming round to it does not read the help once more.
+        names = [b.name for b in pyatspi.findAllDescendants(
+            help_dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
+        failures.check(len(set(names)) == len(names) == 2,
+                       f"the Help dialog's buttons are called {names!r}")
+        failures.check(first.name != texts["ok"] and not first.description,
+                       f"the Help dialog's focused button is {first.name!r}, "
+                       f"described as {first.description!r}")
     except TimeoutError as error:
         failures.check(False, str(error))
 

@@ -39,10 +39,8 @@ class Listener final : public QObject {
 };
 
 // What a move or Enter must say: the story's new part, one paragraph a line.
-QString storyGrowth(const std::string& before, const std::string& after) {
-    QString grown = qs(std::string_view(after).substr(before.size()));
-    grown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return grown.mid(1); // the line break that starts the first new paragraph
+QString storyGrowth(const game::Story& before, const game::Story& after) {
+    return support::shownSince(after, before.size()).mid(1); // less the first line break
 }
 
 } // namespace
@@ -63,7 +61,10 @@ class WindowAnnounceTest : public QObject {
     void init() {
         window_ = std::make_unique<MainWindow>();
         QVERIFY(support::showActive(*window_));
-        listener_ = std::make_unique<Listener>(*window_->findChild<Announcer*>());
+        // The opening said at start comes first; the presses are heard after it.
+        Announcer& announcer = *window_->findChild<Announcer*>();
+        QTRY_VERIFY(!announcer.text().isEmpty());
+        listener_ = std::make_unique<Listener>(announcer);
     }
 
     void cleanup() {

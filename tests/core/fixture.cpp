@@ -13,7 +13,7 @@ game::GameState inRoom(std::string_view room) {
 }
 
 std::vector<std::string> appendedSince(const game::GameState& state, std::size_t before) {
-    auto paragraphs = game::paragraphsSince(state.storyLog, before);
+    auto paragraphs = state.storyLog.paragraphsSince(before);
     return {paragraphs.begin(), paragraphs.end()};
 }
 

@@ -132,7 +132,7 @@ TEST(RandomPlay, DriverReportsWhatTheCoreComputes) {
 
         GameState state;
         startGame(state);
-        std::string story = state.storyLog;
+        std::string story = state.storyLog.text();
         for (std::size_t i = 0; i < presses.size(); ++i) {
             press(state, presses[i]);
             const auto& line = run.lines[i + 1];
@@ -147,7 +147,7 @@ TEST(RandomPlay, DriverReportsWhatTheCoreComputes) {
                 for (const auto& paragraph : line["appended"])
                     story += "\r\n" + paragraph.get<std::string>();
             }
-            ASSERT_EQ(story, state.storyLog) << "press " << i;
+            ASSERT_EQ(story, state.storyLog.text()) << "press " << i;
         }
     }
 }

@@ -262,10 +262,10 @@ TEST(Interpreter, CountsEveryPressAndEmptiesTheObject) {
     GameState s = fixture::inRoom(kitchen);
     s.selectedAction = take;
     s.selectedObject = computer;
-    std::string story = s.storyLog;
+    std::string story = s.storyLog.text();
     applyAction(s);
     EXPECT_EQ(s.moveCount, 1);
-    EXPECT_EQ(s.storyLog, story);
+    EXPECT_EQ(s.storyLog.text(), story);
     EXPECT_EQ(s.selectedObject, "");
     // The action stays, so a second press without a new object is idle.
     applyAction(s);

@@ -26,26 +26,25 @@ TEST(Start, IsTheMorningInTheMachineRoom) {
     EXPECT_EQ(s.directionFlags, invariants::exitsOf(text::machineRoom));
     EXPECT_EQ(s.objectFlags, invariants::objectsAtStart);
     EXPECT_EQ(s.actionFlags, (ActionFlags{true, true, true, true, true, true, true, true}));
-    EXPECT_EQ(s.storyLog, openingText());
+    EXPECT_EQ(s.storyLog.text(), openingText());
 }
 
 TEST(Start, OpeningIsSixParagraphsWithNothingAround) {
     const std::string& opening = openingText();
     EXPECT_TRUE(opening.starts_with("Раннее утро...\r\n"));
     EXPECT_FALSE(opening.ends_with("\n"));
-    GameState story;
-    story.storyLog = "\r\n" + opening;
-    auto paragraphs = fixture::appendedSince(story, 0);
-    EXPECT_EQ(paragraphs,
+    const std::string afterABreak = "\r\n" + opening;
+    auto paragraphs = paragraphsSince(afterABreak, 0);
+    EXPECT_EQ(std::vector<std::string>(paragraphs.begin(), paragraphs.end()),
               fixture::texts({text::openingMorning, text::openingLateForWork, text::openingBleak,
                               text::openingNeighbour, text::openingTask, text::openingPill}));
 }
 
 TEST(AppendParagraph, AddsCrLfAndTheTextOnly) {
     GameState s = started();
-    std::string before = s.storyLog;
+    std::string before = s.storyLog.text();
     appendParagraph(s, "Мечтай!");
-    EXPECT_EQ(s.storyLog, before + "\r\nМечтай!");
+    EXPECT_EQ(s.storyLog.text(), before + "\r\nМечтай!");
 }
 
 // Each case plays a few presses, then restarts: the new game must look like a

@@ -29,9 +29,8 @@ TEST(Texts, EveryParagraphIsOneLineOfText) {
 // and the script names nothing the game never says.
 TEST(Texts, TheScriptHoldsEveryParagraphTheGameAppends) {
     std::set<std::string_view> appendable;
-    game::GameState story;
-    story.storyLog = "\r\n" + game::openingText();
-    for (std::string_view p : game::paragraphsSince(story.storyLog, 0))
+    const std::string afterABreak = "\r\n" + game::openingText();
+    for (std::string_view p : game::paragraphsSince(afterABreak, 0))
         appendable.insert(p);
     for (const game::Room& room : game::flat)
         appendable.insert(room.paragraph);

@@ -41,14 +41,14 @@ bool storyUnchanged(const Snapshot& before, const GameState& after) {
 }
 
 // Whatever came after the old story: nothing, or CR LF and a paragraph, again and again.
-bool grewByParagraphs(const Snapshot& before, const std::string& after) {
+bool grewByParagraphs(const Snapshot& before, const game::Story& after) {
     if (after.size() < before.storySize)
         return false;
-    if (before.wholeStory && !after.starts_with(before.state.storyLog))
+    if (before.wholeStory && !after.text().starts_with(before.state.storyLog.text()))
         return false;
     // The paragraphs found must account for every byte added, and none may be empty.
     std::size_t accounted = before.storySize;
-    for (std::string_view paragraph : game::paragraphsSince(after, before.storySize)) {
+    for (std::string_view paragraph : after.paragraphsSince(before.storySize)) {
         if (paragraph.empty())
             return false;
         accounted += game::crlf.size() + paragraph.size();
@@ -68,7 +68,7 @@ std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
         return std::nullopt;
     }
     if (pressed == Button::Restart) {
-        if (after.storyLog != game::openingText() || after.moveCount != 0)
+        if (after.storyLog.text() != game::openingText() || after.moveCount != 0)
             return "a restart did not begin the story again";
         if (after.stateLabel != old.stateLabel)
             return "a restart changed how drunk the player is";

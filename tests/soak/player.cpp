@@ -256,7 +256,10 @@ std::optional<std::string> Player::sameAsCore(const Snapshot& before) const {
         return "the window's game differs from the core's";
     const std::size_t from =
         before.wholeStory || shown.storyLog.size() < before.storySize ? 0 : before.storySize;
-    if (shown.storyLog.compare(from, std::string::npos, mirror_.storyLog, from) != 0)
+    const bool same =
+        from == 0 ? shown.storyLog == mirror_.storyLog
+                  : shown.storyLog.paragraphsSince(from) == mirror_.storyLog.paragraphsSince(from);
+    if (!same)
         return "the window's story differs from the core's";
     return std::nullopt;
 }
@@ -283,7 +286,7 @@ std::optional<std::string> Player::controlsMirror() const {
 }
 
 std::optional<std::string> Player::storyShown(const Snapshot& before) {
-    const std::string& story = window_.state().storyLog;
+    const game::Story& story = window_.state().storyLog;
     if (before.wholeStory || story.size() < before.storySize) {
         const QString whole = support::shown(story);
         shownLength_ = whole.size();
@@ -292,7 +295,7 @@ std::optional<std::string> Player::storyShown(const Snapshot& before) {
         return std::nullopt;
     }
     // Only what was added: the view must be as long as the story and end with it.
-    const QString added = support::shown(story.substr(before.storySize));
+    const QString added = support::shownSince(story, before.storySize);
     shownLength_ += added.size();
     QTextDocument& document = *story_->document();
     const int end = document.characterCount() - 1; // less the closing paragraph mark

@@ -185,8 +185,9 @@ class SoakTest : public QObject {
         }
         QCoreApplication::processEvents();
 
-        const std::string& story = window.state().storyLog;
         const std::size_t full = soak::peakResidentBytes();
+        // Its text only now, after the peak was read: the game keeps no such copy.
+        const std::string story = window.state().storyLog.text();
         const std::size_t bound = 4 * utf16Bytes(story) + emptyGame;
         qInfo("at the limit after %ld steps: story %.2f MiB in UTF-8, %.2f MiB in UTF-16; peak "
               "RSS empty game %.1f MiB, full story %.1f MiB (%.1f MiB more), bound %.1f MiB",

@@ -44,7 +44,7 @@ std::vector<std::string> paragraphsTold(const std::vector<std::string>& presses)
     game::GameState state;
     game::startGame(state);
     std::vector<std::string> told;
-    addWholeStory(told, state.storyLog);
+    addWholeStory(told, state.storyLog.text());
     for (const std::string& name : presses) {
         const game::PressResult result = game::press(state, buttonOf(name));
         for (std::string_view paragraph : game::newParagraphs(state, result))

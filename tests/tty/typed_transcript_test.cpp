@@ -113,7 +113,7 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
     game::GameState state;
     game::startGame(state);
     std::vector<game::GameState> before; // for «назад»
-    std::vector<std::string> lastTold = unindented(game::paragraphsOf(state.storyLog));
+    std::vector<std::string> lastTold = unindented(state.storyLog.paragraphs());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
         const std::vector<std::string> reply = nonEmpty(replies[i + 1]);

@@ -21,6 +21,17 @@ QString shown(const std::string& storyLog) {
     return look::qs(storyLog).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+QString shown(const game::Story& story) {
+    return shown(story.text());
+}
+
+QString shownSince(const game::Story& story, std::size_t bytes) {
+    QString added;
+    for (std::string_view paragraph : story.paragraphsSince(bytes))
+        added += QLatin1Char('\n') + look::qs(paragraph);
+    return added;
+}
+
 QWidget* control(QWidget& window, const QString& name) {
     auto* widget = window.findChild<QWidget*>(name);
     if (widget == nullptr)

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers the window tests share: finding controls by name and clicking them.
 
+#include "game/story.hpp"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +19,10 @@ void setUpApplication();
 
 // What the story view shows for a story log: CR LF is one line break.
 QString shown(const std::string& storyLog);
+QString shown(const game::Story& story);
+// What the view shows of the paragraphs added since the story was `bytes` long,
+// each after its line break.
+QString shownSince(const game::Story& story, std::size_t bytes);
 
 QWidget* control(QWidget& window, const QString& name);
 QPushButton* button(QWidget& window, const QString& name);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using support::boxText;
@@ -171,7 +172,8 @@ class PlayTest : public support::WindowTest {
         QPlainTextEdit* view = storyView(w);
         click(w, "cmd1");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+        // once no second click has come
+        QTRY_COMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(view->textCursor().position(), 0);
         QTest::keyClick(view, Qt::Key_Tab);
@@ -278,6 +280,45 @@ class PlayTest : public support::WindowTest {
         click(w, "cmdNew");
         click(w, "cmdS");
         QCOMPARE(boxText(w, "txtHod"), "1");
+    }
+
+    // A window standing at the screen's right edge, or in its bottom right corner:
+    // the note stays whole on the screen, and beside the move counter.
+    void theMoveLimitNoteStaysOnTheScreen_data() {
+        QTest::addColumn<bool>("atTheBottom");
+        QTest::newRow("right edge") << false;
+        QTest::newRow("bottom right corner") << true;
+    }
+    void theMoveLimitNoteStaysOnTheScreen() {
+        QFETCH(bool, atTheBottom);
+        MainWindow& w = *window_;
+        const QRect screen = w.screen()->availableGeometry();
+        const QSize frame = w.frameGeometry().size();
+        w.move(screen.right() + 1 - frame.width(),
+               atTheBottom ? screen.bottom() + 1 - frame.height() : screen.top());
+        QTRY_COMPARE(w.frameGeometry().right(), screen.right());
+        game::GameState tired = w.state();
+        tired.moveCount = game::maxMoveCount;
+        w.showGame(tired);
+        click(w, "cmdS");
+        QTRY_COMPARE(noteOnScreen(), look::qs(game::text::outOfMoves));
+        QWidget* note = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowType() == Qt::ToolTip && top->isVisible())
+                note = top;
+        QVERIFY2(screen.contains(note->frameGeometry()),
+                 qPrintable(QStringLiteral("note at %1,%2 size %3x%4, screen at %5,%6")
+                                .arg(note->x())
+                                .arg(note->y())
+                                .arg(note->width())
+                                .arg(note->height())
+                                .arg(screen.x())
+                                .arg(screen.y())));
+        const QRect counter(w.findChild<QWidget*>(QStringLiteral("txtHod"))->mapToGlobal(QPoint()),
+                            w.findChild<QWidget*>(QStringLiteral("txtHod"))->size());
+        const int gap = std::min(std::abs(note->frameGeometry().top() - counter.bottom()),
+                                 std::abs(counter.top() - note->frameGeometry().bottom()));
+        QVERIFY(gap <= 2);
     }
 
     // The note at the move limit stays its full time, wherever the pointer

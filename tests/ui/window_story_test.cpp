@@ -13,6 +13,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using support::click;
 using support::storyView;
@@ -98,7 +100,7 @@ class StoryTest : public support::WindowTest {
         click(w, "cmd1");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inText(view, 20));
         QCOMPARE(QApplication::focusWidget(), view);
-        QCOMPARE(caret(view), end(view));
+        QTRY_COMPARE(caret(view), end(view)); // once no second click has come
         QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
     }
 
@@ -194,6 +196,116 @@ class StoryTest : public support::WindowTest {
         }
     }
 
+    // A double or a triple click on old text while a button holds the focus selects
+    // the word or the paragraph clicked, where the player clicked it.
+    void aSecondClickSelectsWhatWasClicked_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("double") << 2;
+        QTest::newRow("triple") << 3;
+    }
+    void aSecondClickSelectsWhatWasClicked() {
+        QFETCH(int, clicks);
+        MainWindow& w = *window_;
+        QPlainTextEdit* view = storyView(w);
+        QScrollBar* bar = scrollBar(w);
+        click(w, "cmd1");
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, pointOn(bar, QStyle::SC_ScrollBarSubPage));
+        click(w, "cmd1");
+        const int scrolled = bar->value();
+        const QPoint at = inText(view, 40);
+        QTextCursor clicked = view->cursorForPosition(at);
+        clicked.select(QTextCursor::WordUnderCursor);
+        const QString word = clicked.selectedText();
+        QVERIFY(word.size() > 1);
+
+        // The events of a real double click: press, release, double click, release.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        if (clicks == 3)
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        const QString selected = view->textCursor().selectedText();
+        if (clicks == 2)
+            QCOMPARE(selected, word);
+        else
+            QVERIFY2(support::shown(w.state().storyLog).split('\n').contains(selected) &&
+                         selected.contains(word),
+                     qPrintable(selected));
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(bar->value(), scrolled);
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // no click follows
+        QCOMPARE(view->textCursor().selectedText(), selected);
+        QCOMPARE(bar->value(), scrolled);
+    }
+
+    // Scrolled back by the scroll bar, the caret left at the end: the keys that move
+    // the caret move it, and the view, from what is on the screen.
+    void keysActFromTheScreen_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("lowest");  // of the scroll bar afterwards, from where it was
+        QTest::addColumn<int>("highest"); // in pages, or in lines when a page is 0
+        QTest::addColumn<bool>("inPages");
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << -1 << 0 << true;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 0 << 1 << true;
+        QTest::newRow("Up") << int(Qt::Key_Up) << -1 << -1 << false;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 1 << 1 << false;
+    }
+    void keysActFromTheScreen() {
+        QFETCH(int, key);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(bool, inPages);
+        MainWindow& w = *window_;
+        lengthenStory(w, 25);
+        QPlainTextEdit* view = storyView(w);
+        QScrollBar* bar = scrollBar(w);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, pointOn(bar, QStyle::SC_ScrollBarSubPage));
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(caret(view), end(view));
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > bar->pageStep() && scrolled < bar->maximum() - 2 * bar->pageStep());
+
+        QTest::keyClick(view, Qt::Key(key));
+        // A page of the keys is the screen's height: the scroll bar's page and a line or two.
+        const int unit = inPages ? bar->pageStep() : 1, slack = inPages ? 2 : 0;
+        QVERIFY2(bar->value() >= scrolled + lowest * unit - slack &&
+                     bar->value() <= scrolled + highest * unit + slack,
+                 qPrintable(QStringLiteral("from %1 to %2").arg(scrolled).arg(bar->value())));
+        QVERIFY(view->viewport()->rect().intersects(view->cursorRect()));
+    }
+
+    // The view counts the lines of the blocks it does not show without laying them out;
+    // laid out, every block has as many lines as were counted.
+    void theLinesCountedAreTheLinesLaidOut_data() {
+        QTest::addColumn<bool>("shownWhole");
+        QTest::addColumn<int>("widthChange");
+        QTest::newRow("grown") << false << 0;
+        QTest::newRow("shown whole") << true << 0;
+        QTest::newRow("narrower") << false << -150;
+        QTest::newRow("wider") << true << 200;
+    }
+    void theLinesCountedAreTheLinesLaidOut() {
+        QFETCH(bool, shownWhole);
+        QFETCH(int, widthChange);
+        MainWindow& w = *window_;
+        lengthenStory(w, 25);
+        if (shownWhole)
+            w.showGame(w.state());
+        if (widthChange != 0) // the window keeps its size: the view alone changes its width
+            storyView(w)->resize(storyView(w)->width() + widthChange, storyView(w)->height());
+        QTextDocument* document = storyView(w)->document();
+        QVERIFY(document->blockCount() > 10);
+        const int counted = document->lineCount();
+        QVERIFY(counted > document->blockCount());
+        for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+            block.clearLayout();
+            document->documentLayout()->blockBoundingRect(block); // lays the block out
+        }
+        QCOMPARE(document->lineCount(), counted);
+    }
+
     // Paging back through a story that is not growing: the scroll bar's range
     // and thumb stay put, for a story that grew press by press and for one
     // shown whole.
@@ -211,7 +323,8 @@ class StoryTest : public support::WindowTest {
         QScrollBar* bar = scrollBar(w);
         click(w, "cmd1");
         QTest::mouseClick(storyView(w)->viewport(), Qt::LeftButton, {}, inText(storyView(w), 20));
-        QTest::qWait(50); // painted as the player sees it
+        QTRY_COMPARE(caret(storyView(w)), end(storyView(w))); // once no second click has come
+        QTest::qWait(50);                                     // painted as the player sees it
         const int range = bar->maximum();
         QCOMPARE(bar->value(), range);
         while (bar->value() > 0) {

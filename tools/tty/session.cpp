@@ -58,7 +58,7 @@ Session::Session(game::GameState state) : state_(std::move(state)) {
 
 Lines Session::opening() const {
     Lines lines;
-    addParagraphs(lines, game::paragraphsOf(state_.storyLog));
+    addParagraphs(lines, state_.storyLog.paragraphs());
     lines.emplace_back();
     lines.push_back(whereLine(state_));
     lines.push_back(firstHint());
@@ -198,17 +198,18 @@ Reply Session::takeBack() {
     if (before.story)
         state_.storyLog = std::move(*before.story);
     else
-        state_.storyLog.resize(before.storyLength);
+        state_.storyLog.cutBackTo(before.storyLength);
     told_ = before.told;
     undo_.pop_back();
     return {{std::string(text::ttyUndone), whereLine(state_)}};
 }
 
 Reply Session::repeat() const {
-    std::string_view story = std::string_view(state_.storyLog).substr(0, told_.to);
+    game::Story story = state_.storyLog; // the story as it stood when last told
+    story.cutBackTo(told_.to);
     Reply reply;
-    addParagraphs(reply.lines, told_.from == 0 ? game::paragraphsOf(story)
-                                               : game::paragraphsSince(story, told_.from));
+    addParagraphs(reply.lines,
+                  told_.from == 0 ? story.paragraphs() : story.paragraphsSince(told_.from));
     return reply;
 }
 

@@ -51,7 +51,7 @@ class Session {
     struct Before {
         game::GameState fields; // every field but the story
         std::size_t storyLength;
-        std::optional<std::string> story;
+        std::optional<game::Story> story;
         Told told;
     };
 

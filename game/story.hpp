@@ -1,0 +1,48 @@
+#pragma once
+// A game's story: its paragraphs, one after another, as the text the player
+// reads with CR LF between them. Kept as the list of the script's paragraphs
+// it is made of, a few bytes each, so that a story of megabytes costs little
+// more than its count of paragraphs; its text is made only when asked for.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+inline constexpr std::string_view crlf = "\r\n";
+
+class Story {
+  public:
+    Story() = default; // empty; the first paragraph appended gets a CR LF before it, as any
+    explicit Story(std::string_view first); // begins with `first`, no CR LF before it
+
+    // A CR LF and the paragraph. A paragraph of the script costs two bytes;
+    // any other text is kept whole.
+    void append(std::string_view paragraph);
+    // Back to an earlier length of the story, which must fall between two paragraphs.
+    void cutBackTo(std::size_t bytes);
+
+    std::size_t size() const { return bytes_; } // of its text
+    std::string text() const;
+
+    // Every paragraph, the first included (empty when the story began with a CR LF).
+    std::vector<std::string_view> paragraphs() const;
+    // The paragraphs appended since the story was `bytes` long.
+    std::vector<std::string_view> paragraphsSince(std::size_t bytes) const;
+
+    bool operator==(const Story& other) const;
+
+  private:
+    std::string_view paragraph(std::size_t i) const;
+    std::size_t bytesOf(std::size_t i) const; // with the CR LF before it, if any
+
+    std::vector<std::uint16_t> codes_; // a line of the script, or one of extras_
+    std::vector<std::string> extras_;  // text that is no line of the script
+    std::size_t bytes_ = 0;
+    bool breakFirst_ = true; // a CR LF before the first paragraph too
+};
+
+} // namespace game

@@ -1,0 +1,197 @@
+// The window as a screen reader takes it in, offscreen: what is announced at
+// start and in the Help dialog, what a notification holds for a braille
+// display, and what a status box gives when Tab brings the focus to it.
+
+#include "tests/ui/support.hpp"
+
+#include "ui/announcer.hpp"
+#include "ui/look.hpp"
+#include "ui/main_window.hpp"
+
+#include "game/state.hpp"
+#include "game/texts.hpp"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using look::qs;
+
+namespace {
+
+// How many times the announcer was shown, and with what.
+class Listener final : public QObject {
+  public:
+    explicit Listener(Announcer& announcer) : announcer_(announcer) {
+        announcer.installEventFilter(this);
+    }
+    QStringList heard;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &announcer_ && event->type() == QEvent::Show)
+            heard << announcer_.text();
+        return false;
+    }
+
+  private:
+    Announcer& announcer_;
+};
+
+QString lines(std::string_view text) {
+    return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// What a screen reader finds in a notification: its name, and the names of
+// its children that show, in order.
+struct Heard {
+    QString name;
+    QStringList children;
+};
+
+Heard readOut(QWidget& notification) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&notification);
+    Heard heard{access->text(QAccessible::Name), {}};
+    for (int i = 0; i < access->childCount(); ++i)
+        if (!access->child(i)->state().invisible)
+            heard.children << access->child(i)->text(QAccessible::Name);
+    return heard;
+}
+
+QWidget* pressTabUntil(QWidget* target) {
+    for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
+class WindowEarTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<Listener> listener_;
+
+    Announcer& announcer() { return *window_->findChild<Announcer*>(); }
+
+  private slots:
+    void initTestCase() { support::setUpApplication(); }
+
+    void init() {
+        window_ = std::make_unique<MainWindow>();
+        listener_ = std::make_unique<Listener>(announcer()); // before the window shows
+        QVERIFY(support::showActive(*window_));
+    }
+
+    void cleanup() {
+        listener_.reset();
+        window_.reset();
+    }
+
+    void theStartSaysTheOpeningOnceTheWindowIsInFront() {
+        const QString opening = lines(game::openingText());
+        QTRY_COMPARE(listener_->heard, QStringList{opening});
+        // Going to the back and to the front again says nothing more.
+        window_->hide();
+        QVERIFY(support::showActive(*window_));
+        support::click(*window_, "cmd5");
+        QCOMPARE(listener_->heard, (QStringList{opening, "действие: открыть"}));
+    }
+
+    // A braille display shows a notification's labels and nothing of its name;
+    // a name holding the same words would hide them from it.
+    void eachLineOfAnAnnouncementIsALabelOfItsOwn() {
+        QTRY_COMPARE(listener_->heard.size(), 1);
+        const QStringList opening = lines(game::openingText()).split('\n');
+        QVERIFY(opening.size() > 2);
+        QStringList withBlanks;
+        for (qsizetype i = 0; i < opening.size(); ++i)
+            withBlanks << (i + 1 < opening.size() ? opening[i] + ' ' : opening[i]);
+        struct Row {
+            const char* press;
+            QStringList children;
+        };
+        const Row rows[] = {
+            {"cmdNew", withBlanks},       // many lines
+            {"cmdA6", {"предмет: комп"}}, // one: the longer one's labels are gone
+            {"cmdNew", withBlanks},       // and back
+            {"Command1", {qs(game::text::saidChoiceEmpty)}},
+        };
+        for (const Row& row : rows) {
+            support::click(*window_, row.press);
+            const Heard heard = readOut(announcer());
+            QCOMPARE(heard.name, QString());
+            QCOMPARE(heard.children, row.children);
+        }
+    }
+
+    void theLastPressOfAWonGameSaysSoInALabelOfItsOwn() {
+        support::clickAll(*window_, support::shortestWin);
+        const QStringList children = readOut(announcer()).children;
+        QVERIFY(game::isOver(window_->state()));
+        QCOMPARE(children.last(), qs(game::text::saidGameOver));
+    }
+
+    // A tabbed-into box is read once, whole: no selecting as the focus comes
+    // in, and one attribute run over the whole text, its last letter included.
+    void aStatusBoxTabbedIntoSelectsNothingAndReadsWhole() {
+        for (const char* name : {"txtHod", "txtRoom", "txtBuh"}) {
+            auto* box = qobject_cast<QLineEdit*>(support::control(*window_, name));
+            QCOMPARE(pressTabUntil(box), box);
+            QVERIFY2(!box->hasSelectedText(), name);
+            QAccessibleTextInterface* text =
+                QAccessible::queryAccessibleInterface(box)->textInterface();
+            QVERIFY2(text != nullptr, name);
+            QCOMPARE(text->selectionCount(), 0);
+            int start = -1;
+            int end = -1;
+            text->attributes(int(box->text().size()) - 1, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(box->text().size())));
+            QCOMPARE(text->text(0, text->characterCount()), box->text());
+        }
+        // Shift+Tab comes back without selecting either.
+        auto* room = qobject_cast<QLineEdit*>(support::control(*window_, "txtRoom"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), room);
+        QVERIFY(!room->hasSelectedText());
+        // The mouse may still select, as in any box.
+        room->selectAll();
+        QCOMPARE(QAccessible::queryAccessibleInterface(room)->textInterface()->selectionCount(), 1);
+    }
+
+    // By ear a button is its name, and whatever describes it is read each time
+    // the focus comes to it.
+    void helpNamesItsTwoButtonsApartAndRepeatsNothingOnTab() {
+        support::click(*window_, "cmdHelp");
+        QWidget* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmHelp")
+                help = w;
+        QVERIFY(help != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QPushButton* hidden = support::button(*help, "Command1");
+        QPushButton* ok = support::button(*help, "Command2");
+        QCOMPARE(hidden->text(), ok->text()); // the captions stay as they are
+        QCOMPARE(QApplication::focusWidget(), hidden);
+        const auto name = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        QCOMPARE_NE(name(hidden), name(ok));
+        QCOMPARE(name(support::control(*help, "Text1")), qs(game::text::helpHeading));
+        // Tab round the dialog twice: no stop describes anything.
+        for (int i = 0; i < 6; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QCOMPARE(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description),
+                     QString());
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), hidden);
+        help->close();
+    }
+};
+
+QTEST_MAIN(WindowEarTest)
+#include "window_ear_test.moc"
