@@ -391,6 +391,8 @@ inline constexpr std::string_view saidGameOver = "всё, игра оконче�
 inline constexpr std::string_view startNoDisplay = "brindlecove: дисплея нет (ни DISPLAY, ни WAYLAND_DISPLAY) - окну открываться негде. Без дисплея играй в терминале: brindlecove-tty";
 // The display the window was sent to, as DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM names it.
 inline constexpr std::string_view startDisplayFailed = "brindlecove: дисплей «{}» не отвечает - окну открываться негде. Без дисплея играй в терминале: brindlecove-tty";
+// The window system asked for (QT_QPA_PLATFORM, -platform) that Qt has no plugin for, then those it has.
+inline constexpr std::string_view startPlatformUnknown = "brindlecove: оконной системы «{}» Qt не знает - окну открываться не на чем. Знакомые ему: {}.";
 // The font families that are missing, then the packages that bring them.
 inline constexpr std::string_view startFontsMissing = "brindlecove: не нашёл шрифт {} - надписи вылезут за края кнопок. Поставь пакет {}, и всё влезет.";
 // The package with Qt's own Russian texts.

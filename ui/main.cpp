@@ -11,6 +11,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    keepClosedStreamsClosed();
     nameProgram();
     StartOptions line = readStartOptions(argc, argv);
     if (line.exitStatus)

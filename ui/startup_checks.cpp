@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -42,6 +44,7 @@ struct Held {
     int stderrCopy = -1;        // the real standard error
     std::FILE* early = nullptr; // what was written to it meanwhile
     QtMessageHandler toolkitHandler = nullptr;
+    QString unknownPlatform; // named by the toolkit's complaint, before it gives up
 };
 Held held;
 
@@ -51,17 +54,46 @@ void restoreStderr() {
     close(held.stderrCopy);
 }
 
+// Qt names a platform it has no plugin for in a warning, then lists those it
+// has in the fatal message that follows.
+const QRegularExpression
+    notFound(QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
+const QRegularExpression
+    available(QStringLiteral(R"re(Available platform plugins are: ([^\n]*?)\.?\n)re"));
+
+std::string failureLine(const QString& fatalMessage) {
+    if (held.unknownPlatform.isEmpty())
+        return game::fill(game::text::startDisplayFailed, {held.display});
+    const QString known = available.match(fatalMessage + '\n').captured(1);
+    return game::fill(game::text::startPlatformUnknown,
+                      {held.unknownPlatform.toStdString(), known.toStdString()});
+}
+
 void failOrPass(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
+        if (auto match = notFound.match(message); match.hasMatch())
+            held.unknownPlatform = match.captured(1);
         held.toolkitHandler(type, context, message);
         return;
     }
     restoreStderr();
-    tell(game::fill(game::text::startDisplayFailed, {held.display}));
+    tell(failureLine(message));
     std::_Exit(1); // half-way through the toolkit's start, nothing is left to tidy
 }
 
 } // namespace
+
+void keepClosedStreamsClosed() {
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1)
+            continue;
+        const int wrongWay = open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (wrongWay >= 0 && wrongWay != stream) {
+            dup2(wrongWay, stream);
+            close(wrongWay);
+        }
+    }
+}
 
 std::optional<std::string> noDisplayLine(bool platformChosen) {
     if (platformChosen || !environment("QT_QPA_PLATFORM").empty() ||

@@ -8,6 +8,12 @@
 #include <optional>
 #include <string>
 
+// A standard stream the program was started without (`brindlecove --help >&-`)
+// stays closed: its number is taken by /dev/null opened the other way round, so
+// that writing to it fails with "Bad file descriptor" as it would, and no file
+// the toolkit opens later gets the number and the program's output.
+void keepClosedStreamsClosed();
+
 // The line to stop with when no display is set up at all; none when there is
 // one, or a window system was named (QT_QPA_PLATFORM, -platform).
 std::optional<std::string> noDisplayLine(bool platformChosen);

@@ -2,18 +2,28 @@
 # Renders the game's three windows under Xvfb to XWD files, the same way wherever it runs: on
 # the installed game inside the fresh system's root, and on the build tree's game.
 #   render.sh GAME OUT_DIR AUTHOR_X AUTHOR_Y HELP_X HELP_Y
-# The coordinates are the centres of «автор» and «помощь» in the main window. Needs xvfb-run,
-# xdotool and xwd. xwd reads the screen, so each window is moved clear of the others first.
+# The coordinates are the centres of «автор» and «помощь» in the main window. Needs
+# Xvfb, xdotool and xwd. xwd reads the screen, so each window is moved clear of the others
+# first.
 set -eu
-if [ "${1:-}" != --inside ]; then
-    mkdir -p "$2"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside "$@"
-fi
-shift
 game=$1 out=$2 author_x=$3 author_y=$4 help_x=$5 help_y=$6
+mkdir -p "$out"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+# The X server picks its own display, the first whose sockets it can all hold, and tells
+# us which. Its abstract socket is shared with the host and any root on the same network,
+# so a display in use there is passed over; lock files in our own /tmp could not tell.
+ready="$XDG_RUNTIME_DIR/display"
+mkfifo "$ready"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null \
+    3>"$ready" >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+read -r number <"$ready" || true
+[ -n "$number" ] || { echo "render: the X server did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$number"
 
 # A window of the game by its caption, once it is on the screen; then its picture.
 window() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }

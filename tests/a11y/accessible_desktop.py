@@ -12,6 +12,7 @@ pyatspi must be imported only there.
 
 import ctypes
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -119,7 +120,8 @@ class AccessibleDesktop:
         os.close(read_end)
 
         self._spawn([BUS_LAUNCHER, "--launch-immediately"])
-        wait_until(self._accessibility_bus_address, 20, "the accessibility bus")
+        self.accessibility_bus = wait_until(self._accessibility_bus_address, 20,
+                                            "the accessibility bus")
 
     def _accessibility_bus_address(self):
         found = subprocess.run(
@@ -127,6 +129,22 @@ class AccessibleDesktop:
              "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
             capture_output=True, text=True)
         return found.stdout.strip() if found.returncode == 0 else ""
+
+    def registered_events(self):
+        """The event types that listeners have registered, as the registry tells any
+        program that asks, spelt as a listener names them ("object:text-changed";
+        the registry says "Object:TextChanged:"); None while no registry answers."""
+        found = subprocess.run(
+            ["dbus-send", f"--bus={self.accessibility_bus}", "--print-reply",
+             "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+             "org.a11y.atspi.Registry.GetRegisteredEvents"],
+            capture_output=True, text=True)
+        if found.returncode != 0:
+            return None  # no registry answered
+        # Each listener is a pair of strings: its bus name (":1.0"), then the event.
+        events = re.findall(r'string "([^":][^"]*)"', found.stdout)
+        return {re.sub(r"(?<=[a-z])([A-Z])", r"-\1", event).lower().rstrip(":")
+                for event in events}
 
     def _spawn(self, argv, **kwargs):
         kwargs.setdefault("stderr", subprocess.DEVNULL)

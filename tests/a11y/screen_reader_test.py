@@ -70,9 +70,14 @@ def main():
 
     failures = Failures()
     with AccessibleDesktop() as desktop:
+        # Qt asks the registry for the listeners once, and only then subscribes to
+        # news of later ones: a listener registered in between is never told to
+        # the game. Ours are in place before the game starts, so its one question
+        # finds them.
+        heard, box_changes = listen(desktop, texts)
         game = desktop.start([args.game])
         try:
-            play(args, desktop, presses, lines, texts, captions, failures)
+            play(presses, lines, texts, captions, heard, box_changes, failures)
             # «выход» was pressed last: the game ends by itself, and cleanly.
             try:
                 status = game.wait(WAIT)
@@ -88,8 +93,46 @@ def main():
     return 0
 
 
-def play(args, desktop, presses, lines, texts, captions, failures):
+def listen(desktop, texts):
+    """Registers the listeners for what a screen reader hears and waits until the
+    registry lists them; returns the announcements heard and the boxes' changes."""
     import pyatspi  # only now: it joins the buses of our own desktop
+
+    heard = []
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            heard.append(notification_text(event.source, pyatspi))
+
+    box_changes = []  # (box, removed or inserted, text) of the one-line boxes
+
+    def on_text_changed(event):
+        if event.source.getRole() == pyatspi.ROLE_TEXT and event.source.name != texts["storyName"]:
+            box_changes.append((event.source.name, event.type.minor, event.any_data))
+
+    events = {"object:state-changed:showing": on_showing, "object:text-changed": on_text_changed}
+    # The registry starts when first asked; asking now means the listeners go
+    # to the registry that stays.
+    wait_until(lambda: desktop.registered_events() is not None, WAIT, "the registry")
+    for event, listener in events.items():
+        pyatspi.Registry.registerEventListener(listener, event)
+
+    def all_listed():
+        listed = desktop.registered_events() or set()
+        missing = [event for event in events if event not in listed]
+        # Seen once with two runs at once under load: the registry started twice
+        # over, and the one that answers had not heard of them. Tell it again.
+        for event in missing:
+            pyatspi.Registry.deregisterEventListener(events[event], event)
+            pyatspi.Registry.registerEventListener(events[event], event)
+        return not missing
+
+    wait_until(all_listed, WAIT, "the registry to list our listeners")
+    return heard, box_changes
+
+
+def play(presses, lines, texts, captions, heard, box_changes, failures):
+    import pyatspi
     from gi.repository import GLib
 
     context = GLib.MainContext.default()
@@ -100,22 +143,6 @@ def play(args, desktop, presses, lines, texts, captions, failures):
                 pass
             return condition()
         return wait_until(step, WAIT, what, step=0.01)
-
-    heard = []
-
-    def on_showing(event):
-        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            heard.append(notification_text(event.source, pyatspi))
-
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-
-    box_changes = []  # (box, removed or inserted, text) of the one-line boxes
-
-    def on_text_changed(event):
-        if event.source.getRole() == pyatspi.ROLE_TEXT and event.source.name != texts["storyName"]:
-            box_changes.append((event.source.name, event.type.minor, event.any_data))
-
-    pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
 
     def find_app():
         desktop_root = pyatspi.Registry.getDesktop(0)

@@ -5,6 +5,7 @@
 #include "game/script.hpp"
 #include "game/state.hpp"
 #include "replay_runner.hpp"
+#include "transcripts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,10 @@ json expectedValue(const Expectation& e) {
     return json::parse(e.value);
 }
 
-class Transcript : public testing::TestWithParam<const char*> {};
+class Transcript : public testing::TestWithParam<std::string> {};
 
 TEST_P(Transcript, PlaysAsWritten) {
-    std::string path = std::string(TRANSCRIPT_DIR) + "/" + GetParam();
+    std::string path = transcriptPath(GetParam());
     std::string transcript = readFile(path);
     ASSERT_FALSE(transcript.empty()) << path;
 
@@ -79,13 +80,7 @@ TEST_P(Transcript, PlaysAsWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, Transcript,
-                         testing::Values("shortest-win.txt", "police.txt", "restart-drunk.txt",
-                                         "rope-lost.txt"),
-                         [](const auto& test) {
-                             std::string name = test.param;
-                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
-                             return name.substr(0, name.size() - 3);
-                         });
+INSTANTIATE_TEST_SUITE_P(Games, Transcript, testing::ValuesIn(transcriptFiles()),
+                         [](const auto& test) { return transcriptTestName(test.param); });
 
 } // namespace

@@ -77,10 +77,20 @@ QPushButton* Player::buttonCalled(const QString& name) const {
     return found;
 }
 
+// What the program's event loop does between two clicks: the window system's
+// events and those the window posted (the announcer's show() among them) reach
+// their objects, and objects left to be deleted go. Without it they pile up for
+// the whole run. Nothing here waits: only what is queued already is delivered.
+void Player::deliverPostedEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 std::optional<std::string> Player::play(const Step& step) {
     const bool wholeStory = storyEvery_ <= 1 || figures_.steps % storyEvery_ == 0;
     const Snapshot before = snapshot(window_.state(), wholeStory);
     const StepResult outcome = step == tabKey ? tab() : step == spaceKey ? space() : click(step);
+    deliverPostedEvents();
     ++figures_.steps;
     if (outcome.fault)
         return outcome.fault;

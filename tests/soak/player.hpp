@@ -69,6 +69,7 @@ class Player {
             return outcome;
         }
     };
+    static void deliverPostedEvents();
     StepResult tab();
     StepResult space();
     StepResult click(const QString& name);

@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 using soak::Player;
 using soak::Step;
 
@@ -45,6 +49,30 @@ std::size_t utf16Bytes(const std::string& utf8) {
     return units * 2;
 }
 
+// Every step of a run, kept to show a failure again, at one byte a step: a run
+// has only a few kinds of step, and a list of whole names would grow the memory
+// figure with the run's length.
+class StepLog {
+  public:
+    void add(const Step& step) {
+        auto known = std::ranges::find(kinds_, step);
+        if (known == kinds_.end())
+            known = kinds_.insert(kinds_.end(), step);
+        steps_.push_back(static_cast<std::uint8_t>(known - kinds_.begin()));
+    }
+    std::size_t size() const { return steps_.size(); }
+    std::vector<Step> all() const {
+        std::vector<Step> out;
+        for (const std::uint8_t kind : steps_)
+            out.push_back(kinds_[kind]);
+        return out;
+    }
+
+  private:
+    std::vector<Step> kinds_; // fewer than 256: the window has some thirty buttons
+    std::vector<std::uint8_t> steps_;
+};
+
 // What a failure needs to be seen again: the seed, and the shortest steps that show it.
 QString described(const soak::Failure& failure, std::vector<Step> steps, long seed) {
     steps.resize(failure.at + 1);
@@ -77,11 +105,12 @@ class SoakTest : public QObject {
         QVERIFY(support::showActive(window));
         Player player(window);
         soak::Chooser chooser(static_cast<std::uint32_t>(seed), soak::Mix::Anything);
-        std::vector<Step> steps;
+        StepLog steps;
         for (long i = 0; i < length; ++i) {
-            steps.push_back(chooser.next(player));
-            if (auto why = player.play(steps.back()))
-                QFAIL(qPrintable(described({steps.size() - 1, *why}, steps, seed)));
+            const Step step = chooser.next(player);
+            steps.add(step);
+            if (auto why = player.play(step))
+                QFAIL(qPrintable(described({steps.size() - 1, *why}, steps.all(), seed)));
         }
         report(player.figures());
         QVERIFY(player.figures().wins > 0);

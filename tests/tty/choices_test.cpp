@@ -3,6 +3,7 @@
 #include "oracle.hpp"
 #include "tools/tty/choices.hpp"
 #include "tools/tty/menu.hpp"
+#include "transcripts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,12 +129,11 @@ TEST(ReadLine, YesIsAFewWordsAndNothingElse) {
 
 // Whatever the state, the buttons on offer are exactly the buttons a click
 // would reach, and the terminal's own commands are always there, in every
-// state of the four transcripts.
+// state of every transcript.
 TEST(PossibleChoices, AreTheButtonsTheGameLetsBePressed) {
     const auto commands = std::count_if(tty::allChoices().begin(), tty::allChoices().end(),
                                         [](const tty::Choice& c) { return !c.button; });
-    for (const char* file :
-         {"shortest-win.txt", "police.txt", "restart-drunk.txt", "rope-lost.txt"}) {
+    for (const std::string& file : transcriptFiles()) {
         for (const game::GameState& state : statesOf(pressesOf(file))) {
             std::set<Button> offered, pressable;
             long terminalOnly = 0;

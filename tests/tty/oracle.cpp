@@ -2,6 +2,7 @@
 
 #include "game/buttons.hpp"
 #include "game/telling.hpp"
+#include "transcripts.hpp"
 
 #include <fstream>
 #include <stdexcept>
@@ -26,7 +27,7 @@ game::Button buttonOf(const std::string& name) {
 } // namespace
 
 std::vector<std::string> pressesOf(const std::string& file, const std::string& stopAt) {
-    std::ifstream in(std::string(TRANSCRIPT_DIR) + "/" + file);
+    std::ifstream in(transcriptPath(file));
     if (!in)
         throw std::runtime_error("no transcript " + file);
     std::vector<std::string> presses;

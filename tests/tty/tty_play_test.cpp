@@ -7,6 +7,7 @@
 #include "game/telling.hpp"
 #include "game/texts.hpp"
 #include "oracle.hpp"
+#include "transcripts.hpp"
 #include "tty_run.hpp"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ const std::string gameOverLine =
 // Every transcript the core plays through its replay driver plays here too:
 // every paragraph the core tells is printed, once, in order, each whole on a
 // line when the terminal is wide enough.
-class TranscriptTest : public testing::TestWithParam<const char*> {};
+class TranscriptTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(TranscriptTest, PrintsExactlyTheParagraphsTheCoreTells) {
     std::vector<std::string> presses = pressesOf(GetParam());
@@ -98,14 +99,8 @@ TEST_P(TranscriptTest, PrintsExactlyTheParagraphsTheCoreTells) {
     EXPECT_EQ(storyLines(run, told), unindented(told));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest,
-                         testing::Values("shortest-win.txt", "police.txt", "restart-drunk.txt",
-                                         "rope-lost.txt"),
-                         [](const testing::TestParamInfo<const char*>& tested) {
-                             std::string name = tested.param;
-                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(transcriptFiles()),
+                         [](const auto& tested) { return transcriptTestName(tested.param); });
 
 // The shortest win, typed the way a player would: keys, words in any case,
 // Latin letters for directions. It must be the same game as by button names.

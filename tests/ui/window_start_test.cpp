@@ -11,6 +11,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 QString qs(std::string_view text) {
@@ -33,13 +42,54 @@ QProcessEnvironment withoutDisplay() {
     return env;
 }
 
-// An X display number that nothing listens on.
-QString freeDisplay() {
-    for (int n = 90;; ++n)
-        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            return QStringLiteral(":%1").arg(n);
-}
+// An X display that answers no client: the test holds the display's socket in
+// the abstract namespace, where X clients look first, and hangs up on every
+// client. The first number from :90 whose socket nobody holds (an X server, or
+// a container sharing the network) is taken, so the window cannot open on
+// anyone's display, and a server started meanwhile cannot take it.
+class SilentDisplay {
+  public:
+    SilentDisplay() {
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        for (int n = 90; listener_ >= 0 && n < 1000; ++n)
+            if (bindAbstract("/tmp/.X11-unix/X" + std::to_string(n)) && listen(listener_, 8) == 0) {
+                name_ = QStringLiteral(":%1").arg(n);
+                hangingUp_ = std::thread([this] { hangUpOnEveryone(); });
+                return;
+            }
+    }
+    ~SilentDisplay() {
+        if (hangingUp_.joinable()) {
+            shutdown(listener_, SHUT_RDWR); // wakes the accept below
+            hangingUp_.join();
+        }
+        if (listener_ >= 0)
+            close(listener_);
+    }
+    SilentDisplay(const SilentDisplay&) = delete;
+    SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+    // Empty when no display number was free.
+    QString name() const { return name_; }
+
+  private:
+    bool bindAbstract(const std::string& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        // A leading zero byte puts the name in the abstract namespace.
+        std::memcpy(address.sun_path + 1, path.data(), path.size());
+        const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+        return bind(listener_, reinterpret_cast<const sockaddr*>(&address), size) == 0;
+    }
+    void hangUpOnEveryone() {
+        for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;)
+            close(client);
+    }
+
+    int listener_ = -1;
+    QString name_;
+    std::thread hangingUp_;
+};
 
 struct Run {
     int exitCode = -1;
@@ -115,11 +165,52 @@ class StartTest : public QObject {
 
     void displayThatDoesNotAnswer() {
         QProcessEnvironment env = withoutDisplay();
-        const QString display = freeDisplay();
+        SilentDisplay silent;
+        const QString display = silent.name();
+        QVERIFY2(!display.isEmpty(), "every display from :90 to :999 is taken");
         env.insert(QStringLiteral("DISPLAY"), display);
         Run run = runToEnd({}, env);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errors, filled(game::text::startDisplayFailed, {display}) + '\n');
+    }
+
+    // A window system Qt has no plugin for is named as such, with those it has,
+    // whether it comes from the environment or from the command line.
+    void unknownWindowSystem_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("environment") << QStringList{} << "bogus";
+        QTest::newRow("commandLine") << QStringList{"-platform", "nothing"} << "nothing";
+    }
+    void unknownWindowSystem() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QProcessEnvironment env = withoutDisplay();
+        SilentDisplay silent; // a display is set, so the window system is what fails
+        env.insert(QStringLiteral("DISPLAY"), silent.name());
+        if (arguments.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        Run run = runToEnd(arguments, env);
+        QCOMPARE(run.exitCode, 1);
+        const QString line = filled(game::text::startPlatformUnknown, {platform, "{}"});
+        const QString before = line.left(line.indexOf(QStringLiteral("{}")));
+        QVERIFY2(run.errors.startsWith(before) && run.errors.count('\n') == 1,
+                 qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(QStringLiteral("offscreen")), qPrintable(run.errors));
+    }
+
+    // Started with standard output closed, the program says so in the words of
+    // the failed write, not of whatever error came last.
+    void closedStandardOutput() {
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay());
+        program.setChildProcessModifier([] { close(STDOUT_FILENO); });
+        program.start(QStringLiteral(BRINDLECOVE_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(20'000));
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 QStringLiteral("brindlecove: cannot write to standard output: %1\n")
+                     .arg(QString::fromLocal8Bit(std::strerror(EBADF))));
     }
 
     // With only the wide face installed, the game says which package brings the
