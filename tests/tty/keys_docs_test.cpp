@@ -10,8 +10,13 @@
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <sstream>
+
+// GCC 12 with the sanitizers warns of an uninitialised member deep inside
+// <regex>'s own compiler wherever this file uses it; the warning is about the
+// library, so it is off for the whole file.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
 
 namespace {
 
