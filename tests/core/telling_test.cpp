@@ -31,9 +31,16 @@ GameState kitchenWithChoice() {
     return s;
 }
 
+// A said prefix and the word after it.
+std::string said(std::string_view prefix, std::string_view word) {
+    std::string line(prefix);
+    line.append(word);
+    return line;
+}
+
 const TellingCase cases[] = {
-    {"action", Button::Break, Outcome::ChoseAction, std::string(text::saidAction) + "сломать"},
-    {"object", Button::Fridge, Outcome::ChoseObject, std::string(text::saidObject) + "холодильник"},
+    {"action", Button::Break, Outcome::ChoseAction, said(text::saidAction, "сломать")},
+    {"object", Button::Fridge, Outcome::ChoseObject, said(text::saidObject, "холодильник")},
     {"clear", Button::Clear, Outcome::Cleared, std::string(text::saidChoiceEmpty)},
     {"enter", Button::Enter, Outcome::StoryGrew, std::string(text::fridgeOpened)},
     {"move", Button::East, Outcome::StoryGrew, std::string(text::hallEntered)},
