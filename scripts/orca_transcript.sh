@@ -36,5 +36,6 @@ if [ ${#missing[@]} -gt 0 ]; then
         install --no-install-recommends "${missing[@]}"
 fi
 
-PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 tests/a11y/orca_transcript.py --game "$build/bin/brindlecove" --source . "${options[@]}" \
+PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 tests/a11y/orca_transcript.py --game "$build/bin/brindlecove" \
+    --words "$build/bin/a11y-game-words" --source . "${options[@]}" \
     2> >(grep -v -e 'Speech Dispatcher .* starting' -e 'SpiRegistry daemon is running' >&2)

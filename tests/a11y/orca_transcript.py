@@ -31,6 +31,8 @@ def parse_args():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--source", required=True, help="the source tree")
+    parser.add_argument("--words", required=True,
+                        help="the program that prints the game's words (a11y-game-words)")
     parser.add_argument("--orca-after", action="store_true",
                         help="start Orca once the game is running")
     parser.add_argument("--braille", metavar="FILE",
@@ -104,8 +106,7 @@ class Transcript:
 
 def main():
     args = parse_args()
-    texts = game_texts.read_texts(f"{args.source}/game/texts.hpp")
-    captions = game_texts.read_captions(f"{args.source}/game/buttons.hpp", texts)
+    texts, captions = game_texts.read_words(args.words)
     presses = game_texts.read_presses(f"{args.source}/tests/core/transcripts/shortest-win.txt")
 
     with AccessibleDesktop() as desktop:

@@ -32,6 +32,8 @@ def parse_args():
     parser.add_argument("--game", required=True)
     parser.add_argument("--replay", required=True)
     parser.add_argument("--source", required=True, help="the source tree")
+    parser.add_argument("--words", required=True,
+                        help="the program that prints the game's words (a11y-game-words)")
     return parser.parse_args()
 
 
@@ -61,8 +63,7 @@ class Failures:
 
 def main():
     args = parse_args()
-    texts = game_texts.read_texts(f"{args.source}/game/texts.hpp")
-    captions = game_texts.read_captions(f"{args.source}/game/buttons.hpp", texts)
+    texts, captions = game_texts.read_words(args.words)
     presses = game_texts.read_presses(f"{args.source}/tests/core/transcripts/shortest-win.txt")
     # A restart straight after a restart, and choices in a fresh game.
     presses += ["cmdNew", "cmdN", "cmdA6", "cmd3", "Command1", "Command1", "cmd7"]
