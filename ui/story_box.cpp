@@ -47,7 +47,7 @@ QString StoryBox::lines(const std::vector<std::string_view>& paragraphs, bool br
     return out;
 }
 
-StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
+StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent), clickWithoutSecond_(this) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -58,6 +58,7 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false); // the story only grows: an undo stack would only cost memory
     verticalScrollBar()->installEventFilter(this);
     clickWithoutSecond_.setSingleShot(true);
+    clickWithoutSecond_.setObjectName(QStringLiteral("caretAfterClick")); // for the tests to wait on
     connect(&clickWithoutSecond_, &QTimer::timeout, this, &StoryBox::caretToEnd);
 }
 

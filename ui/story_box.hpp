@@ -50,7 +50,8 @@ class StoryBox final : public QPlainTextEdit {
     bool focusedByPress_ = false;
     bool focusedByClickInText_ = false;
     // Such a click puts the caret at the end only once no second click follows:
-    // a double click selects the word clicked, where it was clicked.
+    // a double click selects the word clicked, where it was clicked. A child,
+    // so that a test can find it and wait for it.
     QTimer clickWithoutSecond_;
     bool leftWithItsWindow_ = false; // the focus went when the window lost its turn
     QElapsedTimer sinceDoubleClick_;

@@ -11,6 +11,7 @@
 #include "game/texts.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -341,17 +342,19 @@ class PlayTest : public support::WindowTest {
         tired.moveCount = game::maxMoveCount;
         w.showGame(tired);
         const QString note = look::qs(game::text::outOfMoves);
+        QElapsedTimer shown;
+        shown.start(); // before the press, so that the time measured is at most the note's
         click(w, "cmdS");
         QTRY_COMPARE(noteOnScreen(), note);
         QTest::mouseMove(storyView(w)->viewport(), QPoint(50, 50));
         QTest::mouseMove(button(w, "cmd5"));
-        QTest::qWait(1000);
-        QCOMPARE(noteOnScreen(), note);
-        click(w, "cmd1");
-        QCOMPARE(noteOnScreen(), QString());
+        // A tooltip goes within a second of the pointer's moving; the note stays its five.
+        QTRY_COMPARE_WITH_TIMEOUT(noteOnScreen(), QString(), 20'000);
+        QVERIFY2(shown.elapsed() >= 4500, qPrintable(QString::number(shown.elapsed())));
         click(w, "cmdEnter");
         QTRY_COMPARE(noteOnScreen(), note);
-        QTRY_COMPARE_WITH_TIMEOUT(noteOnScreen(), QString(), 7000); // and goes in time by itself
+        click(w, "cmd1");
+        QCOMPARE(noteOnScreen(), QString());
     }
 };
 

@@ -234,6 +234,9 @@ class StartTest : public QObject {
         QProcessEnvironment env = withoutDisplay();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+        // The toolkit tells of each flush of a window to the screen: the game has
+        // shown its window and runs its event loop.
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(BRINDLECOVE_PROGRAM), QStringList{});
@@ -244,7 +247,9 @@ class StartTest : public QObject {
         QTRY_VERIFY2_WITH_TIMEOUT(
             (errors += QString::fromUtf8(program.readAllStandardError())).contains(expected),
             qPrintable(errors), 20'000);
-        QTest::qWait(200);
+        QTRY_VERIFY2_WITH_TIMEOUT((errors += QString::fromUtf8(program.readAllStandardError()))
+                                      .contains(QStringLiteral("qt.widgets.painting: Flushing")),
+                                  qPrintable(errors.right(2000)), 20'000);
         QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();

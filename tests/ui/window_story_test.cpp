@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 using support::click;
 using support::storyView;
@@ -57,6 +59,23 @@ int end(QPlainTextEdit* view) {
 // A point in the middle of the text now in view, clear of the scroll bar.
 QPoint inText(QPlainTextEdit* view, int fromTop) {
     return QPoint(view->viewport()->width() / 3, fromTop);
+}
+
+// A click that gave the view the focus puts the caret at the end once no second
+// click has come in time; waits for that step if one is pending.
+void waitOutTheClickPause(QPlainTextEdit* view) {
+    auto* pause = view->findChild<QTimer*>(QStringLiteral("caretAfterClick"));
+    QVERIFY(pause);
+    if (pause->isActive()) {
+        QSignalSpy done(pause, &QTimer::timeout);
+        QVERIFY(done.wait(20'000));
+    }
+}
+
+// Paints the view at once, as the player sees it: painting lays out the blocks
+// that come on screen, and a wrong count of their lines would move the scroll bar.
+void paintNow(QPlainTextEdit* view) {
+    view->viewport()->repaint();
 }
 
 } // namespace
@@ -190,9 +209,9 @@ class StoryTest : public support::WindowTest {
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
             const QString selected = view->textCursor().selectedText();
+            // The next three fall farther from these than a drag's start, so
+            // they are clicks of their own however soon they come.
             QVERIFY2(paragraphs.contains(selected), qPrintable(selected));
-            QTest::qWait(QApplication::doubleClickInterval() +
-                         50); // the next three are clicks of their own
         }
     }
 
@@ -234,7 +253,7 @@ class StoryTest : public support::WindowTest {
                      qPrintable(selected));
         QCOMPARE(QApplication::focusWidget(), view);
         QCOMPARE(bar->value(), scrolled);
-        QTest::qWait(QApplication::doubleClickInterval() + 50); // no click follows
+        waitOutTheClickPause(view); // no click follows
         QCOMPARE(view->textCursor().selectedText(), selected);
         QCOMPARE(bar->value(), scrolled);
     }
@@ -324,13 +343,13 @@ class StoryTest : public support::WindowTest {
         click(w, "cmd1");
         QTest::mouseClick(storyView(w)->viewport(), Qt::LeftButton, {}, inText(storyView(w), 20));
         QTRY_COMPARE(caret(storyView(w)), end(storyView(w))); // once no second click has come
-        QTest::qWait(50);                                     // painted as the player sees it
+        paintNow(storyView(w));
         const int range = bar->maximum();
         QCOMPARE(bar->value(), range);
         while (bar->value() > 0) {
             const int before = bar->value();
             QTest::mouseClick(bar, Qt::LeftButton, {}, pointOn(bar, QStyle::SC_ScrollBarSubPage));
-            QTest::qWait(20);
+            paintNow(storyView(w));
             QCOMPARE(bar->maximum(), range);
             QVERIFY(bar->value() < before);
         }
