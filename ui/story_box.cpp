@@ -58,7 +58,7 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent), clickWithoutSecond
     setUndoRedoEnabled(false); // the story only grows: an undo stack would only cost memory
     verticalScrollBar()->installEventFilter(this);
     clickWithoutSecond_.setSingleShot(true);
-    clickWithoutSecond_.setObjectName(QStringLiteral("caretAfterClick")); // for the tests to wait on
+    clickWithoutSecond_.setObjectName(QStringLiteral("caretAfterClick")); // tests wait on it
     connect(&clickWithoutSecond_, &QTimer::timeout, this, &StoryBox::caretToEnd);
 }
 
