@@ -18,6 +18,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
+
 using support::click;
 using support::storyView;
 
@@ -76,6 +78,52 @@ void waitOutTheClickPause(QPlainTextEdit* view) {
 // that come on screen, and a wrong count of their lines would move the scroll bar.
 void paintNow(QPlainTextEdit* view) {
     view->viewport()->repaint();
+}
+
+// After a press: the caret after the last character, nothing selected, the
+// last line on screen and the newest paragraph at the bottom of the view.
+void checkAtTheEnd(QPlainTextEdit* view) {
+    QCOMPARE(QApplication::focusWidget(), view);
+    QCOMPARE(caret(view), end(view));
+    QVERIFY(!view->textCursor().hasSelection());
+    QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    paintNow(view);
+    QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
+    const QString text = view->toPlainText();
+    const qsizetype newest =
+        std::max(text.lastIndexOf(QChar::LineSeparator), text.lastIndexOf(QLatin1Char('\n'))) + 1;
+    const int bottom = view->viewport()->height() - view->fontMetrics().height() / 2;
+    QVERIFY2(view->cursorForPosition(QPoint(5, bottom)).position() >= newest,
+             "the bottom line of the view is not of the newest paragraph");
+}
+
+// The scroll bar's range is what laying every block out gives.
+void checkTheLinesCounted(QPlainTextEdit* view, QScrollBar* bar) {
+    QTextDocument* document = view->document();
+    const int counted = document->lineCount();
+    const int range = bar->maximum();
+    QVERIFY(counted > document->blockCount());
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        block.clearLayout();
+        document->documentLayout()->blockBoundingRect(block); // lays the block out
+    }
+    QCOMPARE(document->lineCount(), counted);
+    paintNow(view);
+    QCOMPARE(bar->maximum(), range);
+}
+
+// Shift+Up selects back from the end; the selection is the text between its
+// ends, and stays when a button takes the focus.
+void checkASelectionHolds(QWidget& window, QPlainTextEdit* view) {
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
+    const QTextCursor selection = view->textCursor();
+    QCOMPARE(selection.position() < selection.anchor(), true);
+    QCOMPARE(selection.selectedText().size(), selection.anchor() - selection.position());
+    QVERIFY(view->viewport()->rect().intersects(view->cursorRect()));
+    click(window, "cmd1");
+    QCOMPARE(view->textCursor(), selection);
+    QCOMPARE(view->textCursor().selectedText(), selection.selectedText());
 }
 
 } // namespace
@@ -323,6 +371,33 @@ class StoryTest : public support::WindowTest {
             document->documentLayout()->blockBoundingRect(block); // lays the block out
         }
         QCOMPARE(document->lineCount(), counted);
+    }
+
+    // Every so many blocks the view gives its text a new layout, which frees the
+    // old blocks' layouts. Played past a few of those: each time the lines are
+    // counted as laid out, the caret and the newest text stand at the end, and a
+    // selection made after it holds and is kept while a button takes the focus.
+    void aNewLayoutKeepsWhatThePlayerSees() {
+        MainWindow& w = *window_;
+        QPlainTextEdit* view = storyView(w);
+        QTextDocument* document = view->document();
+        QScrollBar* bar = scrollBar(w);
+        // A new layout is installed quietly for the text, then announced once.
+        QSignalSpy renewals(document, &QTextDocument::documentLayoutChanged);
+        for (int presses = 0; renewals.count() < 3 && presses < 4000; ++presses) {
+            const qsizetype before = renewals.count();
+            click(w, presses % 2 == 0 ? "cmdS" : "cmdN");
+            if (renewals.count() == before)
+                continue;
+            checkAtTheEnd(view);
+            checkTheLinesCounted(view, bar);
+            checkASelectionHolds(w, view);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(renewals.count(), 3);
+        click(w, "cmdS"); // and a press after it all
+        checkAtTheEnd(view);
     }
 
     // Paging back through a story that is not growing: the scroll bar's range
