@@ -1,5 +1,6 @@
 // What the window costs: one Enter press with a long story against one with the
-// opening alone, and start-up to the first frame against a bare Qt window.
+// opening alone, the worst single press at a long story, and start-up to the
+// first frame against a bare Qt window.
 
 #include "ui/look.hpp"
 #include "ui/main_window.hpp"
@@ -7,14 +8,18 @@
 #include "game/buttons.hpp"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -71,6 +76,39 @@ void EnterPress(benchmark::State& state) {
     state.counters["ratio"] = storyUs / openingUs;
 }
 BENCHMARK(EnterPress)->Unit(benchmark::kMicrosecond);
+
+// Every so many presses the story view gives its text a new layout, which walks
+// every block: the worst single press at a long story, the press that renewed
+// the layout, and the median press, over presses that pass a few renewals.
+void WorstPress(benchmark::State& state) {
+    MainWindow story;
+    story.showGame(longGame());
+    story.show();
+    QApplication::processEvents();
+    auto* view = story.findChild<QPlainTextEdit*>(QStringLiteral("txtQuest"));
+    int renewals = 0;
+    QObject::connect(view->document(), &QTextDocument::documentLayoutChanged,
+                     [&renewals] { ++renewals; });
+    std::vector<double> pressUs;
+    double renewingUs = 0;
+    for (auto _ : state) {
+        const int before = renewals;
+        pressUs.push_back(pressEnter(story));
+        if (renewals != before)
+            renewingUs = std::max(renewingUs, pressUs.back());
+    }
+    if (renewals == 0) {
+        state.SkipWithError("no press renewed the layout");
+        return;
+    }
+    std::sort(pressUs.begin(), pressUs.end());
+    state.counters["story_bytes"] = static_cast<double>(story.state().storyLog.size());
+    state.counters["renewals"] = renewals;
+    state.counters["median_us"] = pressUs[pressUs.size() / 2];
+    state.counters["worst_us"] = pressUs.back();
+    state.counters["renewing_us"] = renewingUs;
+}
+BENCHMARK(WorstPress)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 double firstFrameMs(const char* kind) {
     char program[] = FIRST_FRAME_PROGRAM;
