@@ -152,10 +152,29 @@ void StoryBox::resizeEvent(QResizeEvent* event) {
     countLinesFrom(document()->firstBlock());
 }
 
+// The view scrolls what it has painted by whole pixels and keeps the fraction of
+// a pixel left over, and then paints every line that much off: the line above
+// the top one shows its lowest pixels, two rows of them at a scale of 2, and the
+// last line loses its own. A view that paints nothing while it scrolls keeps no
+// fraction, so it scrolls with its painting off and paints anew.
+template <typename Scroll>
+void StoryBox::scrollWithoutFraction(Scroll scroll) {
+    viewport()->setUpdatesEnabled(false);
+    scroll();
+    viewport()->setUpdatesEnabled(true);
+    viewport()->update();
+}
+
+void StoryBox::scrollContentsBy(int dx, int dy) {
+    scrollWithoutFraction([&] { QPlainTextEdit::scrollContentsBy(dx, dy); });
+}
+
 void StoryBox::caretToEnd() {
-    moveCursor(QTextCursor::End);
-    ensureCursorVisible();
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the last line whole
+    scrollWithoutFraction([this] {
+        moveCursor(QTextCursor::End);
+        ensureCursorVisible();
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the last line whole
+    });
 }
 
 // The caret goes to the end when the player moves to the view: by Tab, by a
@@ -254,6 +273,19 @@ void StoryBox::keyPressEvent(QKeyEvent* event) {
     finishClick();
     caretOntoScreenFor(*event);
     QPlainTextEdit::keyPressEvent(event);
+    caretLineWhole();
+}
+
+// The toolkit takes a line for shown when its text, a fraction of a pixel lower
+// than the line's whole pixels, fits: the line the caret went to can be cut by a
+// pixel row at the bottom or the top. The view scrolls it on screen by a line.
+void StoryBox::caretLineWhole() {
+    const QRect screen = viewport()->rect();
+    const QRect line = cursorRect();
+    if (!screen.intersects(line) || screen.contains(line))
+        return; // wholly on screen, or left behind off it
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + (line.bottom() > screen.bottom() ? 1 : -1));
 }
 
 // The player scrolled back with the scroll bar or the wheel and left the caret

@@ -32,6 +32,7 @@ class StoryBox final : public QPlainTextEdit {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -40,10 +41,12 @@ class StoryBox final : public QPlainTextEdit {
     int linesOf(const QTextBlock& block, qreal lineWidth) const;
     void renewLayoutEvery(int blocks);
     void renewLayout();
+    template <typename Scroll> void scrollWithoutFraction(Scroll scroll);
     bool isThirdClick(QPoint at) const;
     void selectParagraphAt(QPoint at);
     void finishClick();
     void caretOntoScreenFor(const QKeyEvent& key);
+    void caretLineWhole();
 
     // A press of the mouse gave the view the focus; the press itself, on the
     // text or on the scroll bar, comes next.

@@ -7,6 +7,7 @@
 #include "ui/main_window.hpp"
 
 #include <QApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -56,6 +57,15 @@ int caret(QPlainTextEdit* view) {
 
 int end(QPlainTextEdit* view) {
     return view->document()->characterCount() - 1;
+}
+
+// Pixels dark enough to be part of a letter.
+int inkIn(const QImage& picture) {
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 160 ? 1 : 0;
+    return ink;
 }
 
 // A point in the middle of the text now in view, clear of the scroll bar.
@@ -135,6 +145,20 @@ class StoryTest : public support::WindowTest {
     void init() {
         showNewWindow();
         lengthenStory(*window_);
+    }
+
+    // After a press the view stands at the end, its top line whole and nothing of the
+    // line above it on the screen: its top row of pixels is blank, also on a
+    // screen that scales by 2 (a run of its own).
+    void theTopLineIsWholeAfterAPress() {
+        MainWindow& w = *window_;
+        QPlainTextEdit* view = storyView(w);
+        for (const char* press : {"cmdS", "cmdN", "cmdS", "cmdN", "cmdS", "cmdN"}) {
+            click(w, QString::fromLatin1(press));
+            QCOMPARE(caret(view), end(view));
+            const QImage screen = view->viewport()->grab().toImage();
+            QCOMPARE(inkIn(screen.copy(0, 0, screen.width(), 1)), 0);
+        }
     }
 
     // Scrolling back with the scroll bar while a button holds the focus, then
