@@ -18,11 +18,10 @@ mkdir -p "$build"
 scripts/deps.sh "$deps" "$build/apt.log"
 
 . scripts/steps.sh
-step() { # WHAT LOG COMMAND...: each step's log holds that step alone
+step() { # WHAT LOG COMMAND...
     local what=$1 log=$2
     shift 2
-    : >"$log"
-    logged_step "$log" build "$what (log: $log)" "$@"
+    own_log_step "$log" build "$what (log: $log)" "$@"
 }
 
 step "configuring $build" "$build/configure.log" cmake -S . -B "$build" "$@"

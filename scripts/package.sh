@@ -11,7 +11,6 @@ scripts/build.sh --deps package "$build" -DBUILD_TESTING=OFF -DBRINDLECOVE_BENCH
 
 . scripts/steps.sh
 log=$build/cpack.log
-: >"$log"
 rm -f "$build"/brindlecove_*.deb
-logged_step "$log" package "building the Debian package (log: $log)" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build"
+own_log_step "$log" package "building the Debian package (log: $log)" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build"
 ls "$build"/brindlecove_*.deb

@@ -15,3 +15,10 @@ logged_step() {
         exit 1
     fi
 }
+
+# The same, into a log of its own that holds this step alone.
+#   own_log_step LOG NAME WHAT COMMAND...
+own_log_step() {
+    : >"$1"
+    logged_step "$@"
+}

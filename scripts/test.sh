@@ -13,12 +13,9 @@ axe=build-web/axe/node_modules/axe-core/axe.min.js
 axe_version=4.10.2 # pinned: a new rule in a new version would fail the page out of the blue
 if ! grep -qs "\"version\": \"$axe_version\"" build-web/axe/node_modules/axe-core/package.json; then
     command -v npm >/dev/null || scripts/deps.sh npm build/apt.log
-    echo "test: installing axe-core $axe_version from npm (log: build-web/npm.log)" >&2
-    if ! npm install --prefix build-web/axe --no-audit --no-fund --no-save \
-        "axe-core@$axe_version" >build-web/npm.log 2>&1; then
-        tail -n 25 build-web/npm.log >&2
-        exit 1
-    fi
+    . scripts/steps.sh
+    own_log_step build-web/npm.log test "installing axe-core $axe_version from npm (log: build-web/npm.log)" \
+        npm install --prefix build-web/axe --no-audit --no-fund --no-save "axe-core@$axe_version"
 fi
 
 scripts/build.sh --deps test build -DBUILD_TESTING=ON -DBRINDLECOVE_WERROR=ON \

@@ -18,11 +18,10 @@ export EMSDK_PYTHON=/usr/bin/python3
 unset CPATH CPLUS_INCLUDE_PATH C_INCLUDE_PATH
 
 . scripts/steps.sh
-step() { # WHAT LOG COMMAND...: each step's log holds that step alone
+step() { # WHAT LOG COMMAND...
     local what=$1 log=$2
     shift 2
-    : >"$log"
-    logged_step "$log" web "$what (log: $log)" "$@"
+    own_log_step "$log" web "$what (log: $log)" "$@"
 }
 
 step "configuring $build" "$build/configure.log" \

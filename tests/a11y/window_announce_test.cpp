@@ -3,6 +3,7 @@
 
 #include "tests/ui/support.hpp"
 
+#include "announce_listener.hpp"
 #include "ui/announcer.hpp"
 #include "ui/look.hpp"
 #include "ui/main_window.hpp"
@@ -19,25 +20,6 @@ using support::click;
 
 namespace {
 
-// Every text the announcer was shown with, in order.
-class Listener final : public QObject {
-  public:
-    explicit Listener(Announcer& announcer) : announcer_(announcer) {
-        announcer.installEventFilter(this);
-    }
-    QStringList heard;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &announcer_ && event->type() == QEvent::Show)
-            heard << announcer_.text();
-        return false;
-    }
-
-  private:
-    Announcer& announcer_;
-};
-
 // What a move or Enter must say: the story's new part, one paragraph a line.
 QString storyGrowth(const game::Story& before, const game::Story& after) {
     return support::shownSince(after, before.size()).mid(1); // less the first line break
@@ -49,7 +31,7 @@ class WindowAnnounceTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<AnnounceListener> listener_;
 
     QPlainTextEdit* story() {
         return qobject_cast<QPlainTextEdit*>(support::control(*window_, "txtQuest"));
@@ -64,7 +46,7 @@ class WindowAnnounceTest : public QObject {
         // The opening said at start comes first; the presses are heard after it.
         Announcer& announcer = *window_->findChild<Announcer*>();
         QTRY_VERIFY(!announcer.text().isEmpty());
-        listener_ = std::make_unique<Listener>(announcer);
+        listener_ = std::make_unique<AnnounceListener>(announcer);
     }
 
     void cleanup() {

@@ -4,6 +4,7 @@
 
 #include "tests/ui/support.hpp"
 
+#include "announce_listener.hpp"
 #include "ui/announcer.hpp"
 #include "ui/look.hpp"
 #include "ui/main_window.hpp"
@@ -21,25 +22,6 @@
 using look::qs;
 
 namespace {
-
-// How many times the announcer was shown, and with what.
-class Listener final : public QObject {
-  public:
-    explicit Listener(Announcer& announcer) : announcer_(announcer) {
-        announcer.installEventFilter(this);
-    }
-    QStringList heard;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &announcer_ && event->type() == QEvent::Show)
-            heard << announcer_.text();
-        return false;
-    }
-
-  private:
-    Announcer& announcer_;
-};
 
 QString lines(std::string_view text) {
     return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -73,7 +55,7 @@ class WindowEarTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<AnnounceListener> listener_;
 
     Announcer& announcer() { return *window_->findChild<Announcer*>(); }
 
@@ -82,7 +64,7 @@ class WindowEarTest : public QObject {
 
     void init() {
         window_ = std::make_unique<MainWindow>();
-        listener_ = std::make_unique<Listener>(announcer()); // before the window shows
+        listener_ = std::make_unique<AnnounceListener>(announcer()); // before the window shows
         QVERIFY(support::showActive(*window_));
     }
 

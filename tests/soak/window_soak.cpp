@@ -167,7 +167,8 @@ class SoakTest : public QObject {
     }
 
     // The same game with nothing but the window in the process: its peak resident memory
-    // with the whole story, against an empty game.
+    // with the whole story, against an empty game, may be at most twice the story's size in
+    // UTF-16 (the view's own copy is one of them).
     void memoryAtTheMoveLimit() {
         const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
         MainWindow window;
@@ -188,7 +189,7 @@ class SoakTest : public QObject {
         const std::size_t full = soak::peakResidentBytes();
         // Its text only now, after the peak was read: the game keeps no such copy.
         const std::string story = window.state().storyLog.text();
-        const std::size_t bound = 4 * utf16Bytes(story) + emptyGame;
+        const std::size_t bound = 2 * utf16Bytes(story) + emptyGame;
         qInfo("at the limit after %ld steps: story %.2f MiB in UTF-8, %.2f MiB in UTF-16; peak "
               "RSS empty game %.1f MiB, full story %.1f MiB (%.1f MiB more, %.3f times the story "
               "in UTF-16), bound %.1f MiB",
