@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -44,7 +45,8 @@ struct Held {
     int stderrCopy = -1;        // the real standard error
     std::FILE* early = nullptr; // what was written to it meanwhile
     QtMessageHandler toolkitHandler = nullptr;
-    QString unknownPlatform; // named by the toolkit's complaint, before it gives up
+    QString unknownPlatform;        // named by the toolkit's complaint, before it gives up
+    struct sigaction brokenPipe {}; // what a write to a closed socket did before
 };
 Held held;
 
@@ -110,9 +112,14 @@ std::string displayName(const std::string& platform) {
 }
 
 // Standard error goes to an unnamed file meanwhile: the window system's
-// libraries write their complaints straight to it, not through Qt.
+// libraries write their complaints straight to it, not through Qt. A display
+// that hangs up before the toolkit has said hello must fail the connection,
+// not kill the program with SIGPIPE, so that it is told like any other.
 DisplayFailureGuard::DisplayFailureGuard(std::string display) {
     held.display = std::move(display);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &held.brokenPipe);
     held.early = std::tmpfile();
     held.stderrCopy = held.early ? dup(STDERR_FILENO) : -1;
     if (held.stderrCopy >= 0) {
@@ -133,6 +140,7 @@ DisplayFailureGuard::~DisplayFailureGuard() {
     }
     if (held.early)
         std::fclose(held.early);
+    sigaction(SIGPIPE, &held.brokenPipe, nullptr);
     held = {};
 }
 
