@@ -38,6 +38,14 @@ fi
 git clone -q "$(git rev-parse --path-format=absolute --git-common-dir)" "$root/root/brindlecove"
 git -C "$root/root/brindlecove" checkout -q "$commit"
 
+# A host that reaches npm's registry through a proxy of its own trusts that proxy's certificate
+# through NODE_EXTRA_CA_CERTS; the root has to as well, or axe-core's install fails.
+extra=()
+if [ -n "${NODE_EXTRA_CA_CERTS:-}" ]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$root/root/extra-ca.crt"
+    extra=(NODE_EXTRA_CA_CERTS=/root/extra-ca.crt)
+fi
+
 mnt -t proc proc "$root/proc"
 mnt -t sysfs sysfs "$root/sys"
 mnt --bind /dev "$root/dev"
@@ -46,7 +54,7 @@ mnt -t tmpfs -o mode=1777 shm "$root/dev/shm"
 
 start=$(date +%s)
 status=0
-chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb "${extra[@]}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     bash -c 'cd /root/brindlecove && time bash .ci/run' >"$work/run.out" 2>&1 || status=$?
 echo "commit $commit: exit $status, $(($(date +%s) - start)) s" | tee "$work/time.txt"
