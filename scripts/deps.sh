@@ -26,7 +26,9 @@ esac
 packages=()
 for list in "${lists[@]}"; do
     while read -r name _; do
-        [ -n "$name" ] && [ "${name:0:1}" != "#" ] && packages+=("$name")
+        # A package that two lists need is named once.
+        [ -n "$name" ] && [ "${name:0:1}" != "#" ] && [[ " ${packages[*]} " != *" $name "* ]] \
+            && packages+=("$name")
     done <"scripts/packages/$list.txt"
 done
 

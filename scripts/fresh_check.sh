@@ -97,12 +97,13 @@ say "  the menu entry runs: $(grep '^Exec=' "$root"/usr/share/applications/*.des
 # --- The installed windows against the build tree's ---
 step "installing Xvfb, xdotool and xwd in the root" \
     in_root "$root" apt-get install -y --no-install-recommends xvfb xauth xdotool x11-apps
-place() { # the centre of a button, from the main window's layout table
-    grep -oE "\{\"$1\", *\{[0-9]+, *[0-9]+, *[0-9]+, *[0-9]+\}" ui/main_window.cpp \
+place() { # the centre of a button, from the windows' layout table
+    grep -oE "\{\"$1\", *\{[0-9]+, *[0-9]+, *[0-9]+, *[0-9]+\}" ui/window_layout.hpp \
         | grep -oE '[0-9]+' | tr '\n' ' ' | awk '{print $1 + int($3 / 2), $2 + int($4 / 2)}'
 }
 read -r author_x author_y <<<"$(place cmdAutor)"
 read -r help_x help_y <<<"$(place cmdHelp)"
+[ -n "$author_x" ] && [ -n "$help_x" ] || { say "no place for «автор» or «помощь» in ui/window_layout.hpp"; exit 1; }
 cp scripts/fresh/render.sh "$root/root/render.sh"
 rm -rf "$work/installed" "$work/build-tree"
 step "rendering the installed game's windows inside the root" in_root "$root" \
@@ -164,7 +165,7 @@ if [ "$play" = yes ]; then
     unwanted=$(comm -12 <(packages_of "$root") <(printf '%s\n' libgtest-dev libbenchmark-dev valgrind lintian xvfb | sort))
     if [ -n "$unwanted" ]; then say "  UNWANTED: "$unwanted; status=1; else say "  no test tool among them"; fi
     say "  debconf warnings: $(grep -c 'debconf: unable to initialize' "$root/root/brindlecove/build/apt.log" || true)"
-    tests=$(grep -hv '^#' scripts/packages/package.txt scripts/packages/test.txt | tr '\n' ' ')
+    tests=$(grep -hv '^#' scripts/packages/package.txt scripts/packages/test.txt scripts/packages/web.txt scripts/packages/npm.txt | sort -u | tr '\n' ' ')
     more=$(in_root "$root" sh -c "apt-get -s install --no-install-recommends $tests" | grep -c '^Inst ' || true)
     say "  scripts/test.sh would add $more packages more: $(($(wc -l < <(packages_of "$root")) - $(wc -l <"$work/packages-before.txt") + more)) beyond the fresh root"
     unmount_all

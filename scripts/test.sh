@@ -12,7 +12,7 @@ scripts/web.sh build-web
 axe=build-web/axe/node_modules/axe-core/axe.min.js
 axe_version=4.10.2 # pinned: a new rule in a new version would fail the page out of the blue
 if ! grep -qs "\"version\": \"$axe_version\"" build-web/axe/node_modules/axe-core/package.json; then
-    command -v npm >/dev/null || scripts/deps.sh npm build/apt.log
+    command -v npm >/dev/null || scripts/deps.sh npm build-web/apt.log # build/apt.log keeps the first install
     . scripts/steps.sh
     own_log_step build-web/npm.log test "installing axe-core $axe_version from npm (log: build-web/npm.log)" \
         npm install --prefix build-web/axe --no-audit --no-fund --no-save "axe-core@$axe_version"

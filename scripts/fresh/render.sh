@@ -26,16 +26,30 @@ read -r number <"$ready" || true
 export DISPLAY=":$number"
 
 # A window of the game by its caption, once it is on the screen; then its picture.
-window() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
+window() {
+    w=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    [ -n "$w" ] || { echo "render: the window \"$1\" never showed" >&2; cat "$out/game.log" >&2; exit 1; }
+    echo "$w"
+}
+# Found, a window is mapped but maybe not yet drawn: one not drawn yet shows the black screen
+# beneath it, one being drawn changes between two pictures. So its picture is taken until two
+# in a row agree and are not all black (at most a few hundred tries, a few seconds).
 take() {
-    sleep 1
-    xwd -silent -id "$1" -out "$out/$2.xwd"
+    local shot="$out/$2.xwd" next="$out/$2.next.xwd" tries=0
+    xwd -silent -id "$1" -out "$shot"
+    while :; do
+        xwd -silent -id "$1" -out "$next"
+        if cmp -s "$shot" "$next" && [ "$(tr -d '\000' <"$shot" | wc -c)" -gt 4096 ]; then break; fi
+        tries=$((tries + 1))
+        [ "$tries" -lt 500 ] || { echo "render: window $2 was never drawn" >&2; exit 1; }
+        mv "$next" "$shot"
+    done
+    rm -f "$next"
 }
 
 "$game" >"$out/game.log" 2>&1 &
 pid=$!
 main=$(window " Brindlecove \\[Text Quest\\]")
-[ -n "$main" ] || { echo "render: the main window never showed" >&2; cat "$out/game.log" >&2; exit 1; }
 xdotool windowmove "$main" 0 0
 take "$main" main
 xdotool mousemove --window "$main" "$author_x" "$author_y" click 1
