@@ -5,7 +5,6 @@
 #   scripts/deps.sh test [LOG]      ... and run the tests and benchmarks (test.txt, web.txt)
 #   scripts/deps.sh fresh [LOG]     ... and check the package on a fresh system (fresh.txt)
 #   scripts/deps.sh web [LOG]       build the web page alone (web.txt)
-#   scripts/deps.sh npm [LOG]       npm, for the one test tool from its registry (npm.txt)
 # apt's and dpkg's output goes to LOG (build/apt.log by default); the terminal gets one line
 # per step, and the end of the log when a step fails. Everything it prints goes to stderr.
 set -euo pipefail
@@ -19,8 +18,7 @@ case $purpose in
     test) lists=(runtime build package test web) ;;
     fresh) lists=(runtime build package fresh) ;;
     web) lists=(web) ;;
-    npm) lists=(npm) ;;
-    *) echo "usage: scripts/deps.sh play|package|test|fresh|web|npm [LOG]" >&2; exit 2 ;;
+    *) echo "usage: scripts/deps.sh play|package|test|fresh|web [LOG]" >&2; exit 2 ;;
 esac
 
 packages=()

@@ -39,11 +39,11 @@ git clone -q "$(git rev-parse --path-format=absolute --git-common-dir)" "$root/r
 git -C "$root/root/brindlecove" checkout -q "$commit"
 
 # A host that reaches npm's registry through a proxy of its own trusts that proxy's certificate
-# through NODE_EXTRA_CA_CERTS; the root has to as well, or axe-core's install fails.
+# (NODE_EXTRA_CA_CERTS names the file); the root has to as well, or axe-core's fetch fails.
 extra=()
 if [ -n "${NODE_EXTRA_CA_CERTS:-}" ]; then
     cp "$NODE_EXTRA_CA_CERTS" "$root/root/extra-ca.crt"
-    extra=(NODE_EXTRA_CA_CERTS=/root/extra-ca.crt)
+    extra=(NODE_EXTRA_CA_CERTS=/root/extra-ca.crt SSL_CERT_FILE=/root/extra-ca.crt)
 fi
 
 mnt -t proc proc "$root/proc"

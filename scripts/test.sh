@@ -9,13 +9,15 @@ jobs=$(nproc)
 # The web page first: its tests run in build/ beside the others, in a real browser.
 scripts/deps.sh test build/apt.log
 scripts/web.sh build-web
-axe=build-web/axe/node_modules/axe-core/axe.min.js
-axe_version=4.10.2 # pinned: a new rule in a new version would fail the page out of the blue
-if ! grep -qs "\"version\": \"$axe_version\"" build-web/axe/node_modules/axe-core/package.json; then
-    command -v npm >/dev/null || scripts/deps.sh npm build-web/apt.log # build/apt.log keeps the first install
+# axe-core, pinned: a new rule in a new version would fail the page out of the blue. The
+# integrity is the npm registry's own for that release.
+axe_version=4.10.2
+axe_integrity=sha512-RE3mdQ7P3FRSe7eqCWoeQ/Z9QXrtniSjp1wUjt5nRC3WIpz5rSCve6o3fsZ2aCpJtrZjSZgjwXAoTO5k4tEI0w==
+axe=build-web/axe-core-$axe_version/axe.min.js
+if [ ! -s "$axe" ]; then
     . scripts/steps.sh
-    own_log_step build-web/npm.log test "installing axe-core $axe_version from npm (log: build-web/npm.log)" \
-        npm install --prefix build-web/axe --no-audit --no-fund --no-save "axe-core@$axe_version"
+    own_log_step build-web/axe.log test "fetching axe-core $axe_version (log: build-web/axe.log)" \
+        /usr/bin/python3 scripts/fetch_axe.py "$axe_version" "$axe_integrity" build-web
 fi
 
 scripts/build.sh --deps test build -DBUILD_TESTING=ON -DBRINDLECOVE_WERROR=ON \

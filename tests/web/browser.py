@@ -21,7 +21,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 PAGE = pathlib.Path(os.environ.get("BRINDLECOVE_PAGE", "build-web/brindlecove.html")).resolve()
 REPLAY = os.environ.get("BRINDLECOVE_REPLAY", "build/bin/brindlecove-replay")
 TRANSCRIPTS = pathlib.Path(os.environ.get("BRINDLECOVE_TRANSCRIPTS", "tests/core/transcripts"))
-AXE = os.environ.get("BRINDLECOVE_AXE", "build-web/axe/node_modules/axe-core/axe.min.js")
+# By hand, whichever release scripts/test.sh fetched (it pins the version).
+AXE = os.environ.get("BRINDLECOVE_AXE") or next(
+    iter(sorted(pathlib.Path("build-web").glob("axe-core-*/axe.min.js"))), "")
 assert PAGE.is_file(), f"no page at {PAGE}: build it with scripts/web.sh"
 
 # The window's buttons and the flags of the game behind them, as the replay driver prints them.
