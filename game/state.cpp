@@ -35,15 +35,7 @@ std::vector<std::string_view> paragraphsOf(std::string_view story) {
 }
 
 const std::string& openingText() {
-    static const std::string opening = [] {
-        std::string joined;
-        for (std::string_view paragraph : text::opening) {
-            if (!joined.empty())
-                joined.append(crlf);
-            joined.append(paragraph);
-        }
-        return joined;
-    }();
+    static const std::string opening = openingStory().text();
     return opening;
 }
 
