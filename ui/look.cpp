@@ -61,10 +61,10 @@ QRect placeIn(std::span<const layout::Place> places, std::string_view name) {
     qFatal("no place for %.*s", int(name.size()), name.data());
 }
 
-QLabel* addLabel(QWidget* parent, const char* name, QRect rect, std::string_view text,
+QLabel* addLabel(QWidget* parent, std::string_view name, QRect rect, std::string_view text,
                  Qt::Alignment alignment, Fill fill, const QColor& background) {
     auto* label = new QLabel(qs(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(qs(name));
     label->setGeometry(rect);
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);

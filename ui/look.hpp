@@ -52,7 +52,7 @@ void makeFixedWindow(QWidget& window, QSize size, std::string_view caption);
 void fillBackground(QWidget& widget, const QColor& colour);
 
 enum class Fill { Transparent, Opaque };
-QLabel* addLabel(QWidget* parent, const char* name, QRect rect, std::string_view text,
+QLabel* addLabel(QWidget* parent, std::string_view name, QRect rect, std::string_view text,
                  Qt::Alignment alignment, Fill fill, const QColor& background = panelGrey);
 
 } // namespace look

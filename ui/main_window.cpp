@@ -10,6 +10,7 @@
 #include "read_only_box.hpp"
 #include "story_box.hpp"
 #include "window_layout.hpp"
+#include "window_words.hpp"
 
 #include "game/telling.hpp"
 #include "game/texts.hpp"
@@ -30,27 +31,12 @@ namespace {
 struct BoxRow {
     QLineEdit* MainWindow::*box;
     const char* name;
-    std::string_view accessibleName;
 };
 
 struct MenuRow {
     const char* name;
-    std::string_view caption;
     void (*onClick)(MainWindow&);
 };
-
-struct CaptionRow {
-    const char* name;
-    std::string_view caption;
-    const char* buddy; // the box it names to a screen reader, if any
-};
-
-const std::array<CaptionRow, 4> captionLabels{{
-    {"Label2", text::movesCaption, "txtHod"},
-    {"Label3", text::objectsCaption, nullptr},
-    {"Label4", text::roomCaption, "txtRoom"},
-    {"Label5", text::stateCaption, "txtBuh"},
-}};
 
 QRect placeOf(std::string_view name) {
     return look::placeIn(layout::mainWindow, name);
@@ -67,7 +53,7 @@ QLineEdit* makeBox(QWidget* parent, const BoxRow& row) {
     place(box, row.name);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setAccessibleName(qs(row.accessibleName));
+    box->setAccessibleName(qs(words::textOf(words::boxes, row.name)));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, look::boxWhite);
     palette.setColor(QPalette::Text, look::boxBlack);
@@ -97,8 +83,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     showControls();
     story_->showWhole(state_.storyLog);
     story_->setFocus(Qt::OtherFocusReason);
-    // Coming to the front, the window has its title and the story's last line
-    // read out, never the opening.
+    // Coming to the front, a screen reader reads the window's title and the
+    // focused story's last line only: the whole opening is announced after.
     announcer_->announceOnceShownActive(qs(game::announcementAtStart(state_)));
 }
 
@@ -124,7 +110,7 @@ void MainWindow::buildControls() {
 
     story_ = new StoryBox(this);
     place(story_, "txtQuest");
-    story_->setAccessibleName(qs(text::storyName));
+    story_->setAccessibleName(qs(words::textOf(words::boxes, "txtQuest")));
 
     buildBoxes();
     buildButtons();
@@ -137,11 +123,11 @@ void MainWindow::buildControls() {
 
 void MainWindow::buildBoxes() {
     const std::array<BoxRow, 5> boxes{{
-        {&MainWindow::actionBox_, "txtDeist", text::actionName},
-        {&MainWindow::objectBox_, "txtPred", text::objectName},
-        {&MainWindow::movesBox_, "txtHod", text::movesCaption},
-        {&MainWindow::roomBox_, "txtRoom", text::roomCaption},
-        {&MainWindow::stateBox_, "txtBuh", text::stateCaption},
+        {&MainWindow::actionBox_, "txtDeist"},
+        {&MainWindow::objectBox_, "txtPred"},
+        {&MainWindow::movesBox_, "txtHod"},
+        {&MainWindow::roomBox_, "txtRoom"},
+        {&MainWindow::stateBox_, "txtBuh"},
     }};
     for (const BoxRow& row : boxes)
         this->*row.box = makeBox(this, row);
@@ -156,12 +142,12 @@ void MainWindow::buildButtons() {
         buttons_.at(static_cast<std::size_t>(i)) = button;
     }
     const std::array<MenuRow, 3> menu{{
-        {"cmdHelp", text::help, [](MainWindow& w) { w.showHelp(); }},
-        {"cmdAutor", text::author, [](MainWindow& w) { w.showAbout(); }},
-        {"cmdEnd", text::exit, [](MainWindow&) { endProgram(); }},
+        {"cmdHelp", [](MainWindow& w) { w.showHelp(); }},
+        {"cmdAutor", [](MainWindow& w) { w.showAbout(); }},
+        {"cmdEnd", [](MainWindow&) { endProgram(); }},
     }};
     for (const MenuRow& row : menu) {
-        QPushButton* button = makeButton(this, row.name, row.caption);
+        QPushButton* button = makeButton(this, row.name, words::textOf(words::menu, row.name));
         connect(button, &QPushButton::clicked, this, [this, onClick = row.onClick] {
             moveLimitNote_->dismiss();
             onClick(*this);
@@ -170,21 +156,22 @@ void MainWindow::buildButtons() {
 }
 
 void MainWindow::buildLabels() {
-    auto* heading = look::addLabel(this, "Label1", placeOf("Label1"), text::menuHeading,
+    const words::Caption& title = words::heading;
+    auto* heading = look::addLabel(this, title.name, placeOf(title.name), title.text,
                                    Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque,
                                    palette().color(QPalette::Button));
     QPalette palette = heading->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
     heading->setPalette(palette);
 
-    for (const CaptionRow& row : captionLabels) {
-        auto* label = look::addLabel(this, row.name, placeOf(row.name), row.caption,
+    for (const words::CaptionLabel& row : words::labels) {
+        auto* label = look::addLabel(this, row.name, placeOf(row.name), row.text,
                                      Qt::AlignLeft | Qt::AlignTop, look::Fill::Transparent);
         QPalette red = label->palette();
         red.setColor(QPalette::WindowText, look::captionRed);
         label->setPalette(red);
-        if (row.buddy != nullptr)
-            label->setBuddy(findChild<QLineEdit*>(QString::fromLatin1(row.buddy)));
+        if (!row.names.empty())
+            label->setBuddy(findChild<QLineEdit*>(qs(row.names)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/telling.hpp"
 #include "game/texts.hpp"
 #include "ui/window_layout.hpp"
+#include "ui/window_words.hpp"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -37,21 +38,11 @@ const BoxRow boxes[] = {
     {"txtBuh", [](const game::GameState& s) { return s.stateLabel; }},
 };
 
-// Captions of the controls that are no game button, by object name.
+// The texts the page shows beyond the controls' captions, by the names the page asks for.
 struct CaptionRow {
     const char* name;
     std::string_view caption;
 };
-const CaptionRow menuAndLabels[] = {
-    {"cmdHelp", text::help},        {"cmdAutor", text::author},
-    {"cmdEnd", text::exit},         {"Label1", text::menuHeading},
-    {"Label2", text::movesCaption}, {"Label3", text::objectsCaption},
-    {"Label4", text::roomCaption},  {"Label5", text::stateCaption},
-    {"txtQuest", text::storyName},  {"txtDeist", text::actionName},
-    {"txtPred", text::objectName},
-};
-
-// The texts the page shows beyond the controls' captions, by the names the page asks for.
 const CaptionRow pageTexts[] = {
     {"windowTitle", text::windowTitle},
     {"outOfMoves", text::outOfMoves},
@@ -208,10 +199,22 @@ val page() {
     }
     out.set("buttons", buttons);
 
+    // The window's own words for the controls that are no game button, and the box each
+    // caption label names.
     val captions = val::object();
-    for (const CaptionRow& row : menuAndLabels)
-        captions.set(row.name, str(row.caption));
+    val labelFor = val::object();
+    for (const words::Caption& box : words::boxes)
+        captions.set(str(box.name), str(box.text));
+    for (const words::Caption& button : words::menu)
+        captions.set(str(button.name), str(button.text));
+    captions.set(str(words::heading.name), str(words::heading.text));
+    for (const words::CaptionLabel& label : words::labels) {
+        captions.set(str(label.name), str(label.text));
+        if (!label.names.empty())
+            labelFor.set(str(label.name), str(label.names));
+    }
     out.set("captions", captions);
+    out.set("labelFor", labelFor);
     val texts = val::object();
     for (const CaptionRow& row : pageTexts)
         texts.set(row.name, str(row.caption));

@@ -22,9 +22,6 @@ const groupOf = {
 // The captions that stand just before a control: a heading or the label of a box.
 const labelsBefore = {txtHod: "Label2", cmdEnd: "Label1", cmdA1: "Label3", txtRoom: "Label4",
     txtBuh: "Label5"};
-// The labels that name a box, and the boxes with no label beside them in the window.
-const labelFor = {Label2: "txtHod", Label4: "txtRoom", Label5: "txtBuh"};
-const unlabelledBoxes = ["txtDeist", "txtPred"];
 const menuActions = {cmdHelp: () => showDialog("help"), cmdAutor: () => showDialog("about"),
     cmdEnd: () => endGame()};
 
@@ -99,8 +96,8 @@ function buildControl(name) {
     if (name.startsWith("txt")) {
         const box = element("input", {type: "text", id: name, "data-name": name,
             class: "control box", readonly: ""});
-        if (!unlabelledBoxes.includes(name))
-            return box;
+        if (Object.values(page.labelFor).includes(name))
+            return box; // its label names it
         // The window names these boxes to a screen reader only; the large layout shows the name.
         box.setAttribute("aria-label", page.captions[name]);
         const wrap = element("span", {class: "named"});
@@ -108,8 +105,9 @@ function buildControl(name) {
             box);
         return wrap;
     }
-    const label = labelFor[name]
-        ? element("label", {id: name, "data-name": name, class: "control label", for: labelFor[name]})
+    const names = page.labelFor[name];
+    const label = names
+        ? element("label", {id: name, "data-name": name, class: "control label", for: names})
         : element("div", {id: name, "data-name": name, class: "control label"});
     label.textContent = page.captions[name];
     return label;
