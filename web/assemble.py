@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the page's shell, the HTML into which emscripten puts the compiled core: page.html
-with its style, its script, the two fonts (subset to what Russian and English text needs, as
-WOFF2), the picture and the icon inlined, so that the page is one file that asks for nothing.
+with its style, its scripts (story.js and page.js), the two fonts (subset to what Russian and
+English text needs, as WOFF2), the picture and the icon inlined, so that the page is one file
+that asks for nothing.
 
     assemble.py WEB_DIR PICTURE ICON REGULAR_TTF BOLD_TTF OUT
 """
@@ -63,7 +64,9 @@ def main(web, picture, icon, regular, bold, out):
         html = f.read()
     parts = {
         "@STYLE@": open(f"{web}/page.css", encoding="utf-8").read(),
-        "@SCRIPT_PAGE@": open(f"{web}/page.js", encoding="utf-8").read(),
+        # The story's own file first: page.js builds the page with it.
+        "@SCRIPT_PAGE@": "".join(open(f"{web}/{name}", encoding="utf-8").read()
+                                 for name in ("story.js", "page.js")),
         "@FONT_REGULAR@": b64(woff2(regular)),
         "@FONT_BOLD@": b64(woff2(bold)),
         "@PICTURE@": b64(png_of_bmp(open(picture, "rb").read())),

@@ -90,9 +90,7 @@ function buildControl(name) {
         return node;
     }
     if (name === "txtQuest")
-        return element("div", {id: name, "data-name": name, class: "control story", tabindex: "0",
-            role: "textbox", "aria-readonly": "true", "aria-multiline": "true",
-            "aria-label": page.captions.txtQuest});
+        return story.create(name, page.captions.txtQuest);
     if (name.startsWith("txt")) {
         const box = element("input", {type: "text", id: name, "data-name": name,
             class: "control box", readonly: ""});
@@ -217,36 +215,6 @@ function showControls() {
         byId(name).disabled = !enabled;
 }
 
-// The story's paragraphs go in blocks of a few dozen: a paragraph added to a story of thousands
-// then lays out its own block and the list of blocks, not every paragraph of the story.
-const paragraphsPerBlock = 64;
-
-function appendParagraphs(story, paragraphs) {
-    let block = story.lastElementChild;
-    for (const text of paragraphs) {
-        if (!block || block.childElementCount >= paragraphsPerBlock) {
-            block = element("div", {class: "paragraphs"});
-            story.append(block);
-        }
-        block.append(element("p", {}, text));
-    }
-}
-
-function storyToEnd(story) {
-    story.scrollTop = story.scrollHeight;
-}
-
-function showWholeStory(paragraphs) {
-    const story = byId("txtQuest");
-    const blocks = document.createElement("div");
-    appendParagraphs(blocks, paragraphs);
-    story.replaceChildren(...blocks.children);
-    if (document.activeElement === story)
-        storyToEnd(story);
-    else
-        story.scrollTop = 0;
-}
-
 function announce(text) {
     if (text)
         byId("announcer").replaceChildren(element("p", {}, text));
@@ -255,7 +223,6 @@ function announce(text) {
 function press(name) {
     dismissNote();
     const result = game.press(name);
-    const story = byId("txtQuest");
     switch (result.outcome) {
     case "ignored":
         return;
@@ -266,13 +233,10 @@ function press(name) {
         showNote();
         break;
     case "storyGrew":
-        // The focus first, then the story, as the window has it.
-        story.focus({preventScroll: true});
-        appendParagraphs(story, result.paragraphs);
-        storyToEnd(story);
+        story.grow(result.paragraphs);
         break;
     case "restarted":
-        showWholeStory(result.paragraphs);
+        story.showWhole(result.paragraphs);
         break;
     }
     focusBeforeClick = null;
@@ -304,7 +268,7 @@ function newGame() {
     game = new Module.Game();
     presses = "";
     showControls();
-    showWholeStory(game.story());
+    story.showWhole(game.story());
 }
 
 // «выход» cannot close the tab: the page clears and offers a new game.
@@ -387,8 +351,8 @@ function restore() {
     }
     presses = record.presses;
     showControls();
-    showWholeStory(game.story());
-    storyToEnd(byId("txtQuest"));
+    story.showWhole(game.story());
+    story.toEnd();
     if (ended)
         showEnded();
     return true;
