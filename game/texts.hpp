@@ -372,6 +372,15 @@ inline constexpr std::string_view webSetAside = "Сохранённая игра
 // Said once when the browser's storage is off or full.
 inline constexpr std::string_view webCannotKeep = "Браузер не даёт сохранить игру: играть можно, но после перезагрузки всё начнётся сначала.";
 
+// --- The saved-game file (every front end loads it alike) ---
+// Why a file was not loaded; "{}" is the line of the file where it went wrong.
+
+inline constexpr std::string_view savedNotAGame = "Это не сохранённая игра, а какой-то посторонний файл: не загружаю.";
+// The version the file names, then this game's.
+inline constexpr std::string_view savedOtherVersion = "Эту игру сохраняла другая версия («{}», а тут «{}»): не загружаю.";
+inline constexpr std::string_view savedUnknownLine = "В сохранённой игре на строке {} написано непонятно что: не загружаю.";
+inline constexpr std::string_view savedDoesNotPlayBack = "Сохранённая игра не сходится: на строке {} нажато то, что в той игре не нажать. Не загружаю.";
+
 // --- Said to a screen reader ---
 
 // Before the word just chosen: «действие: открыть», «предмет: комп».
