@@ -5,6 +5,7 @@
 // never take a lost line or an unread input for a finished game.
 
 #include "game/buttons.hpp"
+#include "game/saved_game.hpp"
 #include "game/state.hpp"
 #include "game/telling.hpp"
 
@@ -198,6 +199,11 @@ std::optional<game::Button> buttonOn(const Line& line) {
     return line.whole() ? game::buttonNamed(line.start()) : std::nullopt;
 }
 
+// A saved game plays as it stands: its header, on the first line, is skipped.
+bool isSavedGameHeader(long number, const Line& line) {
+    return number == 1 && line.whole() && line.start() == game::savedGameHeader();
+}
+
 // The whole run; a failure to read or write ends it in fail().
 int replay() {
     game::GameState state;
@@ -211,7 +217,7 @@ int replay() {
 
     Line line;
     for (long number = 1; readLine(stdin, line) == Read::Line; ++number) {
-        if (line.empty() || line.start().front() == '#')
+        if (line.empty() || line.start().front() == '#' || isSavedGameHeader(number, line))
             continue;
         auto button = buttonOn(line);
         if (!button) {

@@ -67,10 +67,14 @@ TEST(Telling, ARestartTellsTheWholeOpening) {
     const PressResult result = press(s, Button::Restart);
     EXPECT_EQ(result.outcome, Outcome::Restarted);
     EXPECT_EQ(newParagraphs(s, result), paragraphsOf(openingText()));
-    // The paragraphs one a line, as the story view shows them.
-    std::string lines = openingText();
-    for (std::size_t at; (at = lines.find(crlf)) != std::string::npos;)
-        lines.replace(at, crlf.size(), "\n");
+    // The paragraphs one a line, as the story view shows them. Copied piece by piece: GCC 12
+    // warns of overlapping copies (wrongly) when a replace() shortens the string in place.
+    std::string lines;
+    std::string_view rest = openingText();
+    for (std::size_t at; (at = rest.find(crlf)) != std::string_view::npos;
+         rest.remove_prefix(at + crlf.size()))
+        lines.append(rest.substr(0, at)).append("\n");
+    lines.append(rest);
     EXPECT_EQ(announcement(s, result), lines);
 }
 
