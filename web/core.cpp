@@ -63,6 +63,10 @@ const CaptionRow pageTexts[] = {
     {"close", text::webClose},
     {"setAside", text::webSetAside},
     {"cannotKeep", text::webCannotKeep},
+    {"cannotSetAside", text::webCannotSetAside},
+    {"keptEarlier", text::webKeptEarlier},
+    {"goesOnElsewhere", text::webGoesOnElsewhere},
+    {"goesOnUnkept", text::webGoesOnUnkept},
 };
 
 val rect(const layout::Rect& r) {
