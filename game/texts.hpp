@@ -367,6 +367,13 @@ inline constexpr std::string_view webNewGame = "новая игра";
 inline constexpr std::string_view webLarger = "крупнее";
 // The same button while the large layout is on: back to the window's own sizes.
 inline constexpr std::string_view webSmaller = "мельче, как в окне";
+// Beside it: the game to a saved-game file, a game from one, and the story as plain text.
+inline constexpr std::string_view webSaveFile = "сохранить в файл";
+inline constexpr std::string_view webOpenFile = "открыть из файла";
+inline constexpr std::string_view webTranscript = "вся история текстом";
+// The names the browser offers for those two files.
+inline constexpr std::string_view webSavedFileName = "brindlecove-game.txt";
+inline constexpr std::string_view webTranscriptFileName = "brindlecove-story.txt";
 // The close box of the page's About and Help panels, as a screen reader names it.
 inline constexpr std::string_view webClose = "закрыть";
 // A stored game that does not play back here: another version, damaged, or edited by hand.

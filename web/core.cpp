@@ -3,6 +3,7 @@
 // itself holds no rule and no text of the game; it only draws what these calls hand it.
 
 #include "game/buttons.hpp"
+#include "game/saved_game.hpp"
 #include "game/state.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
@@ -60,6 +61,11 @@ const CaptionRow pageTexts[] = {
     {"newGame", text::webNewGame},
     {"larger", text::webLarger},
     {"smaller", text::webSmaller},
+    {"saveFile", text::webSaveFile},
+    {"openFile", text::webOpenFile},
+    {"transcript", text::webTranscript},
+    {"savedFileName", text::webSavedFileName},
+    {"transcriptFileName", text::webTranscriptFileName},
     {"close", text::webClose},
     {"setAside", text::webSetAside},
     {"cannotKeep", text::webCannotKeep},
@@ -184,9 +190,49 @@ class Game {
 
     val story() const { return paragraphArray(state_.storyLog.paragraphs()); }
 
+    // The story as a plain text file: its paragraphs, each on a line of its own.
+    std::string transcript() const { return state_.storyLog.text() + std::string(game::crlf); }
+
   private:
     game::GameState state_;
 };
+
+// The game of the page's presses, one button name a line, as a saved-game file. A name that is
+// no button (the page's mark of a game ended by «выход») is no press of the game.
+std::string savedGame(const std::string& presses) {
+    std::vector<game::Button> buttons;
+    std::string_view rest = presses;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (const auto button = game::buttonNamed(rest.substr(0, end)))
+            buttons.push_back(*button);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return game::savedGameText(buttons);
+}
+
+// A saved-game file, checked press by press by the core: either why it cannot be opened, in
+// one line for the player, or its presses as the page keeps them. A press at the move limit
+// changes nothing and is left out, as the page keeps only presses that counted.
+val openSavedGame(const std::string& text) {
+    const game::LoadedGame loaded = game::loadSavedGame(text);
+    val out = val::object();
+    out.set("failure", game::loadFailureText(loaded));
+    if (loaded.outcome != game::LoadOutcome::Loaded)
+        return out;
+    game::GameState state;
+    game::startGame(state);
+    std::string presses;
+    for (game::Button button : loaded.presses) {
+        if (game::press(state, button).outcome == game::Outcome::OutOfMoves)
+            continue;
+        if (!presses.empty())
+            presses += '\n';
+        presses += game::buttonName(button);
+    }
+    out.set("presses", presses);
+    return out;
+}
 
 // Everything about the page that never changes: its controls in the window's order, their
 // captions and places, the dialogs, the texts and the colours.
@@ -252,6 +298,9 @@ EMSCRIPTEN_BINDINGS(brindlecove) {
         .function("press", &Game::press)
         .function("replay", &Game::replay)
         .function("controls", &Game::controls)
-        .function("story", &Game::story);
+        .function("story", &Game::story)
+        .function("transcript", &Game::transcript);
     emscripten::function("page", &page);
+    emscripten::function("savedGame", &savedGame);
+    emscripten::function("openSavedGame", &openSavedGame);
 }

@@ -531,6 +531,57 @@ function goneElsewhere() {
     say(copyAside(recordOf(presses)) ? page.texts.goesOnElsewhere : page.texts.goesOnUnkept);
 }
 
+// --- Files: the game to a saved-game file and back, the story as plain text ---
+
+let downloaded = ""; // the address of the last file handed to the browser
+
+function download(name, text) {
+    URL.revokeObjectURL(downloaded);
+    downloaded = URL.createObjectURL(new Blob([text], {type: "text/plain;charset=utf-8"}));
+    const link = element("a", {href: downloaded, download: name});
+    document.body.append(link);
+    link.click();
+    link.remove();
+}
+
+let fileRefused = ""; // why the last file could not be opened, while the notice says so
+
+// A saved-game file in place of this game, once the core has played it press by press; a file
+// that does not play leaves the game as it was and says why.
+function openFromFile(text) {
+    const opened = Module.openSavedGame(text);
+    if (opened.failure) {
+        fileRefused = opened.failure;
+        say(fileRefused);
+        return;
+    }
+    unsay(fileRefused);
+    catchUp();
+    adopt(opened.presses);
+    if (keeping)
+        write();
+    byId("txtQuest").focus();
+}
+
+function setUpFiles() {
+    const input = byId("openFileInput");
+    const buttons = {
+        saveFile: () => download(page.texts.savedFileName, Module.savedGame(presses)),
+        openFile: () => input.click(),
+        transcript: () => download(page.texts.transcriptFileName, game.transcript()),
+    };
+    for (const [id, action] of Object.entries(buttons)) {
+        byId(id).textContent = page.texts[id];
+        byId(id).addEventListener("click", action);
+    }
+    input.addEventListener("change", () => {
+        const file = input.files[0];
+        input.value = ""; // the same file can be opened again
+        if (file)
+            file.text().then(openFromFile);
+    });
+}
+
 // --- The two layouts ---
 
 // The player's choice of layout for this page's life: kept in the browser too where it can
@@ -576,6 +627,7 @@ function start() {
     applyTables();
     buildWindow();
     byId("layoutToggle").addEventListener("click", toggleLayout);
+    setUpFiles();
     narrow.addEventListener("change", applyLayout);
     applyLayout();
     byId("endedText").textContent = page.texts.ended;

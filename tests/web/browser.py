@@ -80,6 +80,15 @@ def replay(presses):
     return [json.loads(line) for line in run.stdout.splitlines()]
 
 
+def final_state(presses):
+    """The replay driver's last line for the presses, and the story it has told by then."""
+    lines = replay(presses)
+    story = Story(lines[0])
+    for line in lines[1:]:
+        story.follow(line)
+    return lines[-1], story
+
+
 class Story:
     """The story as the replay driver tells it, paragraph by paragraph."""
 

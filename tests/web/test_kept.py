@@ -73,14 +73,6 @@ def notice(page):
     return page.element("noticeText").text if page.element("notice").is_displayed() else None
 
 
-def final_state(presses):
-    lines = browser.replay(presses)
-    story = browser.Story(lines[0])
-    for line in lines[1:]:
-        story.follow(line)
-    return lines[-1], story
-
-
 class KeptTest(unittest.TestCase):
     def test_reload_in_the_middle_brings_back_the_same_page(self):
         with browser.Browser() as page:
@@ -191,7 +183,7 @@ class KeptTest(unittest.TestCase):
                 page.click(press)
             self.assertEqual(notice(page), texts["keptEarlier"])
             page.reload()  # what the notice said: back where it was kept last
-            line, story = final_state(presses[:6])
+            line, story = browser.final_state(presses[:6])
             self.assertEqual(browser.differences(page.read(), line, story, 0), [])
 
     def test_storage_that_fails_leaves_the_game_playable(self):
