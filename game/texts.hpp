@@ -365,6 +365,8 @@ inline constexpr std::string_view webEnded = "Всё, игра окончена.
 inline constexpr std::string_view webNewGame = "новая игра";
 // Asks for the large layout, with bigger buttons and the captions beside the boxes.
 inline constexpr std::string_view webLarger = "крупнее";
+// The same button while the large layout is on: back to the window's own sizes.
+inline constexpr std::string_view webSmaller = "мельче, как в окне";
 // The close box of the page's About and Help panels, as a screen reader names it.
 inline constexpr std::string_view webClose = "закрыть";
 // A stored game that does not play back here: another version, damaged, or edited by hand.

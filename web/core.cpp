@@ -118,6 +118,7 @@ const CaptionRow pageTexts[] = {
     {"ended", text::webEnded},
     {"newGame", text::webNewGame},
     {"larger", text::webLarger},
+    {"smaller", text::webSmaller},
     {"close", text::webClose},
     {"setAside", text::webSetAside},
     {"cannotKeep", text::webCannotKeep},
