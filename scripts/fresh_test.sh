@@ -11,6 +11,7 @@
 #   test           scripts/test.sh as root
 #   test-user      scripts/test.sh as a user with sudo, where user namespaces are refused (a
 #                  chroot refuses them by itself)
+#   cmake          the README's plain CMake build and install, with only the build packages
 # Prints for each: status, seconds, packages installed, download and the disk it took. The
 # minimal root is made once by debootstrap into build/fresh/base and copied for each case;
 # build/fresh/CASE/ keeps the case's root, run.out (what it printed) and result.txt. --cpus runs
@@ -20,7 +21,7 @@
 # the X servers need them), and unmounts them however the script ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_cases=(play-window play-terminal web package test test-user)
+all_cases=(play-window play-terminal web package test test-user cmake)
 work=$PWD/build/fresh
 cpus=
 
@@ -179,6 +180,11 @@ run_case() {
     case $case in
         play-window | play-terminal) command=scripts/play.sh ;;
         test | test-user) command=scripts/test.sh ;;
+        # As a packager elsewhere would, with what scripts/packages/build.txt names installed.
+        cmake) command='apt-get -q update >apt.log && apt-get -q -y install --no-install-recommends \
+            $(scripts/package_names.sh build) >>apt.log && cmake -S . -B build -DCMAKE_BUILD_TYPE=Release \
+            -DBUILD_TESTING=OFF >cmake.log && cmake --build build --parallel >>cmake.log \
+            && DESTDIR=$PWD/stage cmake --install build --prefix /usr >>cmake.log && ls -R stage' ;;
         *) command=scripts/$case.sh ;;
     esac
     local wrap=(nice -n 10)
@@ -215,7 +221,8 @@ run_case() {
     [ "$case" = play-terminal ] && stray=$(grep -cvE '^(deps|build): |^No display' "$dir/run.err" || true)
     [ "$stray" -eq 0 ] || notes+=("$stray other lines on stderr")
     local left
-    left=$(comm -13 <(echo "$tmp_before") <(ls -A "$root/tmp") | tr '\n' ' ')
+    # The X servers' socket folder is every X machine's, made by the first server.
+    left=$(comm -13 <(echo "$tmp_before") <(ls -A "$root/tmp") | grep -vx '.X11-unix' | tr '\n' ' ')
     [ -z "$left" ] || notes+=("left in /tmp: $left")
     unmount_all
     printf '%-14s %-8s %7s %9s %10s %9s  %s\n' "$case" "$([ $status -eq 0 ] && echo ok || echo "exit $status")" \
