@@ -10,7 +10,7 @@
 // clang-format off
 namespace game::text {
 
-// --- Words: the buttons write them, the rules compare them, exactly ---
+// --- Words: what the buttons and boxes show for each action, object, room and state ---
 
 // Actions, cmd1..cmd8
 inline constexpr std::string_view take = "взять";

@@ -90,11 +90,13 @@ struct BoxRow {
     std::string (*field)(const game::GameState&);
 };
 const BoxRow boxes[] = {
-    {"txtDeist", [](const game::GameState& s) { return s.selectedAction; }},
-    {"txtPred", [](const game::GameState& s) { return s.selectedObject; }},
+    {"txtDeist",
+     [](const game::GameState& s) { return std::string(game::wordOf(s.selectedAction)); }},
+    {"txtPred",
+     [](const game::GameState& s) { return std::string(game::wordOf(s.selectedObject)); }},
     {"txtHod", [](const game::GameState& s) { return std::to_string(s.moveCount); }},
-    {"txtRoom", [](const game::GameState& s) { return s.roomLabel; }},
-    {"txtBuh", [](const game::GameState& s) { return s.stateLabel; }},
+    {"txtRoom", [](const game::GameState& s) { return std::string(game::wordOf(s.roomLabel)); }},
+    {"txtBuh", [](const game::GameState& s) { return std::string(game::wordOf(s.stateLabel)); }},
 };
 
 // The texts the page shows beyond the controls' captions, by the names the page asks for.
@@ -163,7 +165,8 @@ const char* outcomeName(game::Outcome outcome) {
         return "choseObject";
     case game::Outcome::Cleared:
         return "cleared";
-    case game::Outcome::StoryGrew:
+    case game::Outcome::Moved:
+    case game::Outcome::ActionApplied:
         return "storyGrew";
     case game::Outcome::Restarted:
         return "restarted";
