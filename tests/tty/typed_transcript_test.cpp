@@ -162,7 +162,7 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
             story.resize(std::min(story.size(), told.size()));
             EXPECT_EQ(story, told);
             if (result.endedGame) {
-                EXPECT_EQ(reply.back(), tty::gameOverLine());
+                EXPECT_EQ(reply.back(), tty::gameOverLine(state));
             }
             if (told.empty()) {
                 EXPECT_EQ(reply, std::vector<std::string>{tty::choiceLine(state)});
