@@ -82,8 +82,10 @@ std::size_t find(const std::vector<std::string>& lines, const std::string& line,
 
 const std::string hallParagraph(text::hallEntered);
 
-const std::string gameOverLine =
-    "Всё, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
+const std::string wonLine =
+    "Всё, ты победил, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
+const std::string lostLine =
+    "Всё, ты проиграл, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
 
 // Every transcript the core plays through its replay driver plays here too:
 // every paragraph the core tells is printed, once, in order, each whole on a
@@ -103,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(transcriptFile
                          [](const auto& tested) { return transcriptTestName(tested.param); });
 
 // The shortest win, typed the way a player would: keys, words in any case,
-// Latin letters for directions. It must be the same game as by button names.
+// Latin letters for directions, step by step by keys. It must be the same
+// game as by button names.
 TEST(TtyPlay, ShortestWinByKeysAndWordsIsTheSameGameAsByButtonNames) {
     std::vector<std::string> byName = untilEnded(pressesOf("shortest-win.txt"));
-    const std::vector<std::string> typed = {"ю",      "запад", "5",  "Холодильник", "0", "п",
-                                            "ввод",   "e",     "n",  "к",           "0", "s",
-                                            "восток", "8",     "м",  "0",           "w", "7",
-                                            "ш",      "0",     "ЮГ", "отправить",   "м", "ввод"};
+    const std::vector<std::string> typed = {"ю", "запад", "5", "Х", "0",      "п", "ввод", "e",
+                                            "n", "к",     "0", "s", "восток", "8", "м",    "0",
+                                            "w", "7",     "ш", "0", "ЮГ",     "6", "м",    "ввод"};
     ASSERT_EQ(typed.size(), byName.size());
 
     TtyRun run = runTty(joinLines(typed), "10000");
@@ -124,7 +126,7 @@ TEST(TtyPlay, ShortestWinByKeysAndWordsIsTheSameGameAsByButtonNames) {
     std::size_t last = find(lines, told.back(), find(lines, "С победой тебя, друг!"));
     ASSERT_LT(last + 3, lines.size());
     EXPECT_EQ(lines[last + 1], "");
-    EXPECT_EQ(lines[last + 2], gameOverLine);
+    EXPECT_EQ(lines[last + 2], wonLine);
     EXPECT_EQ(lines[last + 3], prompt);
 }
 
@@ -143,11 +145,13 @@ TEST(TtyPlay, LossAtThePoliceStationThenPlayGoesOn) {
 
     std::size_t verdict = find(lines, "!ГЕЙМ ОВЕР, ЧУВАК!");
     ASSERT_LT(verdict + 2, lines.size());
-    EXPECT_EQ(lines[verdict + 2], gameOverLine);
+    EXPECT_EQ(lines[verdict + 2], lostLine);
 
     std::size_t refused = find(lines, prompt + "cmdE", verdict);
     ASSERT_LT(refused + 2, lines.size());
-    EXPECT_EQ(lines[refused + 1], "«cmdE» - сейчас так не выйдет. Можно: 0, -, !, ?, q.");
+    // The words a refusal offers after the end are those of the line that ended it.
+    EXPECT_EQ(lines[refused + 1], "«cmdE» - игра уже окончена. Дальше только «заново», «назад», "
+                                  "«помощь» или «выход».");
     EXPECT_EQ(lines[refused + 2], prompt + "cmdEnter");
     EXPECT_LT(find(lines, idle, refused), lines.size());
     std::size_t asked = find(lines, prompt + "cmdNew", refused);
@@ -160,17 +164,20 @@ TEST(TtyPlay, LossAtThePoliceStationThenPlayGoesOn) {
         EXPECT_FALSE(line.starts_with(" ")) << line;
 }
 
-// A line that names nothing and a choice not on offer each get exactly one
-// line, which lists the keys on offer, and the next line is played as usual.
+// A line that names nothing and a move not open each get exactly one line,
+// which says in words what there is, and the next line is played as usual.
 TEST(TtyPlay, MistypedAndImpossibleLinesGetOneLineEach) {
     TtyRun run = runTty("абракадабра\nсевер\nю\n", "10000");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> lines = run.lines();
     std::size_t typo = find(lines, prompt + "абракадабра");
     ASSERT_LT(typo + 5, lines.size());
-    EXPECT_EQ(lines[typo + 1], "«абракадабра» - это что вообще? Можно: 1-8, к, ю, 0, -, !, ?, q.");
+    EXPECT_EQ(lines[typo + 1],
+              "«абракадабра» - это что вообще? Делать можно вот что: взять, выбросить, "
+              "исследовать, включить, открыть, отправить, сломать, починить; ходить - по "
+              "сторонам света или в комнату по имени. Остальное - «помощь».");
     EXPECT_EQ(lines[typo + 2], prompt + "север");
-    EXPECT_EQ(lines[typo + 3], "«север» - сейчас так не выйдет. Можно: 1-8, к, ю, 0, -, !, ?, q.");
+    EXPECT_EQ(lines[typo + 3], "«север» - туда отсюда не пройти. Выходы: юг.");
     EXPECT_EQ(lines[typo + 4], prompt + "ю");
     EXPECT_EQ(lines[typo + 5], "");
     EXPECT_EQ(lines[typo + 6], hallParagraph);
@@ -185,7 +192,7 @@ TEST(TtyPlay, ARefusedLineIsSaidBackSafely) {
     std::vector<std::string> lines = run.lines();
     std::size_t first = find(lines, prompt + "?[2J?? ????? ??? ????");
     ASSERT_LT(first + 1, lines.size());
-    EXPECT_TRUE(lines[first + 1].starts_with("«?[2J?? ????? ??? ????»")) << lines[first + 1];
+    EXPECT_TRUE(lines[first + 1].starts_with("«?[2J??»")) << lines[first + 1];
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
     for (const std::string& line : lines)
         if (line.starts_with("«x")) {
