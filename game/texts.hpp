@@ -331,7 +331,7 @@ inline constexpr std::string_view ttyLookMeans = "комната, выходы �
 inline constexpr std::string_view ttyStatusMeans = "где ты, в каком ты виде и сколько ходов";
 inline constexpr std::string_view ttyUndoMeans = "забрать последний ход обратно";
 inline constexpr std::string_view ttyAgainMeans = "сделать последнее ещё раз";
-inline constexpr std::string_view ttyBriefMeans = "знакомая комната - одной строкой";
+inline constexpr std::string_view ttyBriefMeans = "знакомую комнату называть одной строкой";
 inline constexpr std::string_view ttyVerboseMeans = "каждая комната целиком, как впервые";
 inline constexpr std::string_view ttySaveMeans = "сохранить игру в файл (спросит куда)";
 inline constexpr std::string_view ttyLoadMeans = "загрузить игру из файла (спросит откуда)";
@@ -431,8 +431,8 @@ inline constexpr std::string_view ttyHelpObjects = "Предметы (не вс�
 inline constexpr std::string_view ttyHelpBlank = "Пустая строка - что можно прямо сейчас.";
 inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
 // brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Как запускать: {} [--help] [--version]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\n";
-inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть --help и --version.";
+inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\n";
+inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help) и -v (--version).";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
 // On standard error when what the player types cannot be read; the system's reason follows.

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -109,7 +113,49 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NothingToTakeBack", {}, "назад", {std::string(text::ttyNothingToUndo)}},
         LineCase{"RestartAsksFirst", {"ю"}, "заново", {std::string(text::ttyAskRestart)}},
         LineCase{"ExitAsksFirst", {}, "q", {std::string(text::ttyAskExit)}},
-        LineCase{"ANoKeepsPlaying", {"ю", "!"}, "нет", {std::string(text::ttyNotAsked)}}),
+        LineCase{"ANoKeepsPlaying", {"ю", "!"}, "нет", {std::string(text::ttyNotAsked)}},
+        // The parser's conventions, answered from what the game knows.
+        LineCase{"BareVerbAsksForItsObject", {}, "открыть", {"Что открыть?"}},
+        LineCase{"BareObjectAsksWhatToDo",
+                 {"ю", "з"},
+                 "холодильник",
+                 {"Что сделать с холодильником? Скажи глагол: «открыть», «исследовать»..."}},
+        LineCase{"TheMissingHalfIsEnough",
+                 {"ю", "з", "открыть"},
+                 "холодильник",
+                 {"", std::string(text::fridgeOpened), "",
+                  "Выходы: восток. Под рукой: холодильник, пиво."}},
+        LineCase{"AnotherLineDropsTheQuestion",
+                 {"ю", "з", "открыть"},
+                 "о",
+                 {"", kitchen, "", "Выходы: восток. Под рукой: холодильник."}},
+        LineCase{"RoomNextDoorByName",
+                 {"ю"},
+                 "на кухню!",
+                 {"", kitchen, "", "Выходы: восток. Под рукой: холодильник."}},
+        LineCase{"RoomNotNextDoor",
+                 {},
+                 "на кухню",
+                 {"«на кухню» - отсюда туда не попасть, это не соседняя комната. Выходы: юг."}},
+        LineCase{"AlreadyThere", {}, "в машинную", {"Ты и так тут: машинная."}},
+        LineCase{"AgainMovesAgain",
+                 {"на юг"},
+                 "снова",
+                 {"", std::string(text::balconyEntered), "", "Выходы: север. Под рукой: ничего."}},
+        LineCase{"NothingToDoAgain", {}, "g", {std::string(text::ttyNothingToRepeat)}},
+        LineCase{"BriefTellsASeenRoomByName",
+                 {"кратко", "ю"},
+                 "с",
+                 {"", "Снова машинная.", "", "Выходы: юг. Под рукой: комп."}},
+        LineCase{"WaitChangesNothing", {}, "z", {std::string(text::ttyWaited)}},
+        LineCase{"Exits", {"ю"}, "выходы", {"Выходы: север, юг, восток, запад."}},
+        LineCase{
+            "Inventory", {"ю", "з", "открой холодильник"}, "и", {"Под рукой: холодильник, пиво."}},
+        LineCase{"DrinkingPointsToOpening",
+                 {},
+                 "выпить пиво",
+                 {"«выпить» - так я не умею. Умею: взять, выбросить, исследовать, включить, "
+                  "открыть, отправить, сломать, починить. Пиво тут пьют так: «открыть пиво»."}}),
     [](const testing::TestParamInfo<LineCase>& tested) { return std::string(tested.param.name); });
 
 // The line that wins says so in words, with what is left, and no exits.
@@ -213,6 +259,49 @@ TEST(Session, UndoGivesBackTheStateBeforeEachLine) {
     EXPECT_EQ(session.state(), states[5]);
     // And the last paragraphs told are those told before the restart.
     EXPECT_EQ(session.answer("повтор").lines, (tty::Lines{"", std::string(text::beerDrunk)}));
+}
+
+TEST(Session, AboutTellsTheAboutText) {
+    tty::Lines lines = tty::Session().answer("об игре").lines;
+    EXPECT_TRUE(has(lines, "https://brindlecove.example/"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("Интересный"); }));
+}
+
+// At the limit the oldest line is dropped, and «назад» then says the limit
+// is why it can go no further.
+TEST(Session, UndoStopsAtItsLimitAndSaysSo) {
+    tty::Session session;
+    const std::size_t lines = tty::Session::undoDepth + 5;
+    for (std::size_t i = 0; i < lines; ++i)
+        session.answer(i % 2 ? "1" : "5");
+    EXPECT_EQ(session.presses().size(), lines);
+    for (std::size_t i = 0; i < tty::Session::undoDepth; ++i)
+        session.answer("назад");
+    EXPECT_EQ(session.state().selectedAction, text::open); // as after the fifth line
+    EXPECT_EQ(session.presses().size(), 5u);
+    EXPECT_EQ(session.answer("назад").lines,
+              tty::Lines{game::fill(text::ttyUndoStopsAtLimit,
+                                    {std::to_string(tty::Session::undoDepth)})});
+}
+
+// «запись» writes what the terminal shows into a file until typed again.
+TEST(Session, AScriptKeepsWhatIsShownUntilStopped) {
+    const std::string file =
+        testing::TempDir() + "brindlecove-script-" + std::to_string(::getpid()) + ".txt";
+    tty::Session session;
+    EXPECT_EQ(session.answer("запись " + file).lines,
+              tty::Lines{game::fill(text::ttyScriptStarted, {file})});
+    session.note("Что дальше? на юг\n");
+    session.note("Ты входишь в зал.\n");
+    EXPECT_EQ(session.answer("запись").lines,
+              tty::Lines{game::fill(text::ttyScriptStopped, {file})});
+    session.note("после\n");
+    std::ifstream in(file);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), "Что дальше? на юг\nТы входишь в зал.\n");
+    std::remove(file.c_str());
 }
 
 } // namespace

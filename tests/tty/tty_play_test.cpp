@@ -3,6 +3,7 @@
 
 #include "game/buttons.hpp"
 #include "game/movement.hpp"
+#include "game/saved_game.hpp"
 #include "game/script.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
@@ -23,6 +24,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
 
 namespace {
 
@@ -236,6 +238,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"WhileAskingToRestart", "ю\n!\n", true},
                     Ending{"AfterHelp", "помощь\nю\n", true}),
     [](const testing::TestParamInfo<Ending>& tested) { return std::string(tested.param.name); });
+
+// The options answer and end without starting a game; an unknown one is
+// refused on standard error with status 2.
+struct OptionRun {
+    int status;
+    std::string out; // standard output and error, in the order written
+};
+
+// The program with one option, input closed at once, through the shell.
+OptionRun runWithOption(const std::string& option) {
+    const std::string command = std::string("'") + TTY_PATH + "' " + option + " </dev/null 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    OptionRun run{-1, {}};
+    if (!pipe)
+        return run;
+    for (int c; (c = std::fgetc(pipe)) != EOF;)
+        run.out.push_back(static_cast<char>(c));
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(TtyPlay, OptionsAnswerAndEnd) {
+    const std::pair<const char*, int> options[] = {
+        {"--help", 0}, {"-h", 0}, {"--version", 0}, {"-v", 0}, {"--verbose", 2}};
+    for (const auto& [option, status] : options) {
+        SCOPED_TRACE(option);
+        OptionRun run = runWithOption(option);
+        EXPECT_EQ(run.status, status);
+        EXPECT_FALSE(run.out.empty());
+        EXPECT_EQ(run.out.find(text::ttyPrompt), std::string::npos);
+        EXPECT_EQ(run.out.find(text::ttyGoodbye), std::string::npos);
+    }
+    EXPECT_EQ(runWithOption("--version").out,
+              "brindlecove-tty " + std::string(game::gameVersion()) + "\n");
+}
 
 // The help is the terminal's own: every key of the table with its word, and
 // no word of the window's buttons being pressed.

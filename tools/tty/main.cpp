@@ -167,7 +167,7 @@ std::optional<int> answerOptions(int argc, char** argv) {
         flush();
         return 0;
     }
-    if (option == "--version") {
+    if (option == "--version" || option == "-v") {
         put(game::fill("brindlecove-tty {}\n", {game::gameVersion()}));
         flush();
         return 0;

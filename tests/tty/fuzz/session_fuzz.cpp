@@ -3,11 +3,8 @@
 // that would save, load or write a transcript are only read, never answered,
 // so that a fuzzer never writes files where it pleases.
 //
-// Build and run (not part of the test command; the fuzzer is for a long run):
-//   afl-clang-fast++ -std=c++20 -O1 -I. -Ibuild/tools -DBRINDLECOVE_VERSION='"fuzz"' \
-//       tests/tty/fuzz/session_fuzz.cpp tools/tty/{choices,menu,session,wrap,files}.cpp \
-//       game/*.cpp -o session-fuzz
-//   afl-fuzz -i tests/tty/fuzz/seeds -o findings -- ./session-fuzz
+// tests/tty/fuzz/run.sh builds it with AFL++ and fuzzes it; the test command
+// builds it plainly and plays each seed once.
 
 #include "tools/tty/choices.hpp"
 #include "tools/tty/session.hpp"
