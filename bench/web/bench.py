@@ -47,7 +47,7 @@ MARK_SHOWN = """new MutationObserver((changes, observer) => {
     if (document.documentElement.dataset.ready !== 'true') return;
     observer.disconnect();
     requestAnimationFrame(() => setTimeout(() => performance.mark('bench-shown'), 0));
-}).observe(document.documentElement, {attributes: true});"""
+}).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-ready']});"""
 SHOWN = "return (performance.getEntriesByName('bench-shown')[0] || {}).startTime"
 
 
@@ -112,6 +112,8 @@ def renderer_bytes(page):
 def stored_before_load(presses):
     """A script that stores the game before the page's first load in a fresh browser, so that
     the renderer has held no other game."""
+    if not presses:
+        return MARK_SHOWN
     record = json.dumps({"version": VERSION, "presses": "\n".join(presses)})
     return (f"if (!sessionStorage.getItem('bench')) {{ sessionStorage.setItem('bench', '1');"
             f" localStorage.setItem('brindlecove.game', {json.dumps(record)}); }}\n" + MARK_SHOWN)
