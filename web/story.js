@@ -15,7 +15,9 @@ const story = (() => {
     let box = null;
     // Where the reader is: at the newest text, or back at a paragraph, so many pixels into it.
     let atNewest = true;
-    let place = null; // {node, offset} when not at the newest text: a paragraph or a full block
+    // When not at the newest text: the paragraph or full block at the top of the view, and how
+    // far into it the view begins, as a share of its height, which a new width keeps best.
+    let place = null; // {node, share}
     let measuredSize = ""; // the box's size when the reader's place was last taken
     const resizes = new ResizeObserver(keepPlace); // the box's, and each block's
 
@@ -69,7 +71,7 @@ const story = (() => {
             return;
         atNewest = box.scrollTop + box.clientHeight >= box.scrollHeight - endSlack;
         const node = atNewest ? null : topNode();
-        place = node && {node, offset: box.scrollTop - depth(node)};
+        place = node && {node, share: (box.scrollTop - depth(node)) / (node.offsetHeight || 1)};
     }
 
     // The box or the story changed size (a layout switch, a zoom, a turned phone, the page
@@ -82,7 +84,7 @@ const story = (() => {
         if (atNewest)
             toEnd();
         else if (resized && place && place.node.isConnected)
-            box.scrollTop = depth(place.node) + place.offset;
+            box.scrollTop = depth(place.node) + place.share * place.node.offsetHeight;
     }
 
     function toEnd() {
@@ -135,7 +137,7 @@ const story = (() => {
         if (large() && start < box.scrollTop) {
             box.scrollTop = start;
             atNewest = false;
-            place = {node: first, offset: 0};
+            place = {node: first, share: 0};
         }
         const onScreen = Math.max(box.getBoundingClientRect().top, first.getBoundingClientRect().top);
         if (onScreen < 0 || onScreen + firstLines > window.innerHeight)
@@ -165,7 +167,7 @@ const story = (() => {
             toEnd();
         } else {
             atNewest = false;
-            place = {node: first.firstElementChild || first, offset: 0};
+            place = {node: first.firstElementChild || first, share: 0};
             box.scrollTop = 0;
         }
     }
