@@ -14,7 +14,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -229,10 +231,24 @@ class Game {
         return out.add("enabled", enabled.done()).done();
     }
 
-    std::string story() const { return paragraphArray(state_.storyLog.paragraphs()); }
+    // The story in parts, from its first paragraph on, each asked for after the one before:
+    // the whole of a long story in one answer would leave the core's memory megabytes larger
+    // for the rest of the page's life. An empty part means the story has been read.
+    std::string storyPart(std::size_t from) {
+        if (from == 0)
+            told_ = state_.storyLog.paragraphs();
+        if (from >= told_.size()) {
+            told_ = {};
+            return "[]";
+        }
+        const std::size_t count = std::min(storyPartSize, told_.size() - from);
+        return jsonArray(std::span(told_).subspan(from, count), quoted);
+    }
 
   private:
+    static constexpr std::size_t storyPartSize = 256;
     game::GameState state_;
+    std::vector<std::string_view> told_; // the story being read in parts
 };
 
 std::string buttonList() {
@@ -340,8 +356,8 @@ EMSCRIPTEN_KEEPALIVE const char* brindlecove_controls(const Game* game) {
     return answerWith(game->controls());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* brindlecove_story(const Game* game) {
-    return answerWith(game->story());
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_story_part(Game* game, std::size_t from) {
+    return answerWith(game->storyPart(from));
 }
 
 } // extern "C"

@@ -32,7 +32,10 @@ Module["Game"] = class {
         return answerOf(_brindlecove_controls(this.at));
     }
     story() {
-        return answerOf(_brindlecove_story(this.at));
+        const paragraphs = [];
+        for (let part; (part = answerOf(_brindlecove_story_part(this.at, paragraphs.length))).length;)
+            paragraphs.push(...part);
+        return paragraphs;
     }
     delete() {
         _brindlecove_delete_game(this.at);

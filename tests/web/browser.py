@@ -49,11 +49,16 @@ for (const id of names) {
     out.enabled[id] = !b.disabled;
     out.shown[id] = !b.hidden && b.getClientRects().length > 0;
 }
-const story = document.querySelectorAll("#txtQuest p");
+// A block of the story holds a paragraph for each, or once full, one text a line a paragraph.
+const story = [];
+for (const block of document.getElementById("txtQuest").children) {
+    if (block.childElementCount)
+        story.push(...Array.from(block.children, (p) => p.textContent));
+    else
+        story.push(...block.textContent.split("\\n"));
+}
 out.count = story.length;
-out.paragraphs = [];
-for (let i = from; i < story.length; ++i)
-    out.paragraphs.push(story[i].textContent);
+out.paragraphs = story.slice(from);
 out.announcement = document.getElementById("announcer").textContent;
 out.note = !document.getElementById("moveLimitNote").hidden;
 out.focus = document.activeElement ? document.activeElement.id : "";
