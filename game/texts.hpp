@@ -447,12 +447,28 @@ inline constexpr std::string_view webNewGame = "новая игра";
 inline constexpr std::string_view webLarger = "крупнее";
 // The same button while the large layout is on: back to the window's own sizes.
 inline constexpr std::string_view webSmaller = "мельче, как в окне";
+// Beside it: the game to a saved-game file, a game from one, and the story as plain text.
+inline constexpr std::string_view webSaveFile = "сохранить в файл";
+inline constexpr std::string_view webOpenFile = "открыть из файла";
+inline constexpr std::string_view webTranscript = "вся история текстом";
+// The names the browser offers for those two files.
+inline constexpr std::string_view webSavedFileName = "brindlecove-game.txt";
+inline constexpr std::string_view webTranscriptFileName = "brindlecove-story.txt";
 // The close box of the page's About and Help panels, as a screen reader names it.
 inline constexpr std::string_view webClose = "закрыть";
 // A stored game that does not play back here: another version, damaged, or edited by hand.
 inline constexpr std::string_view webSetAside = "Сохранённая игра сюда не подходит (другая версия или запись испорчена) - отложил её в сторону, начинаем с утра.";
-// Said once when the browser's storage is off or full.
-inline constexpr std::string_view webCannotKeep = "Браузер не даёт сохранить игру: играть можно, но после перезагрузки всё начнётся сначала.";
+// When a stored game does not play back here and cannot even be copied aside: it stays where it
+// is, and this tab keeps nothing.
+inline constexpr std::string_view webCannotSetAside = "Сохранённая игра сюда не подходит, а отложить её некуда: браузер больше ничего не берёт. Оставил её как есть, а эту игру здесь не сохраняю.";
+// Said once when the browser's storage is off or full and nothing of this game is kept yet.
+inline constexpr std::string_view webCannotKeep = "Браузер не даёт сохранить игру: играть можно, но после перезагрузки всё начнётся сначала. На следующем ходу попробую ещё.";
+// Said once when the browser stops taking the moves of a game it kept before.
+inline constexpr std::string_view webKeptEarlier = "Браузер перестал сохранять ходы: перезагрузишь - вернёшься туда, где сохранилось в последний раз. На следующем ходу попробую ещё.";
+// Another version of the page, open in another tab, keeps its own game now.
+inline constexpr std::string_view webGoesOnElsewhere = "В другой вкладке открыта другая версия игры, и хранит она теперь свою. Твою игру отсюда я отложил в сторону; что сыграешь здесь дальше, не сохранится.";
+// The same, when this tab's game cannot even be copied aside.
+inline constexpr std::string_view webGoesOnUnkept = "В другой вкладке открыта другая версия игры, и хранит она теперь свою, а твою отложить некуда: что сыграешь здесь, не сохранится.";
 
 // --- The saved-game file (every front end loads it alike) ---
 // Why a file was not loaded; "{}" is the line of the file where it went wrong.

@@ -85,6 +85,15 @@ def replay(presses):
     return [json.loads(line) for line in run.stdout.splitlines()]
 
 
+def final_state(presses):
+    """The replay driver's last line for the presses, and the story it has told by then."""
+    lines = replay(presses)
+    story = Story(lines[0])
+    for line in lines[1:]:
+        story.follow(line)
+    return lines[-1], story
+
+
 class Story:
     """The story as the replay driver tells it, paragraph by paragraph."""
 
@@ -215,16 +224,29 @@ class Browser:
         self.close()
 
 
+COUNTED = {"cmdN", "cmdS", "cmdE", "cmdW", "cmdEnter"}
+
+
+def focus_after(press, line, before):
+    """Where the focus stands after a click on the press's button, as in the window: on the
+    story after a move or Enter that counted, where it was after a press that did nothing (a
+    disabled button, the move limit), and on the button clicked after any other."""
+    if line["result"] in ("ignored", "overflow"):
+        return before
+    return "txtQuest" if press in COUNTED else press
+
+
 def play_and_compare(test, browser, presses, check_each=None):
-    """Clicks each press in the page and compares the page after it with the replay driver's
-    line for it; a button the window never shows is not clicked, and the core must have
-    ignored it. check_each(seen, line, press) may look further."""
+    """Clicks each press in the page and compares the page after it, the focus included, with
+    the replay driver's line for it; a button the window never shows is not clicked, and the
+    core must have ignored it. check_each(seen, line, press) may look further."""
     lines = replay(presses)
     story = Story(lines[0])
     seen = browser.read()
     test.assertEqual(differences(seen, lines[0], story, 0), [], "at the start")
     for number, (press, line) in enumerate(zip(presses, lines[1:]), 1):
         shown = seen["shown"][press]
+        before = seen["focus"]
         if shown:
             browser.click(press)
         else:
@@ -233,6 +255,8 @@ def play_and_compare(test, browser, presses, check_each=None):
         seen = browser.read(shown_from)
         test.assertEqual(differences(seen, line, story, shown_from), [],
                          f"after press {number}, {press}")
+        test.assertEqual(seen["focus"], focus_after(press, line, before) if shown else before,
+                         f"the focus after press {number}, {press}")
         if check_each:
             check_each(seen, line, press)
     return lines
