@@ -189,7 +189,7 @@ run_case() {
     esac
     local wrap=(nice -n 10)
     [ -z "$cpus" ] || wrap+=(taskset -c "$cpus")
-    echo "fresh: $case: $command (output: $dir/run.out)" >&2
+    echo "fresh: $case (output: $dir/run.out)" >&2
     start=$(date +%s)
     if [ "$case" = play-window ]; then
         local window
