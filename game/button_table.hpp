@@ -1,7 +1,7 @@
 #pragma once
-// The buttons of the main window that touch the game: their names, their
-// captions and what each stands for. The caption of an action, object or
-// direction button is that thing's word.
+// The actions, objects and directions of the game, and the buttons of the main
+// window that touch the game: their names, their captions and what each stands
+// for. The caption of an action, object or direction button is that thing's word.
 
 #include "texts.hpp"
 #include "world.hpp"
@@ -14,6 +14,26 @@
 #include <string_view>
 
 namespace game {
+
+// The things the buttons stand for, by id. Each has one button, whose row below
+// gives its word; the rows follow the order of the ids, which is the order of
+// the flags.
+enum class Action : std::uint8_t { Take, ThrowAway, Examine, SwitchOn, Open, Send, Break, Repair };
+
+enum class Object : std::uint8_t {
+    Socket,
+    Fridge,
+    Beer,
+    Rope,
+    Wardrobe,
+    Computer,
+    Recorder,
+    Screwdriver,
+    Neighbour,
+    Telephone,
+};
+
+enum class Direction : std::uint8_t { North, South, East, West };
 
 enum class Button {
     Take,
