@@ -10,7 +10,7 @@
 // clang-format off
 namespace game::text {
 
-// --- Words: the buttons write them, the rules compare them, exactly ---
+// --- Words: what the buttons and boxes show for each action, object, room and state ---
 
 // Actions, cmd1..cmd8
 inline constexpr std::string_view take = "взять";
@@ -365,12 +365,23 @@ inline constexpr std::string_view webEnded = "Всё, игра окончена.
 inline constexpr std::string_view webNewGame = "новая игра";
 // Asks for the large layout, with bigger buttons and the captions beside the boxes.
 inline constexpr std::string_view webLarger = "крупнее";
+// The same button while the large layout is on: back to the window's own sizes.
+inline constexpr std::string_view webSmaller = "мельче, как в окне";
 // The close box of the page's About and Help panels, as a screen reader names it.
 inline constexpr std::string_view webClose = "закрыть";
 // A stored game that does not play back here: another version, damaged, or edited by hand.
 inline constexpr std::string_view webSetAside = "Сохранённая игра сюда не подходит (другая версия или запись испорчена) - отложил её в сторону, начинаем с утра.";
 // Said once when the browser's storage is off or full.
 inline constexpr std::string_view webCannotKeep = "Браузер не даёт сохранить игру: играть можно, но после перезагрузки всё начнётся сначала.";
+
+// --- The saved-game file (every front end loads it alike) ---
+// Why a file was not loaded; "{}" is the line of the file where it went wrong.
+
+inline constexpr std::string_view savedNotAGame = "Это не сохранённая игра, а какой-то посторонний файл: не загружаю.";
+// The version the file names, then this game's.
+inline constexpr std::string_view savedOtherVersion = "Эту игру сохраняла другая версия («{}», а тут «{}»): не загружаю.";
+inline constexpr std::string_view savedUnknownLine = "В сохранённой игре на строке {} написано непонятно что: не загружаю.";
+inline constexpr std::string_view savedDoesNotPlayBack = "Сохранённая игра не сходится: на строке {} нажато то, что в той игре не нажать. Не загружаю.";
 
 // --- Said to a screen reader ---
 
@@ -395,6 +406,12 @@ inline constexpr std::string_view startDisplayFailed = "brindlecove: диспл�
 inline constexpr std::string_view startPlatformUnknown = "brindlecove: оконной системы «{}» Qt не знает - окну открываться не на чем. Знакомые ему: {}.";
 // The font families that are missing, then the packages that bring them.
 inline constexpr std::string_view startFontsMissing = "brindlecove: не нашёл шрифт {} - надписи вылезут за края кнопок. Поставь пакет {}, и всё влезет.";
+// When no installed font has Russian letters at all: the packages of the window's fonts.
+inline constexpr std::string_view startNoFontAtAll = "brindlecove: ни одного шрифта с русскими буквами - вместо слов будут квадратики, читать нечего. Поставь {}, и буквы вернутся.";
+// The window's size, then the screen's, in the screen's own pixels ("2180 × 1388").
+inline constexpr std::string_view startWindowTooLarge = "brindlecove: окно {} не влезает в экран {} - кнопки уедут за край. Убавь масштаб (QT_SCALE_FACTOR).";
+// The display that went away while the window was open.
+inline constexpr std::string_view startDisplayLost = "brindlecove: дисплей «{}» пропал посреди игры - окно ушло вместе с ним.";
 // The package with Qt's own Russian texts.
 inline constexpr std::string_view startQtRussianMissing = "brindlecove: нет русских переводов Qt - меню окна заговорят по-английски. Поставь пакет {}.";
 

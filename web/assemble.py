@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
 """Writes the page's shell, the HTML into which emscripten puts the compiled core: page.html
-with its style, its script, the two fonts (subset to what Russian and English text needs, as
-WOFF2), the picture and the icon inlined, so that the page is one file that asks for nothing.
+with its style, its scripts (story.js and page.js), the two fonts (subset to what Russian and
+English text needs, as WOFF2), the picture and the icon inlined, so that the page is one file
+that asks for nothing.
 
     assemble.py WEB_DIR PICTURE ICON REGULAR_TTF BOLD_TTF OUT
 """
 import base64
 import io
-import struct
 import sys
-import zlib
 
 from fontTools import subset
 
@@ -33,27 +32,6 @@ def woff2(ttf):
     return out.getvalue()
 
 
-def png_of_bmp(bmp):
-    """An uncompressed 24-bit BMP as a PNG: the same pixels in a third of the bytes."""
-    offset, width, height, bits = (struct.unpack_from("<I", bmp, 10)[0],
-                                   *struct.unpack_from("<iiHH", bmp, 18)[0:2],
-                                   struct.unpack_from("<H", bmp, 28)[0])
-    if bits != 24 or struct.unpack_from("<I", bmp, 30)[0] != 0:
-        sys.exit("assemble.py: the picture must be an uncompressed 24-bit BMP")
-    stride = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(abs(height)):
-        row = bmp[offset + (abs(height) - 1 - y if height > 0 else y) * stride:][:width * 3]
-        rows.append(b"\0" + b"".join(row[x:x + 3][::-1] for x in range(0, width * 3, 3)))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data)))
-    return (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", width, abs(height), 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
-
-
 def b64(data):
     return base64.b64encode(data).decode("ascii")
 
@@ -63,10 +41,12 @@ def main(web, picture, icon, regular, bold, out):
         html = f.read()
     parts = {
         "@STYLE@": open(f"{web}/page.css", encoding="utf-8").read(),
-        "@SCRIPT_PAGE@": open(f"{web}/page.js", encoding="utf-8").read(),
+        # The story's own file first: page.js builds the page with it.
+        "@SCRIPT_PAGE@": "".join(open(f"{web}/{name}", encoding="utf-8").read()
+                                 for name in ("story.js", "page.js")),
         "@FONT_REGULAR@": b64(woff2(regular)),
         "@FONT_BOLD@": b64(woff2(bold)),
-        "@PICTURE@": b64(png_of_bmp(open(picture, "rb").read())),
+        "@PICTURE@": b64(open(picture, "rb").read()),
         "@ICON@": b64(open(icon, "rb").read()),
     }
     for marker, text in parts.items():

@@ -3,23 +3,24 @@
 // nothing here knows a rule or a word of the game.
 "use strict";
 
-// The block of the large layout each control falls into. The controls go into the page in the
-// window's focus order (the core's table), so that in the large layout, where each block is
-// one part of the flow, the focus order stays the visual order.
-const groupOf = {
-    txtQuest: "storyGroup",
-    txtDeist: "actions", cmd1: "actions", cmd2: "actions", cmd3: "actions", cmd4: "actions",
-    txtPred: "objectChoice", txtHod: "objectChoice", cmd5: "objectChoice", cmd6: "objectChoice",
-    cmd7: "objectChoice", cmd8: "objectChoice",
-    cmdN: "directions", cmdW: "directions", cmdE: "directions", cmdS: "directions",
-    cmdEnter: "directions",
-    cmdEnd: "menu", cmdAutor: "menu", cmdHelp: "menu", cmdNew: "menu",
-    cmdA1: "objects", cmdA2: "objects", cmdA3: "objects", cmdA4: "objects", cmdA5: "objects",
-    cmdA6: "objects", cmdA7: "objects", cmdA8: "objects", cmdA9: "objects", cmdA10: "objects",
-    txtRoom: "where", txtBuh: "where",
-    Command1: "clear",
-};
-// The captions that stand just before a control: a heading or the label of a box.
+// The large layout's own order: a form read from top to bottom, one block after another. The
+// boxes and their captions of every block share the form's two columns, so they line up; the
+// button blocks span both. The exact layout keeps the window's focus order instead (the core's
+// table). The story comes first in both and never moves: a box taken out of the page and put
+// back forgets where it was scrolled to.
+const largeBlocks = [
+    ["fields", ["Label4", "txtRoom", "Label5", "txtBuh", "Label2", "txtHod"]],
+    ["buttons directions", ["cmdN", "cmdW", "cmdE", "cmdS"]],
+    ["fields", ["txtDeist"]],
+    ["buttons actions", ["cmd1", "cmd2", "cmd3", "cmd4", "cmd5", "cmd6", "cmd7", "cmd8"]],
+    ["fields", ["txtPred"]],
+    ["buttons objects", ["Label3", "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6",
+        "cmdA7", "cmdA8", "cmdA9", "cmdA10"]],
+    ["buttons enter", ["cmdEnter", "Command1"]],
+    ["buttons menu", ["Label1", "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew"]],
+];
+// The captions that stand just before a control in the window's order: a heading or the label
+// of a box.
 const labelsBefore = {txtHod: "Label2", cmdEnd: "Label1", cmdA1: "Label3", txtRoom: "Label4",
     txtBuh: "Label5"};
 const menuActions = {cmdHelp: () => showDialog("help"), cmdAutor: () => showDialog("about"),
@@ -90,9 +91,7 @@ function buildControl(name) {
         return node;
     }
     if (name === "txtQuest")
-        return element("div", {id: name, "data-name": name, class: "control story", tabindex: "0",
-            role: "textbox", "aria-readonly": "true", "aria-multiline": "true",
-            "aria-label": page.captions.txtQuest});
+        return story.create(name, page.captions.txtQuest);
     if (name.startsWith("txt")) {
         const box = element("input", {type: "text", id: name, "data-name": name,
             class: "control box", readonly: ""});
@@ -113,24 +112,52 @@ function buildControl(name) {
     return label;
 }
 
+// Every control of the window, built once; the layouts only put them in their order.
+const parts = {};
+
 function buildWindow() {
     const client = byId("frmMainClient");
-    client.append(element("div", {id: "Shape1", "data-name": "Shape1", class: "control"}));
-    let block = null;
+    parts.Shape1 = element("div", {id: "Shape1", "data-name": "Shape1", class: "control"});
     for (const name of page.tabOrder) {
-        if (!block || !block.classList.contains(groupOf[name])) {
-            block = element("div", {class: `group ${groupOf[name]}`});
-            client.append(block);
-        }
         if (labelsBefore[name])
-            block.append(buildControl(labelsBefore[name]));
-        block.append(buildControl(name));
+            parts[labelsBefore[name]] = buildControl(labelsBefore[name]);
+        parts[name] = buildControl(name);
     }
+    client.append(parts.Shape1, parts.txtQuest);
     byId("frmMainCaption").textContent = page.texts.windowTitle;
     document.title = page.texts.windowTitle.trim();
     for (const button of client.querySelectorAll("button"))
         button.addEventListener("mousedown", () => { focusBeforeClick = document.activeElement; });
+    // A press of the mouse where no control takes the focus (the background, a label, a
+    // disabled button, which lets the press through to what lies behind it) leaves the focus
+    // where it was, as in the window.
+    client.addEventListener("mousedown", (event) => {
+        if (!event.target.closest("button, input, .story"))
+            event.preventDefault();
+    });
     byId("moveLimitNote").textContent = page.texts.outOfMoves;
+}
+
+// Puts the controls after the story in the order of the layout: the window's focus order for
+// the exact one, the form's blocks for the large one. The focus stays where it was.
+function arrange(large) {
+    const focused = document.activeElement;
+    const storyBox = parts.txtQuest;
+    while (storyBox.nextSibling)
+        storyBox.nextSibling.remove();
+    const client = storyBox.parentNode;
+    if (large) {
+        for (const [kind, names] of largeBlocks) {
+            const block = element("div", {class: `group ${kind}`});
+            block.append(...names.map((name) => parts[name]));
+            client.append(block);
+        }
+    } else {
+        for (const name of page.tabOrder.filter((n) => n !== "txtQuest"))
+            client.append(...(labelsBefore[name] ? [parts[labelsBefore[name]]] : []), parts[name]);
+    }
+    if (focused && focused !== document.activeElement)
+        focused.focus({preventScroll: true});
 }
 
 // --- The dialogs: one of each at most, in the page, beside the game ---
@@ -153,7 +180,8 @@ function buildDialog(kind) {
     let hidden = null;
     if (kind === "help") {
         // Behind the panel, where nobody can see or reach it, as in the window.
-        hidden = element("button", {...at("Command1"), type: "button", inert: ""}, t.ok);
+        hidden = element("button", {...at("Command1"), type: "button", class: "control hiddenButton",
+            inert: ""}, t.ok);
         client.append(hidden);
     }
     const panel = element("div", {...at("Frame1"), class: "control panel"});
@@ -192,10 +220,13 @@ function buildDialog(kind) {
 function showDialog(kind) {
     if (!dialogs[kind]) {
         dialogs[kind] = buildDialog(kind);
-        byId("game").append(dialogs[kind].dialog);
+        byId("dialogs").append(dialogs[kind].dialog);
     }
-    dialogs[kind].dialog.style.zIndex = ++topmost;
-    dialogs[kind].focusOnOpen.focus();
+    const {dialog, focusOnOpen} = dialogs[kind];
+    dialog.style.zIndex = ++topmost;
+    // The whole dialog in view, not just the part that takes the focus.
+    dialog.scrollIntoView({block: "nearest", inline: "nearest"});
+    focusOnOpen.focus({preventScroll: true});
 }
 
 function closeDialogs() {
@@ -217,36 +248,6 @@ function showControls() {
         byId(name).disabled = !enabled;
 }
 
-// The story's paragraphs go in blocks of a few dozen: a paragraph added to a story of thousands
-// then lays out its own block and the list of blocks, not every paragraph of the story.
-const paragraphsPerBlock = 64;
-
-function appendParagraphs(story, paragraphs) {
-    let block = story.lastElementChild;
-    for (const text of paragraphs) {
-        if (!block || block.childElementCount >= paragraphsPerBlock) {
-            block = element("div", {class: "paragraphs"});
-            story.append(block);
-        }
-        block.append(element("p", {}, text));
-    }
-}
-
-function storyToEnd(story) {
-    story.scrollTop = story.scrollHeight;
-}
-
-function showWholeStory(paragraphs) {
-    const story = byId("txtQuest");
-    const blocks = document.createElement("div");
-    appendParagraphs(blocks, paragraphs);
-    story.replaceChildren(...blocks.children);
-    if (document.activeElement === story)
-        storyToEnd(story);
-    else
-        story.scrollTop = 0;
-}
-
 function announce(text) {
     if (text)
         byId("announcer").replaceChildren(element("p", {}, text));
@@ -255,7 +256,6 @@ function announce(text) {
 function press(name) {
     dismissNote();
     const result = game.press(name);
-    const story = byId("txtQuest");
     switch (result.outcome) {
     case "ignored":
         return;
@@ -266,13 +266,10 @@ function press(name) {
         showNote();
         break;
     case "storyGrew":
-        // The focus first, then the story, as the window has it.
-        story.focus({preventScroll: true});
-        appendParagraphs(story, result.paragraphs);
-        storyToEnd(story);
+        story.grow(result.paragraphs);
         break;
     case "restarted":
-        showWholeStory(result.paragraphs);
+        story.showWhole(result.paragraphs);
         break;
     }
     focusBeforeClick = null;
@@ -304,7 +301,7 @@ function newGame() {
     game = new Module.Game();
     presses = "";
     showControls();
-    showWholeStory(game.story());
+    story.showWhole(game.story());
 }
 
 // «выход» cannot close the tab: the page clears and offers a new game.
@@ -387,8 +384,8 @@ function restore() {
     }
     presses = record.presses;
     showControls();
-    showWholeStory(game.story());
-    storyToEnd(byId("txtQuest"));
+    story.showWhole(game.story());
+    story.toEnd();
     if (ended)
         showEnded();
     return true;
@@ -406,7 +403,13 @@ function setAside(stored) {
 
 // --- The two layouts ---
 
+// The player's choice of layout for this page's life: kept in the browser too where it can
+// be, but it holds without storage as well. Null until the player chooses.
+let largeChosen = null;
+
 function largeRequested() {
+    if (largeChosen !== null)
+        return largeChosen;
     try {
         return localStorage.getItem(layoutKey) === "large";
     } catch (e) {
@@ -416,16 +419,22 @@ function largeRequested() {
 
 function applyLayout() {
     const large = narrow.matches || largeRequested();
-    document.documentElement.classList.toggle("large", large);
-    document.documentElement.classList.toggle("exact", !large);
+    const root = document.documentElement;
+    if (!root.classList.contains(large ? "large" : "exact"))
+        arrange(large);
+    root.classList.toggle("large", large);
+    root.classList.toggle("exact", !large);
+    root.classList.toggle("narrow", narrow.matches);
     const toggle = byId("layoutToggle");
     toggle.hidden = narrow.matches;
-    toggle.setAttribute("aria-pressed", String(large));
+    // The button names the way it leads: to the large layout, or back from it.
+    toggle.textContent = large ? page.texts.smaller : page.texts.larger;
 }
 
 function toggleLayout() {
+    largeChosen = !largeRequested();
     try {
-        localStorage.setItem(layoutKey, largeRequested() ? "exact" : "large");
+        localStorage.setItem(layoutKey, largeChosen ? "large" : "exact");
     } catch (e) {
         // the choice lasts as long as the page then
     }
@@ -436,9 +445,7 @@ function start() {
     page = Module.page();
     applyTables();
     buildWindow();
-    const toggle = byId("layoutToggle");
-    toggle.textContent = page.texts.larger;
-    toggle.addEventListener("click", toggleLayout);
+    byId("layoutToggle").addEventListener("click", toggleLayout);
     narrow.addEventListener("change", applyLayout);
     applyLayout();
     byId("endedText").textContent = page.texts.ended;

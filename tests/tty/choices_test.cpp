@@ -178,7 +178,7 @@ TEST(PossibleChoices, KeyListIsShortAndFollowsTheGame) {
     EXPECT_EQ(tty::keyList(tty::possibleChoices(states.front())), "1-8, к, ю, 0, -, !, ?, q");
     // After throwing the screwdriver away: the game is over.
     EXPECT_EQ(tty::keyList(tty::possibleChoices(states[8])), "0, -, !, ?, q");
-    EXPECT_EQ(states[8].roomLabel, "отделение милиции");
+    EXPECT_EQ(game::wordOf(states[8].roomLabel), "отделение милиции");
 }
 
 } // namespace

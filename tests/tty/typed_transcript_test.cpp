@@ -87,7 +87,7 @@ bool isStatusOrMenu(const std::string& line) {
 }
 
 std::string roomParagraph(const game::GameState& state) {
-    for (const game::Room& room : game::flat)
+    for (const game::RoomPlan& room : game::flat)
         if (room.label == state.roomLabel)
             return std::string(room.paragraph);
     return {};

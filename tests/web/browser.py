@@ -117,7 +117,17 @@ class Browser:
 
     def __init__(self, width=1024, height=768, offline=True, before_load=None, url=None,
                  log_requests=False):
+        self.driver = None
         self.profile = tempfile.mkdtemp(prefix="brindlecove-web-")
+        try:
+            self._start(width, height, offline, before_load, log_requests)
+            self.open(url or PAGE.as_uri())
+        except BaseException:
+            # A browser that failed to start leaves nothing behind either.
+            self.close()
+            raise
+
+    def _start(self, width, height, offline, before_load, log_requests):
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for argument in ["--headless=new", f"--user-data-dir={self.profile}",
@@ -129,24 +139,23 @@ class Browser:
         options.page_load_strategy = "eager"  # a click waits for no navigation then
         if log_requests:  # a cost on every call: only where a test reads the requests
             options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
-        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+        # The browser's and its driver's own temporary files go in the profile too, so that
+        # whatever a crash leaves goes with it.
+        scratch = pathlib.Path(self.profile, "tmp")
+        scratch.mkdir()
+        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver",
+                          env=dict(os.environ, TMPDIR=str(scratch)))
         self.driver = webdriver.Chrome(service=service, options=options)
-        try:
-            self.driver.execute_cdp_cmd("Network.enable", {})
-            if offline:
-                self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                    "offline": True, "latency": 0, "downloadThroughput": 0,
-                    "uploadThroughput": 0})
-            if width < 500:  # headless windows are no narrower: a phone's screen, emulated
-                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
-            if before_load:
-                self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                            {"source": before_load})
-            self.open(url or PAGE.as_uri())
-        except BaseException:
-            self.close()
-            raise
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        if offline:
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
+        if width < 500:  # headless windows are no narrower: a phone's screen, emulated
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        if before_load:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": before_load})
 
     def open(self, url):
         self.driver.get(url)
@@ -187,9 +196,12 @@ class Browser:
         return urls
 
     def close(self):
-        if getattr(self, "driver", None):
-            self.driver.quit()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        try:
+            if self.driver:
+                self.driver.quit()
+        finally:
+            self.driver = None
+            shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
         return self

@@ -4,6 +4,7 @@
 // kept in a history by libedit; from a pipe it is read plainly and echoed.
 
 #include "game/texts.hpp"
+#include "line_editor.hpp"
 #include "session.hpp"
 #include "wrap.hpp"
 
@@ -14,9 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <editline/readline.h>
+#include <langinfo.h>
+#include <optional>
 #include <string>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -100,30 +103,71 @@ bool promptPipe(std::string_view prompt, std::string& line) {
     return true;
 }
 
-// On a terminal the player edits the line and gets earlier lines back with
-// the arrows.
-bool promptTerminal(std::string_view prompt, std::string& line) {
+bool readsUtf8() {
+    std::string_view codeset = nl_langinfo(CODESET);
+    return codeset == "UTF-8" || codeset == "utf8";
+}
+
+// libedit decodes what the terminal sends by the locale's character type. The
+// game writes UTF-8 whatever the locale says, so the terminal it is read on is
+// taken to be UTF-8 too: the player's own UTF-8 locale when there is one,
+// else a UTF-8 one that needs no installing. A single-byte locale would have
+// libedit cut a Cyrillic letter in half, or fail outright on the prompt.
+bool takeUtf8Locale() {
+    if (std::setlocale(LC_CTYPE, "") && readsUtf8())
+        return true;
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+        if (std::setlocale(LC_CTYPE, name) && readsUtf8())
+            return true;
+    std::setlocale(LC_CTYPE, "C");
+    return false;
+}
+
+// Without libedit the terminal edits the line itself; told that letters are
+// UTF-8, its Backspace rubs out a whole Cyrillic letter rather than half.
+void eraseWholeLetters() {
+    termios settings{};
+    if (tcgetattr(STDIN_FILENO, &settings) == 0 && !(settings.c_iflag & IUTF8)) {
+        settings.c_iflag |= IUTF8;
+        tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+    }
+}
+
+enum class Input { Pipe, Plain, Edited };
+
+// A pipe gets its lines echoed; a terminal gets libedit when a UTF-8 locale
+// can be had, else its own line editing, which echoes by itself.
+Input inputKind() {
+    if (!isatty(STDIN_FILENO))
+        return Input::Pipe;
+    if (takeUtf8Locale())
+        return Input::Edited;
+    eraseWholeLetters();
+    return Input::Plain;
+}
+
+bool promptPlain(std::string_view prompt, std::string& line) {
+    put(prompt);
     flush();
-    char* typed = ::readline(std::string(prompt).c_str());
-    if (typed == nullptr)
-        return false;
-    line.assign(typed, std::min(std::strlen(typed), maxLineKept));
-    std::free(typed);
-    if (line.find_first_not_of(' ') != std::string::npos)
-        ::add_history(line.c_str());
-    return true;
+    return readLine(line);
 }
 
 } // namespace
 
 int main() {
     std::signal(SIGPIPE, SIG_IGN); // a closed pipe is a write error like any other
-    const bool terminal = isatty(STDIN_FILENO);
-    if (terminal) {
-        std::setlocale(LC_CTYPE, ""); // libedit reads Cyrillic as the terminal sends it
-        ::using_history();
-    }
-    auto prompt = terminal ? promptTerminal : promptPipe;
+    const Input input = inputKind();
+    std::optional<tty::LineEditor> editor;
+    if (input == Input::Edited)
+        editor.emplace();
+    // On a terminal the player edits the line and gets earlier lines back with the arrows.
+    auto prompt = [&](std::string_view text, std::string& line) {
+        if (editor) {
+            flush();
+            return editor->read(text, line, maxLineKept);
+        }
+        return input == Input::Plain ? promptPlain(text, line) : promptPipe(text, line);
+    };
     tty::Session session;
     print(session.opening());
 

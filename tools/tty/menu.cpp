@@ -126,17 +126,18 @@ const Choice& choiceFor(Button button) {
 }
 
 std::string statusLine(const game::GameState& s) {
-    std::string line = fill("{} {}. {} {}. {} {}.",
-                            {text::roomCaption, s.roomLabel, text::stateCaption, s.stateLabel,
-                             text::movesCaption, std::to_string(s.moveCount)});
-    std::string selected = joined(s.selectedAction, s.selectedObject);
+    std::string line =
+        fill("{} {}. {} {}. {} {}.",
+             {text::roomCaption, game::wordOf(s.roomLabel), text::stateCaption,
+              game::wordOf(s.stateLabel), text::movesCaption, std::to_string(s.moveCount)});
+    std::string selected = joined(game::wordOf(s.selectedAction), game::wordOf(s.selectedObject));
     if (!selected.empty())
         line += fill(" {} {}.", {text::ttySelected, selected});
     return line;
 }
 
 std::string choiceLine(const game::GameState& s) {
-    std::string selected = joined(s.selectedAction, s.selectedObject);
+    std::string selected = joined(game::wordOf(s.selectedAction), game::wordOf(s.selectedObject));
     if (selected.empty())
         return std::string(text::ttyCleared);
     return fill("{} {}.", {text::ttySelected, selected});

@@ -171,7 +171,8 @@ Reply Session::play(std::initializer_list<Button> buttons) {
         reply.lines = {"", std::string(text::ttyRestarted)};
         break;
     case Outcome::Ignored:
-    case Outcome::StoryGrew:
+    case Outcome::Moved:
+    case Outcome::ActionApplied:
         break;
     }
     std::vector<std::string_view> told = game::newParagraphs(state_, result);
@@ -182,8 +183,8 @@ Reply Session::play(std::initializer_list<Button> buttons) {
     reply.lines.emplace_back();
     if (result.endedGame)
         reply.lines.push_back(gameOverLine());
-    else if (game::kindOf(*buttons.begin()) == game::ButtonKind::Direction ||
-             result.outcome == Outcome::Restarted || offersMoved)
+    else if (result.outcome == Outcome::Moved || result.outcome == Outcome::Restarted ||
+             offersMoved)
         reply.lines.push_back(whereLine(state_));
     else
         reply.lines.pop_back();
@@ -215,7 +216,7 @@ Reply Session::repeat() const {
 
 Reply Session::look() const {
     Reply reply;
-    for (const game::Room& room : game::flat)
+    for (const game::RoomPlan& room : game::flat)
         if (room.label == state_.roomLabel)
             addParagraphs(reply.lines, {room.paragraph});
     reply.lines.emplace_back();
