@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using look::qs;
@@ -142,6 +144,47 @@ class WindowEarTest : public QObject {
         // The mouse may still select, as in any box.
         room->selectAll();
         QCOMPARE(QAccessible::queryAccessibleInterface(room)->textInterface()->selectionCount(), 1);
+    }
+
+    // Tab or Shift+Tab back into the story, when its caret must go to the end: the
+    // toolkit tells a screen reader of the focus once the key's handling is over, and
+    // a caret move told before that is taken for the focus change itself, which is
+    // then not read. So the caret moves at the event loop's next turn, not in the key.
+    void theStoryTabbedIntoMovesItsCaretAfterTheFocus_data() {
+        QTest::addColumn<QString>("before"); // the button pressed first, or none
+        QTest::addColumn<int>("upsRead");    // lines read back with Up before leaving
+        QTest::addColumn<int>("key");        // Tab out and this key back in
+        QTest::newRow("after a restart, Tab") << "cmdNew" << 0 << int(Qt::Key_Tab);
+        QTest::newRow("after a restart, Shift+Tab") << "cmdNew" << 0 << int(Qt::Key_Backtab);
+        QTest::newRow("after reading back, Shift+Tab") << QString() << 3 << int(Qt::Key_Backtab);
+        QTest::newRow("after reading back, Tab") << QString() << 3 << int(Qt::Key_Tab);
+    }
+    void theStoryTabbedIntoMovesItsCaretAfterTheFocus() {
+        QFETCH(QString, before);
+        QFETCH(int, upsRead);
+        QFETCH(int, key);
+        QPlainTextEdit* story = support::storyView(*window_);
+        if (!before.isEmpty())
+            support::click(*window_, before);
+        QWidget* focused =
+            before.isEmpty() ? static_cast<QWidget*>(story) : support::button(*window_, before);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        for (int i = 0; i < upsRead; ++i)
+            QTest::keyClick(story, Qt::Key_Up);
+        // Out of the story the other way, so that the key comes back to it at once.
+        if (QApplication::focusWidget() == story)
+            QTest::keyClick(story, key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+        const int end = story->document()->characterCount() - 1;
+        QVERIFY(story->textCursor().position() != end); // the caret must move
+        while (QApplication::focusWidget() != story) {
+            QWidget* from = QApplication::focusWidget();
+            QSignalSpy caretMoves(story, &QPlainTextEdit::cursorPositionChanged);
+            QTest::keyClick(from, Qt::Key(key));
+            QCOMPARE(caretMoves.count(), 0);
+            QVERIFY(QApplication::focusWidget() != from);
+        }
+        QTRY_COMPARE(story->textCursor().position(), end);
+        QVERIFY(!story->textCursor().hasSelection());
     }
 
     // By ear a button is its name, and whatever describes it is read each time
