@@ -143,4 +143,20 @@ TEST(TtySavedGame, ASaveThatCannotBeWrittenSaysSoAndTheGameGoesOn) {
     }
 }
 
+// «запись» keeps what is typed and what is printed, as printed, until typed again.
+TEST(TtyScript, KeepsTheSessionUntilStopped) {
+    Folder folder;
+    const std::string file = folder / "запись.txt";
+    TtyRun run = runTty("запись " + file + "\nна юг\nзапись\nна юг\n", "10000");
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string kept = contentsOf(file);
+    EXPECT_NE(
+        kept.find(std::string(text::ttyPrompt) + "на юг\n\n" + std::string(text::hallEntered)),
+        std::string::npos)
+        << kept;
+    EXPECT_NE(kept.find(std::string(text::ttyPrompt) + "запись\n"), std::string::npos);
+    EXPECT_EQ(kept.find(text::balconyEntered), std::string::npos); // after it stopped
+    EXPECT_NE(run.out.find(text::balconyEntered), std::string::npos);
+}
+
 } // namespace
