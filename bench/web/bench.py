@@ -131,7 +131,8 @@ def window_figures():
         return {}
     figures = {}
     for result in json.loads(run.stdout)["benchmarks"]:
-        figures.update({f"{result['name']}.{k}": v for k, v in result.items()
+        name = result["name"].split("/")[0]
+        figures.update({f"{name}.{k}": v for k, v in result.items()
                         if isinstance(v, (int, float))})
     return figures
 
