@@ -121,7 +121,7 @@ class Browser:
     """One headless chromium with the page open; a fresh profile, so a fresh local storage."""
 
     def __init__(self, width=1024, height=768, offline=True, before_load=None, url=None,
-                 log_requests=False):
+                 log_requests=False, log_console=False):
         self.profile = tempfile.mkdtemp(prefix="brindlecove-web-")
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
@@ -132,8 +132,13 @@ class Browser:
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
         options.page_load_strategy = "eager"  # a click waits for no navigation then
+        logs = {}
         if log_requests:  # a cost on every call: only where a test reads the requests
-            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+            logs["performance"] = "ALL"
+        if log_console:
+            logs["browser"] = "ALL"
+        if logs:
+            options.set_capability("goog:loggingPrefs", logs)
         service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
         self.driver = webdriver.Chrome(service=service, options=options)
         try:
@@ -190,6 +195,11 @@ class Browser:
                     and message["params"].get("documentURL") == document):
                 urls.append(message["params"]["request"]["url"])
         return urls
+
+    def console(self):
+        """What the page has logged to the console since the last call, the browser's own
+        messages about it (a refused request, a policy broken) included."""
+        return [entry["message"][:300] for entry in self.driver.get_log("browser")]
 
     def close(self):
         if getattr(self, "driver", None):
