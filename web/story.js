@@ -13,7 +13,7 @@ const story = (() => {
     const endSlack = 2; // pixels: rounding at a zoom must not count as scrolled back
     const firstLines = 40; // pixels of new text that must be on the screen after a press
     let box = null;
-    // Where the reader is: at the newest text, or back at a paragraph, so many pixels into it.
+    // Where the reader is: at the newest text, or back in the story (place says where).
     let atNewest = true;
     // When not at the newest text: the paragraph or full block at the top of the view, and how
     // far into it the view begins, as a share of its height, which a new width keeps best.

@@ -130,18 +130,18 @@ class Browser:
     """One headless chromium with the page open; a fresh profile, so a fresh local storage."""
 
     def __init__(self, width=1024, height=768, offline=True, before_load=None, url=None,
-                 log_requests=False):
+                 log_requests=False, log_console=False):
         self.driver = None
         self.profile = tempfile.mkdtemp(prefix="brindlecove-web-")
         try:
-            self._start(width, height, offline, before_load, log_requests)
+            self._start(width, height, offline, before_load, log_requests, log_console)
             self.open(url or PAGE.as_uri())
         except BaseException:
             # A browser that failed to start leaves nothing behind either.
             self.close()
             raise
 
-    def _start(self, width, height, offline, before_load, log_requests):
+    def _start(self, width, height, offline, before_load, log_requests, log_console):
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for argument in ["--headless=new", f"--user-data-dir={self.profile}",
@@ -151,8 +151,13 @@ class Browser:
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
         options.page_load_strategy = "eager"  # a click waits for no navigation then
+        logs = {}
         if log_requests:  # a cost on every call: only where a test reads the requests
-            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+            logs["performance"] = "ALL"
+        if log_console:
+            logs["browser"] = "ALL"
+        if logs:
+            options.set_capability("goog:loggingPrefs", logs)
         # The browser's and its driver's own temporary files go in the profile too, so that
         # whatever a crash leaves goes with it.
         scratch = pathlib.Path(self.profile, "tmp")
@@ -208,6 +213,11 @@ class Browser:
                     and message["params"].get("documentURL") == document):
                 urls.append(message["params"]["request"]["url"])
         return urls
+
+    def console(self):
+        """What the page has logged to the console since the last call, the browser's own
+        messages about it (a refused request, a policy broken) included."""
+        return [entry["message"][:300] for entry in self.driver.get_log("browser")]
 
     def close(self):
         try:

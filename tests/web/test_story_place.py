@@ -1,7 +1,9 @@
 """The story's place in a real browser: after a reload, a layout switch («крупнее», a zoom that
 reflows the page, a phone turned on its side) the reader sees the newest text, or still the
 paragraph they had scrolled back to; after «ввод» low on a phone's long page, the new
-paragraph's start is on the screen."""
+paragraph's start is on the screen. A long story, most of it never laid out, is still found by
+the browser's search and read whole by a screen reader."""
+import json
 import unittest
 
 from selenium.common.exceptions import TimeoutException
@@ -121,6 +123,30 @@ class StoryPlaceTest(unittest.TestCase):
             self.assertGreaterEqual(start, -1, "the new paragraph starts above the screen")
             self.assertLess(start, page.script("return window.innerHeight") - 20,
                             "the new paragraph starts below the screen")
+
+    def test_old_text_of_a_long_story_is_found_and_read(self):
+        walk = ["cmdS", "cmdN"] * 1500  # dozens of blocks: the opening's far off screen
+        opening = browser.replay([])[0]["storyLog"].split("\r\n")[0]
+        newest = browser.replay(walk)[-1]["appended"][-1]
+        with browser.Browser() as page:
+            version = page.script("return Module.page().version")
+            page.script("localStorage.setItem('brindlecove.game', arguments[0])",
+                        json.dumps({"version": version, "presses": "\n".join(walk)}))
+            page.reload()
+            self.wait_newest_shown(page, "a reload")
+            found = page.script("""
+                const found = window.find(arguments[0]);
+                const at = getSelection().anchorNode;
+                return found && document.getElementById("txtQuest").firstElementChild.contains(at);
+                """, opening[:40])
+            self.assertTrue(found, "the browser's search does not find the opening in the story")
+            # Every word of the story is in the accessibility tree, the oldest and the newest.
+            names = [json.dumps(node.get("name", {}), ensure_ascii=False) for node in
+                     page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]]
+            for text in [opening[:40], newest[:40]]:
+                self.assertTrue(any(text in name for name in names),
+                                f"a screen reader is not given {text!r}")
+
 
 if __name__ == "__main__":
     unittest.main()
