@@ -179,6 +179,9 @@ class Game {
 
     val story() const { return paragraphArray(state_.storyLog.paragraphs()); }
 
+    // What a game just begun tells a screen reader, as the window says it at start.
+    std::string announcementAtStart() const { return game::announcementAtStart(state_); }
+
   private:
     game::GameState state_;
 };
@@ -247,6 +250,7 @@ EMSCRIPTEN_BINDINGS(brindlecove) {
         .function("press", &Game::press)
         .function("replay", &Game::replay)
         .function("controls", &Game::controls)
-        .function("story", &Game::story);
+        .function("story", &Game::story)
+        .function("announcementAtStart", &Game::announcementAtStart);
     emscripten::function("page", &page);
 }

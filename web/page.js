@@ -90,10 +90,11 @@ function buildControl(name) {
         return node;
     }
     if (name === "txtQuest")
-        return story.create(name, page.captions.txtQuest);
+        return caretAtTheNewest(readByLine(story.create(name, page.captions.txtQuest)));
     if (name.startsWith("txt")) {
         const box = element("input", {type: "text", id: name, "data-name": name,
             class: "control box", readonly: ""});
+        box.addEventListener("focus", unselectOnFocus);
         if (Object.values(page.labelFor).includes(name))
             return box; // its label names it
         // The window names these boxes to a screen reader only; the large layout shows the name.
@@ -131,9 +132,126 @@ function buildWindow() {
     byId("moveLimitNote").textContent = page.texts.outOfMoves;
 }
 
+// --- By ear: what a screen reader reads, hears and where Tab goes ---
+
+// The browser moves a caret with the arrow keys only in a text that can be edited, and a screen
+// reader reads a text line by line only as its caret moves; so the story and the help, which the
+// window reads that way, are editable texts that refuse every edit.
+function readByLine(node) {
+    for (const [name, value] of Object.entries({contenteditable: "true", spellcheck: "false",
+        inputmode: "none", tabindex: "0", role: "textbox", "aria-readonly": "true",
+        "aria-multiline": "true"}))
+        node.setAttribute(name, value); // inputmode: no on-screen keyboard for a text to read
+    node.addEventListener("beforeinput", (event) => event.preventDefault());
+    return node;
+}
+
+// Come to by Tab or by a press, the story's caret stands after the newest text, as in the
+// window; a click puts it where it clicked.
+function caretAtTheNewest(node) {
+    let pointed = false;
+    node.addEventListener("pointerdown", () => { pointed = true; });
+    node.addEventListener("focus", () => {
+        if (!pointed)
+            caretToEnd(node);
+        pointed = false;
+    });
+    return node;
+}
+
+function caretToEnd(node) {
+    let last = node;
+    while (last.lastChild)
+        last = last.lastChild;
+    const end = last.nodeType === Node.TEXT_NODE ? last.length : last.childNodes.length;
+    document.getSelection().collapse(last, end);
+}
+
+// The browser selects a box's whole text as Tab comes to it, and a screen reader then reads the
+// text out as selected; the window selects nothing.
+function unselectOnFocus(event) {
+    const box = event.target;
+    box.setSelectionRange(box.value.length, box.value.length);
+}
+
+function newestParagraph() {
+    let last = byId("txtQuest");
+    while (last.lastElementChild)
+        last = last.lastElementChild;
+    return last.textContent;
+}
+
+// What the live region says. Everything said in one turn is said together (a press and a notice
+// that storage failed, say); while the page loads it waits, for a screen reader hears a live
+// region only once it knows of the region, and the page's own load would cut it short. One line
+// a paragraph, each its own element, as the window's announcements have it; the line breaks
+// between them keep the region's text the announcement's own.
+let atLoad = [];
+let announcedThisTurn = false;
+
+function announce(text) {
+    if (!text)
+        return;
+    if (atLoad) {
+        atLoad.push(text);
+        return;
+    }
+    const region = byId("announcer");
+    if (!announcedThisTurn) {
+        region.replaceChildren();
+        announcedThisTurn = true;
+        queueMicrotask(() => { announcedThisTurn = false; });
+    }
+    for (const line of text.split("\n")) {
+        if (region.firstChild)
+            region.append("\n");
+        region.append(element("p", {}, line));
+    }
+}
+
+// Once the page has loaded and shown itself: what the load had to say, then `then`.
+function announceLoaded(then) {
+    const speak = () => requestAnimationFrame(() => setTimeout(() => {
+        const texts = atLoad;
+        atLoad = null;
+        for (const text of texts)
+            announce(text);
+        then();
+    }));
+    if (document.readyState === "complete")
+        speak();
+    else
+        window.addEventListener("load", speak, {once: true});
+}
+
+// Tab and Shift+Tab go round the controls of an open dialog, as in the window's own dialogs,
+// and Escape closes it.
+function keepFocusIn(dialog, close) {
+    dialog.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") {
+            event.preventDefault();
+            close();
+            return;
+        }
+        if (event.key !== "Tab")
+            return;
+        const stops = [...dialog.querySelectorAll("button, [tabindex], [contenteditable]")]
+            .filter((node) => !node.disabled && !node.closest("[inert]") && node.tabIndex >= 0 &&
+                node.getClientRects().length > 0);
+        if (stops.length === 0)
+            return;
+        const at = stops.indexOf(document.activeElement);
+        const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1)
+            : (at + 1) % stops.length;
+        event.preventDefault();
+        stops[next].focus();
+    });
+}
+
 // --- The dialogs: one of each at most, in the page, beside the game ---
 
 const dialogs = {about: null, help: null};
+const openers = {about: "cmdAutor", help: "cmdHelp"};
 let topmost = 10;
 
 function buildDialog(kind) {
@@ -165,8 +283,8 @@ function buildDialog(kind) {
         panel.append(element("div", {...at("Label2_2"), class: "control body"}, t.blurb));
     } else {
         panel.append(element("div", {...at("Label2_2"), class: "control body"}));
-        const help = element("textarea", {...at("Text1"), class: "control helpText", readonly: "",
-            "aria-labelledby": `${id}Caption`}, t.helpText.replaceAll("\r\n", "\n"));
+        const help = readByLine(element("div", {...at("Text1"), class: "control helpText",
+            "aria-label": t.helpHeading}, t.helpText.replaceAll("\r\n", "\n")));
         panel.append(help);
         focusOnOpen = help; // read first, as the window's dialog has it read
     }
@@ -178,9 +296,13 @@ function buildDialog(kind) {
         focusOnOpen = ok;
     dialog.append(caption, client);
     const close = () => {
+        const hadFocus = dialog.contains(document.activeElement);
         dialog.remove();
         dialogs[kind] = null;
+        if (hadFocus || document.activeElement === document.body)
+            byId(openers[kind]).focus(); // back to the button that opened it
     };
+    keepFocusIn(dialog, close);
     ok.addEventListener("click", close);
     closeBox.addEventListener("click", close);
     dialog.addEventListener("mousedown", () => { dialog.style.zIndex = ++topmost; });
@@ -215,11 +337,6 @@ function showControls() {
         byId(name).disabled = !enabled;
 }
 
-function announce(text) {
-    if (text)
-        byId("announcer").replaceChildren(element("p", {}, text));
-}
-
 function press(name) {
     dismissNote();
     const result = game.press(name);
@@ -240,11 +357,13 @@ function press(name) {
         break;
     }
     focusBeforeClick = null;
+    if (result.outcome === "storyGrew")
+        caretToEnd(byId("txtQuest"));
+    announce(result.announcement); // before a notice that the press could not be kept
     if (result.outcome !== "outOfMoves") {
         showControls();
         keep(name);
     }
-    announce(result.announcement);
 }
 
 function showNote() {
@@ -269,6 +388,7 @@ function newGame() {
     presses = "";
     showControls();
     story.showWhole(game.story());
+    announce(game.announcementAtStart());
 }
 
 // «выход» cannot close the tab: the page clears and offers a new game.
@@ -287,10 +407,12 @@ function showEnded() {
 
 function startAgain() {
     forget();
-    newGame();
     byId("ended").hidden = true;
     byId("game").hidden = false;
+    // The focus first, then the opening, as a press that tells more has it.
     byId("txtQuest").focus();
+    newGame();
+    caretToEnd(byId("txtQuest"));
 }
 
 // --- Kept: the presses in the browser's local storage ---
@@ -299,6 +421,7 @@ function say(text) {
     const notice = byId("notice");
     notice.textContent = text;
     notice.hidden = false;
+    announce(text);
 }
 
 function keep(name) {
@@ -413,11 +536,14 @@ function start() {
     const restored = restore();
     if (!restored)
         newGame();
+    else if (byId("ended").hidden)
+        announce(newestParagraph()); // where the game stands: a whole long story is no news
     byId("game").hidden = !byId("ended").hidden;
     if (byId("ended").hidden)
         byId("txtQuest").focus();
-    document.documentElement.dataset.ready = "true";
     performance.mark("brindlecove-ready");
+    // Ready once its first words are in the live region.
+    announceLoaded(() => { document.documentElement.dataset.ready = "true"; });
 }
 
 var Module = {onRuntimeInitialized: start};
