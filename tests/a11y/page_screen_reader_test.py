@@ -368,14 +368,25 @@ class Checks:
         return index, before
 
     def check_boxes_unselected(self):
-        """Tab from the story to the first box: the box has the focus and nothing selected."""
+        """Tab from the story to the first box, which shows a word: the box has the focus
+        and nothing selected."""
+        fills = self.ear.region_fills
+        self.press(self.button(self.buttons["cmd5"]))
+        self.ear.wait_said(fills, self.region, "the word chosen")
+        self.page.script("document.getElementById('txtQuest').focus()")
+        self.ear.pump_until(lambda: self.story().getState().contains(self.pyatspi.STATE_FOCUSED),
+                            "the focus in the story")
         focus_before = len(self.ear.focused)
         self.page.key("TAB")
         box = self.focused_after(focus_before, "the focus on a box")
         if not self.failures.check(box.getRole() == self.pyatspi.ROLE_ENTRY,
                                    f"Tab from the story went to a {box.getRoleName()}"):
             return
-        self.failures.check(box.queryText().getNSelections() == 0,
+        # Chromium tells the bus of a box's selection late, if at all, while a screen reader
+        # still reads it out as selected: the page's own selection is asked as well.
+        selected = self.page.script(
+            "const box = document.activeElement; return box.selectionEnd - box.selectionStart")
+        self.failures.check(box.queryText().getNSelections() == 0 and selected == 0,
                             f"the box {box.name!r} has its text selected")
 
     def dialog_named(self, title):
@@ -388,6 +399,7 @@ class Checks:
         opener = self.button(self.captions["cmdHelp" if kind == "help" else "cmdAutor"])
         self.press(opener)
         dialog = self.dialog_named(title)
+        self.help_dialog = dialog if kind == "help" else None
         self.ear.pump_until(lambda: self.focus_inside(dialog), f"the focus in {title!r}")
         for shift, direction in ((False, "Tab"), (True, "Shift+Tab")):
             for _ in range(5):
@@ -403,7 +415,6 @@ class Checks:
                                            f"{focused.getRoleName()} {focused.name!r}"):
                     return
         if kind == "help":
-            self.help_dialog = dialog
             return  # closed after its text is read
         self.close_dialog(dialog, opener, title)
 
