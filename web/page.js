@@ -181,13 +181,12 @@ function newestParagraph() {
     return last.textContent;
 }
 
-// What the live region says. Everything said in one turn is said together (a press and a notice
-// that storage failed, say); while the page loads it waits, for a screen reader hears a live
-// region only once it knows of the region, and the page's own load would cut it short. One line
-// a paragraph, each its own element, as the window's announcements have it; the line breaks
-// between them keep the region's text the announcement's own.
+// What the live region says. Everything said in one turn is said together, in one element (a
+// screen reader reads the elements added to a live region at once in no set order): a press and
+// a notice that storage failed, say. While the page loads it waits, for a screen reader hears a
+// live region only once it knows of the region, and the page's own load would cut it short.
 let atLoad = [];
-let announcedThisTurn = false;
+let saidThisTurn = null;
 
 function announce(text) {
     if (!text)
@@ -196,17 +195,13 @@ function announce(text) {
         atLoad.push(text);
         return;
     }
-    const region = byId("announcer");
-    if (!announcedThisTurn) {
-        region.replaceChildren();
-        announcedThisTurn = true;
-        queueMicrotask(() => { announcedThisTurn = false; });
+    if (saidThisTurn) {
+        saidThisTurn.textContent += `\n${text}`;
+        return;
     }
-    for (const line of text.split("\n")) {
-        if (region.firstChild)
-            region.append("\n");
-        region.append(element("p", {}, line));
-    }
+    saidThisTurn = element("p", {}, text);
+    byId("announcer").replaceChildren(saidThisTurn);
+    queueMicrotask(() => { saidThisTurn = null; });
 }
 
 // Once the page has loaded and shown itself: what the load had to say, then `then`.

@@ -317,8 +317,10 @@ class Checks:
             want = line["storyLog"].split("\r\n") if "storyLog" in line else want + line["appended"]
         self.failures.check(texts == want, "the story's paragraphs differ from the core's")
         self.page.script("document.getElementById('txtQuest').focus()")
-        self.ear.pump_until(lambda: story.getState().contains(self.pyatspi.STATE_FOCUSED),
-                            "the focus in the story")
+        # The focus puts the caret at the end: that move is heard before the first Up.
+        self.ear.pump_until(lambda: story.getState().contains(self.pyatspi.STATE_FOCUSED)
+                            and self.ear.carets[-1] == (paragraphs[-1], len(texts[-1])),
+                            "the focus in the story, its caret at the end")
         position = self.caret_line(paragraphs, texts, None)
         read = 0
         for _ in range(8):
