@@ -219,6 +219,29 @@ function announceLoaded(then) {
         window.addEventListener("load", speak, {once: true});
 }
 
+function tabStops(root) {
+    return [...root.querySelectorAll("button, input, [tabindex], [contenteditable]")]
+        .filter((node) => !node.disabled && !node.closest("[inert]") && node.tabIndex >= 0 &&
+            node.getClientRects().length > 0);
+}
+
+// Tab goes round the page as it goes round the window, never out to the browser's toolbar: a
+// screen reader coming back from there into the page would name its mode each time.
+function keepFocusInPage() {
+    document.addEventListener("keydown", (event) => {
+        if (event.key !== "Tab" || event.defaultPrevented)
+            return; // a dialog's own round goes first
+        const stops = tabStops(document.body);
+        const at = stops.indexOf(document.activeElement);
+        const wrapTo = event.shiftKey ? (at === 0 ? stops.length - 1 : -1)
+            : (at === stops.length - 1 ? 0 : -1);
+        if (wrapTo < 0 || stops.length === 0)
+            return;
+        event.preventDefault();
+        stops[wrapTo].focus();
+    });
+}
+
 // Tab and Shift+Tab go round the controls of an open dialog, as in the window's own dialogs,
 // and Escape closes it.
 function keepFocusIn(dialog, close) {
@@ -230,9 +253,7 @@ function keepFocusIn(dialog, close) {
         }
         if (event.key !== "Tab")
             return;
-        const stops = [...dialog.querySelectorAll("button, [tabindex], [contenteditable]")]
-            .filter((node) => !node.disabled && !node.closest("[inert]") && node.tabIndex >= 0 &&
-                node.getClientRects().length > 0);
+        const stops = tabStops(dialog);
         if (stops.length === 0)
             return;
         const at = stops.indexOf(document.activeElement);
@@ -538,6 +559,7 @@ function start() {
         byId("txtQuest").focus();
     performance.mark("brindlecove-ready");
     // Ready once its first words are in the live region.
+    keepFocusInPage();
     announceLoaded(() => { document.documentElement.dataset.ready = "true"; });
 }
 
