@@ -95,14 +95,38 @@ def main():
             transcript.note("the focus is on the help text: Down line by line")
             for _ in range(13):
                 keys.key("Down")
+            # The story read back: Up in focus mode, then in browse mode, which Orca+A
+            # (Insert+A) turns on: the one mode line here is asked for.
+            played = len(transcript.text())
+            transcript.note("Escape, Tab to the story, Up three times (focus mode)")
+            keys.key("Escape")
+            story = wait_until(lambda: find_focusable(pyatspi, document, "txtQuest", page),
+                               MOST, "the story")
+            for _ in range(60):
+                if story.getState().contains(pyatspi.STATE_FOCUSED):
+                    break
+                keys.key("Tab")
+            for _ in range(3):
+                keys.key("Up")
+            transcript.note("Orca+A, then Up three times (browse mode)")
+            keys.key("Insert+a")
+            for _ in range(3):
+                keys.key("Up")
             spoken = transcript.text()
         finally:
             driver.quit()
     print(spoken, end="")
-    lines = [line for line in spoken.splitlines() if not line.startswith("#")]
+    lines = [line for line in spoken[:played].splitlines() if not line.startswith("#")]
     modes = [line for line in lines if "Focus mode" in line or "Browse mode" in line]
-    print(f"{len(lines)} lines spoken, {len(modes)} of them naming a mode", file=sys.stderr)
+    print(f"{len(lines)} lines spoken before the story is read back, {len(modes)} of them "
+          f"naming a mode", file=sys.stderr)
     return 0
+
+
+def find_focusable(pyatspi, document, name, page):
+    return pyatspi.findDescendant(
+        document, lambda o: o.getRole() == pyatspi.ROLE_ENTRY
+        and o.name == page["captions"][name])
 
 
 def find_document(pyatspi, title):

@@ -8,7 +8,8 @@ screen reader's view comes from the accessibility bus. It checks that
 - the live region says the opening once the page has loaded, what each press of
   the shortest win tells (the replay driver's announcement for the same press),
   the opening again after «выход» and a new game, and after a reload, the
-  notice that a damaged stored game was set aside;
+  notice that a damaged stored game was set aside, and after a press the browser
+  could not keep, that it was not kept;
 - the Help text is named as the window names it and reads line by line as Down
   moves its caret, and the story reads back line by line as Up moves its caret;
 - Tab and Shift+Tab stay inside an open dialog, which gives the focus back to the
@@ -193,7 +194,6 @@ class Page:
 def main():
     args = parse_args()
     presses = game_texts.read_presses(f"{args.source}/tests/core/transcripts/shortest-win.txt")
-    lines = replayed(args.replay, presses)
     failures = Failures()
     with AccessibleDesktop(screen="1280x1024x24") as desktop:
         # Chromium joins the accessibility bus only when told that a screen reader runs.
@@ -203,7 +203,7 @@ def main():
                                    dir=os.environ["XDG_RUNTIME_DIR"])
         page = Page(f"file://{os.path.abspath(args.page)}", profile)
         try:
-            Checks(ear, page, lines, presses, failures).run()
+            Checks(ear, page, args.replay, presses, failures).run()
         finally:
             page.close()
     if failures.messages:
@@ -214,8 +214,9 @@ def main():
 
 
 class Checks:
-    def __init__(self, ear, page, lines, presses, failures):
-        self.ear, self.page, self.lines, self.presses = ear, page, lines, presses
+    def __init__(self, ear, page, replay, presses, failures):
+        self.ear, self.page, self.replay, self.presses = ear, page, replay, presses
+        self.lines = replayed(replay, presses)
         self.failures = failures
         self.pyatspi = ear.pyatspi
 
@@ -239,6 +240,7 @@ class Checks:
         self.check_dialog("about", self.texts["aboutTitle"])
         self.check_new_game(opening)
         self.check_reloads(opening)
+        self.check_cannot_keep()
 
     # --- Finding things on the bus ---
 
@@ -509,6 +511,15 @@ class Checks:
             self.document = self.ear.pump_until(self.find_document, "the page after a reload")
             self.region = self.ear.pump_until(self.find_region, "the live region after a reload")
             self.check_said(fills, want, f"after a reload of {stored or 'a fresh game'!r}")
+
+    def check_cannot_keep(self):
+        """A press the browser cannot keep says what it told, then that it is not kept."""
+        self.page.script("Storage.prototype.setItem = () => { "
+                         "throw new DOMException('full', 'QuotaExceededError'); }")
+        fills = self.ear.region_fills
+        self.press(self.button(self.buttons["cmd5"]))
+        self.check_said(fills, replayed(self.replay, ["cmd5"])[-1]["announcement"] + "\n" +
+                        self.texts["cannotKeep"], "after a press that could not be kept")
 
 
 if __name__ == "__main__":
