@@ -21,14 +21,7 @@ case $purpose in
     *) echo "usage: scripts/deps.sh play|package|test|fresh|web [LOG]" >&2; exit 2 ;;
 esac
 
-packages=()
-for list in "${lists[@]}"; do
-    while read -r name _; do
-        # A package that two lists need is named once.
-        [ -n "$name" ] && [ "${name:0:1}" != "#" ] && [[ " ${packages[*]} " != *" $name "* ]] \
-            && packages+=("$name")
-    done <"scripts/packages/$list.txt"
-done
+mapfile -t packages < <(scripts/package_names.sh "${lists[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -86,7 +86,7 @@ grep -E 'newly installed' "$work/install.log" | sed 's/^/fresh:   /'
 files_of "$root" >"$work/files-installed.txt"
 packages_of "$root" >"$work/packages-installed.txt"
 say "  debconf warnings: $(grep -c 'debconf: unable to initialize' "$work/install.log" || true)"
-for p in $(grep -v '^#' scripts/packages/runtime.txt); do
+for p in $(scripts/package_names.sh runtime); do
     grep -qx "$p" <(packages_of "$root") && say "  $p came with it" || say "  MISSING: $p"
 done
 # A user's shell (not root's) finds the game by its name; the menu entry starts it by that name.
@@ -165,7 +165,7 @@ if [ "$play" = yes ]; then
     unwanted=$(comm -12 <(packages_of "$root") <(printf '%s\n' libgtest-dev libbenchmark-dev valgrind lintian xvfb | sort))
     if [ -n "$unwanted" ]; then say "  UNWANTED: "$unwanted; status=1; else say "  no test tool among them"; fi
     say "  debconf warnings: $(grep -c 'debconf: unable to initialize' "$root/root/brindlecove/build/apt.log" || true)"
-    tests=$(grep -hv '^#' scripts/packages/package.txt scripts/packages/test.txt scripts/packages/web.txt | sort -u | tr '\n' ' ')
+    tests=$(scripts/package_names.sh package test web | tr '\n' ' ')
     more=$(in_root "$root" sh -c "apt-get -s install --no-install-recommends $tests" | grep -c '^Inst ' || true)
     say "  scripts/test.sh would add $more packages more: $(($(wc -l < <(packages_of "$root")) - $(wc -l <"$work/packages-before.txt") + more)) beyond the fresh root"
     unmount_all

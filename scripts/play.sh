@@ -3,6 +3,9 @@
 # Installs only what building and running the game needs; the tests stay out of a first build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Where no session gave a run-time folder (a root shell, ssh without logind, a container), the
+# window's goes in build/, not in /tmp with a warning.
+. scripts/qt_runtime.sh
 options=()
 [ -f build/CMakeCache.txt ] || options=(-DBUILD_TESTING=OFF)
 scripts/build.sh build "${options[@]}"

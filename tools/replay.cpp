@@ -5,6 +5,7 @@
 // never take a lost line or an unread input for a finished game.
 
 #include "game/buttons.hpp"
+#include "game/saved_game.hpp"
 #include "game/state.hpp"
 #include "game/telling.hpp"
 
@@ -150,10 +151,10 @@ Json stateLine(const char* press, const char* result, const game::GameState& s) 
     line["result"] = result;
     line["moveCount"] = s.moveCount;
     line["recorderOnBalcony"] = s.recorderOnBalcony;
-    line["roomLabel"] = s.roomLabel;
-    line["stateLabel"] = s.stateLabel;
-    line["selectedAction"] = s.selectedAction;
-    line["selectedObject"] = s.selectedObject;
+    line["roomLabel"] = game::wordOf(s.roomLabel);
+    line["stateLabel"] = game::wordOf(s.stateLabel);
+    line["selectedAction"] = game::wordOf(s.selectedAction);
+    line["selectedObject"] = game::wordOf(s.selectedObject);
     line["directionFlags"] = flags(s.directionFlags);
     line["objectFlags"] = flags(s.objectFlags);
     line["actionFlags"] = flags(s.actionFlags);
@@ -187,7 +188,8 @@ const char* resultName(game::Outcome outcome) {
     case game::Outcome::ChoseAction:
     case game::Outcome::ChoseObject:
     case game::Outcome::Cleared:
-    case game::Outcome::StoryGrew:
+    case game::Outcome::Moved:
+    case game::Outcome::ActionApplied:
     case game::Outcome::Restarted:
         break;
     }
@@ -196,6 +198,11 @@ const char* resultName(game::Outcome outcome) {
 
 std::optional<game::Button> buttonOn(const Line& line) {
     return line.whole() ? game::buttonNamed(line.start()) : std::nullopt;
+}
+
+// A saved game plays as it stands: its header, on the first line, is skipped.
+bool isSavedGameHeader(long number, const Line& line) {
+    return number == 1 && line.whole() && line.start() == game::savedGameHeader();
 }
 
 // The whole run; a failure to read or write ends it in fail().
@@ -211,7 +218,7 @@ int replay() {
 
     Line line;
     for (long number = 1; readLine(stdin, line) == Read::Line; ++number) {
-        if (line.empty() || line.start().front() == '#')
+        if (line.empty() || line.start().front() == '#' || isSavedGameHeader(number, line))
             continue;
         auto button = buttonOn(line);
         if (!button) {

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     auto guard = std::make_unique<DisplayFailureGuard>(displayName(line.platform));
     QApplication app(argc, argv);
     guard.reset();
+    tellWhenTheDisplayGoes(displayName(line.platform));
 
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECOVE_APP_ID));
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     look::applyTo(app);
     warnAboutMissingFonts();
     MainWindow window;
+    warnIfLargerThanTheScreen(window);
     window.show();
     return QApplication::exec();
 }

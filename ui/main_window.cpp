@@ -202,7 +202,8 @@ void MainWindow::press(Button button) {
     case game::Outcome::Cleared:
         showControls();
         break;
-    case game::Outcome::StoryGrew:
+    case game::Outcome::Moved:
+    case game::Outcome::ActionApplied:
         // A counted press shows its count, then takes the focus to the story
         // while it still holds the text read so far, so that its caret stands
         // at the end of that text; the rest follows.
@@ -226,10 +227,10 @@ void MainWindow::showMoves() {
 
 void MainWindow::showControls() {
     showMoves();
-    a11y::setTextIfChanged(*actionBox_, qs(state_.selectedAction));
-    a11y::setTextIfChanged(*objectBox_, qs(state_.selectedObject));
-    a11y::setTextIfChanged(*roomBox_, qs(state_.roomLabel));
-    a11y::setTextIfChanged(*stateBox_, qs(state_.stateLabel));
+    a11y::setTextIfChanged(*actionBox_, qs(game::wordOf(state_.selectedAction)));
+    a11y::setTextIfChanged(*objectBox_, qs(game::wordOf(state_.selectedObject)));
+    a11y::setTextIfChanged(*roomBox_, qs(game::wordOf(state_.roomLabel)));
+    a11y::setTextIfChanged(*stateBox_, qs(game::wordOf(state_.stateLabel)));
     for (int i = 0; i < game::buttonCount; ++i)
         buttons_.at(static_cast<std::size_t>(i))
             ->setEnabled(game::isEnabled(state_, gameButton(i)));

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QWidget>
 
 #include <csignal>
 #include <cstdio>
@@ -83,6 +85,27 @@ void failOrPass(QtMsgType type, const QMessageLogContext& context, const QString
     std::_Exit(1); // half-way through the toolkit's start, nothing is left to tidy
 }
 
+// The toolkit's words when the connection to the display breaks: X's warning
+// before it exits, Wayland's fatal message.
+const QRegularExpression displayGone(QStringLiteral("^The (X11|Wayland) connection broke"));
+
+std::string displayOfTheRun;
+QtMessageHandler handlerBeforeTheRun = nullptr;
+
+void tellTheDisplayGone(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!displayGone.match(message).hasMatch()) {
+        handlerBeforeTheRun(type, context, message);
+        return;
+    }
+    tell(game::fill(game::text::startDisplayLost, {displayOfTheRun}));
+    std::_Exit(1); // with the display gone, no window is left to close
+}
+
+std::string sizeInPixels(QSize size, qreal ratio) {
+    return std::to_string(qRound(size.width() * ratio)) + " × " +
+           std::to_string(qRound(size.height() * ratio));
+}
+
 } // namespace
 
 void keepClosedStreamsClosed() {
@@ -144,6 +167,11 @@ DisplayFailureGuard::~DisplayFailureGuard() {
     held = {};
 }
 
+void tellWhenTheDisplayGoes(std::string display) {
+    displayOfTheRun = std::move(display);
+    handlerBeforeTheRun = qInstallMessageHandler(tellTheDisplayGone);
+}
+
 MissingFonts missingFonts(const QStringList& askedFamilies, const QStringList& installedFamilies) {
     MissingFonts missing;
     for (const FontPackage& known : fontPackages) {
@@ -166,6 +194,14 @@ QStringList askedFontFamilies() {
 }
 
 void warnAboutMissingFonts() {
+    // Without a single font for the game's letters, the fallback draws boxes:
+    // every package of the table is wanted then.
+    if (QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty()) {
+        const MissingFonts all = missingFonts(askedFontFamilies(), {});
+        tell(game::fill(game::text::startNoFontAtAll,
+                        {all.packages.join(QLatin1Char(' ')).toStdString()}));
+        return;
+    }
     MissingFonts missing = missingFonts(askedFontFamilies(), QFontDatabase::families());
     if (missing.families.isEmpty())
         return;
@@ -175,6 +211,19 @@ void warnAboutMissingFonts() {
     tell(game::fill(game::text::startFontsMissing,
                     {quoted.join(QStringLiteral(", ")).toStdString(),
                      missing.packages.join(QLatin1Char(' ')).toStdString()}));
+}
+
+void warnIfLargerThanTheScreen(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size();
+    if (window.width() <= room.width() && window.height() <= room.height())
+        return;
+    const qreal ratio = screen->devicePixelRatio();
+    tell(game::fill(
+        game::text::startWindowTooLarge,
+        {sizeInPixels(window.size(), ratio), sizeInPixels(screen->geometry().size(), ratio)}));
 }
 
 void tellQtRussianMissing() {

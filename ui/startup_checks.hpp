@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class QWidget;
+
 #include <optional>
 #include <string>
 
@@ -35,6 +37,11 @@ class DisplayFailureGuard {
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
 };
 
+// From here to the program's end, a display that goes away is told in one line
+// of the game's own and ends the program with status 1, in place of the
+// toolkit's English warning.
+void tellWhenTheDisplayGoes(std::string display);
+
 // The asked-for families that are not installed, in the order of the package
 // table, and the Debian packages that provide them, each once.
 struct MissingFonts {
@@ -46,8 +53,13 @@ MissingFonts missingFonts(const QStringList& askedFamilies, const QStringList& i
 // The families of the game's fonts; call once the look is applied.
 QStringList askedFontFamilies();
 
-// Warns, in one line, when a font the window asks for is not installed.
+// Warns, in one line, when a font the window asks for is not installed, or
+// when no installed font has the letters of the game at all.
 void warnAboutMissingFonts();
+
+// Warns, in one line, when the window is larger than the screen it opens on
+// (a scale factor too large for it): its buttons would be off the screen.
+void warnIfLargerThanTheScreen(const QWidget& window);
 
 // Warns, in one line, that Qt's own texts will be English.
 void tellQtRussianMissing();

@@ -8,9 +8,7 @@ that asks for nothing.
 """
 import base64
 import io
-import struct
 import sys
-import zlib
 
 from fontTools import subset
 
@@ -34,27 +32,6 @@ def woff2(ttf):
     return out.getvalue()
 
 
-def png_of_bmp(bmp):
-    """An uncompressed 24-bit BMP as a PNG: the same pixels in a third of the bytes."""
-    offset, width, height, bits = (struct.unpack_from("<I", bmp, 10)[0],
-                                   *struct.unpack_from("<iiHH", bmp, 18)[0:2],
-                                   struct.unpack_from("<H", bmp, 28)[0])
-    if bits != 24 or struct.unpack_from("<I", bmp, 30)[0] != 0:
-        sys.exit("assemble.py: the picture must be an uncompressed 24-bit BMP")
-    stride = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(abs(height)):
-        row = bmp[offset + (abs(height) - 1 - y if height > 0 else y) * stride:][:width * 3]
-        rows.append(b"\0" + b"".join(row[x:x + 3][::-1] for x in range(0, width * 3, 3)))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data)))
-    return (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", width, abs(height), 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
-
-
 def b64(data):
     return base64.b64encode(data).decode("ascii")
 
@@ -69,7 +46,7 @@ def main(web, picture, icon, regular, bold, out):
                                  for name in ("story.js", "page.js")),
         "@FONT_REGULAR@": b64(woff2(regular)),
         "@FONT_BOLD@": b64(woff2(bold)),
-        "@PICTURE@": b64(png_of_bmp(open(picture, "rb").read())),
+        "@PICTURE@": b64(open(picture, "rb").read()),
         "@ICON@": b64(open(icon, "rb").read()),
     }
     for marker, text in parts.items():

@@ -3,23 +3,24 @@
 // nothing here knows a rule or a word of the game.
 "use strict";
 
-// The block of the large layout each control falls into. The controls go into the page in the
-// window's focus order (the core's table), so that in the large layout, where each block is
-// one part of the flow, the focus order stays the visual order.
-const groupOf = {
-    txtQuest: "storyGroup",
-    txtDeist: "actions", cmd1: "actions", cmd2: "actions", cmd3: "actions", cmd4: "actions",
-    txtPred: "objectChoice", txtHod: "objectChoice", cmd5: "objectChoice", cmd6: "objectChoice",
-    cmd7: "objectChoice", cmd8: "objectChoice",
-    cmdN: "directions", cmdW: "directions", cmdE: "directions", cmdS: "directions",
-    cmdEnter: "directions",
-    cmdEnd: "menu", cmdAutor: "menu", cmdHelp: "menu", cmdNew: "menu",
-    cmdA1: "objects", cmdA2: "objects", cmdA3: "objects", cmdA4: "objects", cmdA5: "objects",
-    cmdA6: "objects", cmdA7: "objects", cmdA8: "objects", cmdA9: "objects", cmdA10: "objects",
-    txtRoom: "where", txtBuh: "where",
-    Command1: "clear",
-};
-// The captions that stand just before a control: a heading or the label of a box.
+// The large layout's own order: a form read from top to bottom, one block after another. The
+// boxes and their captions of every block share the form's two columns, so they line up; the
+// button blocks span both. The exact layout keeps the window's focus order instead (the core's
+// table). The story comes first in both and never moves: a box taken out of the page and put
+// back forgets where it was scrolled to.
+const largeBlocks = [
+    ["fields", ["Label4", "txtRoom", "Label5", "txtBuh", "Label2", "txtHod"]],
+    ["buttons directions", ["cmdN", "cmdW", "cmdE", "cmdS"]],
+    ["fields", ["txtDeist"]],
+    ["buttons actions", ["cmd1", "cmd2", "cmd3", "cmd4", "cmd5", "cmd6", "cmd7", "cmd8"]],
+    ["fields", ["txtPred"]],
+    ["buttons objects", ["Label3", "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6",
+        "cmdA7", "cmdA8", "cmdA9", "cmdA10"]],
+    ["buttons enter", ["cmdEnter", "Command1"]],
+    ["buttons menu", ["Label1", "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew"]],
+];
+// The captions that stand just before a control in the window's order: a heading or the label
+// of a box.
 const labelsBefore = {txtHod: "Label2", cmdEnd: "Label1", cmdA1: "Label3", txtRoom: "Label4",
     txtBuh: "Label5"};
 const menuActions = {cmdHelp: () => showDialog("help"), cmdAutor: () => showDialog("about"),
@@ -34,7 +35,7 @@ const narrow = window.matchMedia("(max-width: 560px)");
 let page = null;    // what never changes: Module.page()
 let game = null;    // the one Module.Game
 let presses = "";   // the presses of this game, one name a line, as they are stored
-let keeping = true; // whether the browser still keeps the game
+let keeping = true; // false when storage holds a game this tab must leave alone
 let noteTimer = 0;
 let focusBeforeClick = null;
 
@@ -112,24 +113,52 @@ function buildControl(name) {
     return label;
 }
 
+// Every control of the window, built once; the layouts only put them in their order.
+const parts = {};
+
 function buildWindow() {
     const client = byId("frmMainClient");
-    client.append(element("div", {id: "Shape1", "data-name": "Shape1", class: "control"}));
-    let block = null;
+    parts.Shape1 = element("div", {id: "Shape1", "data-name": "Shape1", class: "control"});
     for (const name of page.tabOrder) {
-        if (!block || !block.classList.contains(groupOf[name])) {
-            block = element("div", {class: `group ${groupOf[name]}`});
-            client.append(block);
-        }
         if (labelsBefore[name])
-            block.append(buildControl(labelsBefore[name]));
-        block.append(buildControl(name));
+            parts[labelsBefore[name]] = buildControl(labelsBefore[name]);
+        parts[name] = buildControl(name);
     }
+    client.append(parts.Shape1, parts.txtQuest);
     byId("frmMainCaption").textContent = page.texts.windowTitle;
     document.title = page.texts.windowTitle.trim();
     for (const button of client.querySelectorAll("button"))
         button.addEventListener("mousedown", () => { focusBeforeClick = document.activeElement; });
+    // A press of the mouse where no control takes the focus (the background, a label, a
+    // disabled button, which lets the press through to what lies behind it) leaves the focus
+    // where it was, as in the window.
+    client.addEventListener("mousedown", (event) => {
+        if (!event.target.closest("button, input, .story"))
+            event.preventDefault();
+    });
     byId("moveLimitNote").textContent = page.texts.outOfMoves;
+}
+
+// Puts the controls after the story in the order of the layout: the window's focus order for
+// the exact one, the form's blocks for the large one. The focus stays where it was.
+function arrange(large) {
+    const focused = document.activeElement;
+    const storyBox = parts.txtQuest;
+    while (storyBox.nextSibling)
+        storyBox.nextSibling.remove();
+    const client = storyBox.parentNode;
+    if (large) {
+        for (const [kind, names] of largeBlocks) {
+            const block = element("div", {class: `group ${kind}`});
+            block.append(...names.map((name) => parts[name]));
+            client.append(block);
+        }
+    } else {
+        for (const name of page.tabOrder.filter((n) => n !== "txtQuest"))
+            client.append(...(labelsBefore[name] ? [parts[labelsBefore[name]]] : []), parts[name]);
+    }
+    if (focused && focused !== document.activeElement)
+        focused.focus({preventScroll: true});
 }
 
 // --- By ear: what a screen reader reads, hears and where Tab goes ---
@@ -285,7 +314,8 @@ function buildDialog(kind) {
     let hidden = null;
     if (kind === "help") {
         // Behind the panel, where nobody can see or reach it, as in the window.
-        hidden = element("button", {...at("Command1"), type: "button", inert: ""}, t.ok);
+        hidden = element("button", {...at("Command1"), type: "button", class: "control hiddenButton",
+            inert: ""}, t.ok);
         client.append(hidden);
     }
     const panel = element("div", {...at("Frame1"), class: "control panel"});
@@ -328,10 +358,13 @@ function buildDialog(kind) {
 function showDialog(kind) {
     if (!dialogs[kind]) {
         dialogs[kind] = buildDialog(kind);
-        byId("game").append(dialogs[kind].dialog);
+        byId("dialogs").append(dialogs[kind].dialog);
     }
-    dialogs[kind].dialog.style.zIndex = ++topmost;
-    dialogs[kind].focusOnOpen.focus();
+    const {dialog, focusOnOpen} = dialogs[kind];
+    dialog.style.zIndex = ++topmost;
+    // The whole dialog in view, not just the part that takes the focus.
+    dialog.scrollIntoView({block: "nearest", inline: "nearest"});
+    focusOnOpen.focus({preventScroll: true});
 }
 
 function closeDialogs() {
@@ -355,6 +388,8 @@ function showControls() {
 
 function press(name) {
     dismissNote();
+    if (catchUp())
+        return;
     const result = game.press(name);
     switch (result.outcome) {
     case "ignored":
@@ -409,6 +444,8 @@ function newGame() {
 
 // «выход» cannot close the tab: the page clears and offers a new game.
 function endGame() {
+    if (catchUp())
+        return;
     keep("cmdEnd");
     showEnded();
 }
@@ -421,95 +458,277 @@ function showEnded() {
     announce(page.texts.ended);
 }
 
-function startAgain() {
-    forget();
+function showPlaying() {
+    if (byId("ended").hidden)
+        return;
     byId("ended").hidden = true;
     byId("game").hidden = false;
-    // The focus first, then the opening, as a press that tells more has it.
     byId("txtQuest").focus();
+}
+
+function startAgain() {
+    if (catchUp())
+        return;
+    showPlaying(); // the focus first, then the opening, as a press that tells more has it
     newGame();
     caretToEnd(byId("txtQuest"));
+    if (keeping)
+        write(); // the new game, which other tabs then follow
 }
 
 // --- Kept: the presses in the browser's local storage ---
 
+// The stored game is the game of every tab of the page (and, from file://, of every copy of
+// it): a tab follows what another stores, so that none writes over another's presses. A stored
+// game that this page cannot play is first copied aside, each to a key of its own, and only
+// then replaced.
+
+let seen = null;      // the stored record as this tab last read or wrote it
+let failing = false;  // whether the browser refused the last write
+
 function say(text) {
-    const notice = byId("notice");
-    notice.textContent = text;
-    notice.hidden = false;
+    byId("noticeText").textContent = text;
+    byId("notice").hidden = false;
     announce(text);
 }
 
-function keep(name) {
-    presses += presses ? `\n${name}` : name;
-    if (!keeping)
-        return;
-    try {
-        localStorage.setItem(storeKey, JSON.stringify({version: page.version, presses}));
-    } catch (e) {
-        keeping = false;
-        say(page.texts.cannotKeep);
-    }
+function unsay(text) {
+    if (byId("noticeText").textContent === text)
+        byId("notice").hidden = true;
 }
 
-function forget() {
-    try {
-        localStorage.removeItem(storeKey);
-    } catch (e) {
-        // nothing is kept then, and the player has been told so
-    }
+function recordOf(pressesText) {
+    return JSON.stringify({version: page.version, presses: pressesText});
 }
 
-// The stored game, played back through the core in one call; false when there is none.
-function restore() {
-    let stored;
-    try {
-        stored = localStorage.getItem(storeKey);
-    } catch (e) {
-        keeping = false;
-        say(page.texts.cannotKeep);
-        return false;
-    }
-    if (stored === null)
-        return false;
+// The presses of a stored record when it is this version's, else null.
+function pressesIn(stored) {
     let record = null;
     try {
         record = JSON.parse(stored);
     } catch (e) {
-        record = null;
+        return null;
     }
-    const lines = record && typeof record.presses === "string" && record.presses !== ""
-        ? record.presses.split("\n") : [];
-    const ended = lines.length > 0 && lines[lines.length - 1] === "cmdEnd";
-    const gamePresses = ended ? lines.slice(0, -1) : lines;
-    const played = record && record.version === page.version && lines.length > 0
-        ? game.replay(gamePresses.join("\n")) : -1;
-    if (played !== gamePresses.length) {
-        setAside(stored);
+    return record && record.version === page.version && typeof record.presses === "string"
+        ? record.presses : null;
+}
+
+// Writes this tab's game; on failure says what a reload would bring back, once, and tries again
+// at the next press.
+function write() {
+    const record = recordOf(presses);
+    const told = seen === null ? page.texts.cannotKeep : page.texts.keptEarlier;
+    try {
+        localStorage.setItem(storeKey, record);
+    } catch (e) {
+        if (!failing)
+            say(told);
+        failing = true;
+        return;
+    }
+    seen = record;
+    if (failing) {
+        failing = false;
+        unsay(page.texts.cannotKeep);
+        unsay(page.texts.keptEarlier);
+    }
+}
+
+function keep(name) {
+    presses += presses ? `\n${name}` : name;
+    if (keeping)
+        write();
+}
+
+// Brings this tab to the game another tab has stored since this one last looked. True when it
+// followed that game, so that a press made on the screen as it was is not played.
+function catchUp() {
+    if (!keeping)
+        return false;
+    let now;
+    try {
+        now = localStorage.getItem(storeKey);
+    } catch (e) {
         return false;
     }
-    presses = record.presses;
+    if (now === seen)
+        return false;
+    if (now === null) { // emptied by hand: this tab's game goes back in
+        seen = null;
+        write();
+        return false;
+    }
+    const theirs = pressesIn(now);
+    if (theirs === null) {
+        goneElsewhere();
+        return false;
+    }
+    seen = now;
+    const extends_ = theirs.startsWith(presses ? `${presses}\n` : "");
+    if (!(extends_ && playOn(theirs.slice(presses.length))) && !adopt(theirs))
+        goneElsewhere();
+    return true;
+}
+
+// Plays the presses another tab has made since this tab's last, as if made here; false when one
+// of them does not play.
+function playOn(further) {
+    for (const name of further.split("\n").filter((n) => n)) {
+        if (name === "cmdEnd") {
+            presses += `\n${name}`;
+            showEnded();
+            continue;
+        }
+        const result = game.press(name);
+        if (result.outcome === "ignored" || result.outcome === "outOfMoves")
+            return false;
+        if (result.outcome === "storyGrew")
+            story.grow(result.paragraphs);
+        else if (result.outcome === "restarted")
+            story.showWhole(result.paragraphs);
+        presses += presses ? `\n${name}` : name;
+    }
+    showControls();
+    return true;
+}
+
+// Shows the game of the presses, played back through the core in one call, in place of this
+// tab's; false, and nothing changed, when they do not play back.
+function adopt(theirs) {
+    const lines = theirs ? theirs.split("\n") : [];
+    const ended = lines.length > 0 && lines[lines.length - 1] === "cmdEnd";
+    const gamePresses = ended ? lines.slice(0, -1) : lines;
+    const replayed = new Module.Game();
+    if (replayed.replay(gamePresses.join("\n")) !== gamePresses.length) {
+        replayed.delete();
+        return false;
+    }
+    if (game)
+        game.delete();
+    game = replayed;
+    presses = theirs;
     showControls();
     story.showWhole(game.story());
     story.toEnd();
     if (ended)
         showEnded();
+    else
+        showPlaying();
     return true;
 }
 
-function setAside(stored) {
+// The stored game, if there is one this page can play; false when there is none.
+function restore() {
+    let stored;
     try {
-        localStorage.setItem(setAsideKey, stored);
-        localStorage.removeItem(storeKey);
+        stored = localStorage.getItem(storeKey);
     } catch (e) {
-        forget();
+        failing = true;
+        say(page.texts.cannotKeep);
+        return false;
     }
-    say(page.texts.setAside);
+    seen = stored;
+    if (stored === null)
+        return false;
+    const theirs = pressesIn(stored);
+    if (theirs !== null && adopt(theirs))
+        return true;
+    if (copyAside(stored)) {
+        say(page.texts.setAside);
+        write(); // this tab's new game in its place
+    } else {
+        keeping = false; // it stays where it was, and this tab keeps nothing
+        say(page.texts.cannotSetAside);
+    }
+    return false;
+}
+
+// Copies a record to a set-aside key of its own, never over another set-aside one; true when
+// it is there, copied now or before.
+function copyAside(record) {
+    try {
+        for (let n = 1; ; ++n) {
+            const key = n === 1 ? setAsideKey : `${setAsideKey}.${n}`;
+            const there = localStorage.getItem(key);
+            if (there === record)
+                return true;
+            if (there === null) {
+                localStorage.setItem(key, record);
+                return true;
+            }
+        }
+    } catch (e) {
+        return false;
+    }
+}
+
+// Another version of the page keeps its game in storage now: this tab's game is set aside and
+// this tab writes no more.
+function goneElsewhere() {
+    keeping = false;
+    say(copyAside(recordOf(presses)) ? page.texts.goesOnElsewhere : page.texts.goesOnUnkept);
+}
+
+// --- Files: the game to a saved-game file and back, the story as plain text ---
+
+let downloaded = ""; // the address of the last file handed to the browser
+
+function download(name, text) {
+    URL.revokeObjectURL(downloaded);
+    downloaded = URL.createObjectURL(new Blob([text], {type: "text/plain;charset=utf-8"}));
+    const link = element("a", {href: downloaded, download: name});
+    document.body.append(link);
+    link.click();
+    link.remove();
+}
+
+let fileRefused = ""; // why the last file could not be opened, while the notice says so
+
+// A saved-game file in place of this game, once the core has played it press by press; a file
+// that does not play leaves the game as it was and says why.
+function openFromFile(text) {
+    const opened = Module.openSavedGame(text);
+    if (opened.failure) {
+        fileRefused = opened.failure;
+        say(fileRefused);
+        return;
+    }
+    unsay(fileRefused);
+    catchUp();
+    adopt(opened.presses);
+    if (keeping)
+        write();
+    byId("txtQuest").focus();
+}
+
+function setUpFiles() {
+    const input = byId("openFileInput");
+    const buttons = {
+        saveFile: () => download(page.texts.savedFileName, Module.savedGame(presses)),
+        openFile: () => input.click(),
+        transcript: () => download(page.texts.transcriptFileName, game.transcript()),
+    };
+    for (const [id, action] of Object.entries(buttons)) {
+        byId(id).textContent = page.texts[id];
+        byId(id).addEventListener("click", action);
+    }
+    input.addEventListener("change", () => {
+        const file = input.files[0];
+        input.value = ""; // the same file can be opened again
+        if (file)
+            file.text().then(openFromFile);
+    });
 }
 
 // --- The two layouts ---
 
+// The player's choice of layout for this page's life: kept in the browser too where it can
+// be, but it holds without storage as well. Null until the player chooses.
+let largeChosen = null;
+
 function largeRequested() {
+    if (largeChosen !== null)
+        return largeChosen;
     try {
         return localStorage.getItem(layoutKey) === "large";
     } catch (e) {
@@ -519,16 +738,22 @@ function largeRequested() {
 
 function applyLayout() {
     const large = narrow.matches || largeRequested();
-    document.documentElement.classList.toggle("large", large);
-    document.documentElement.classList.toggle("exact", !large);
+    const root = document.documentElement;
+    if (!root.classList.contains(large ? "large" : "exact"))
+        arrange(large);
+    root.classList.toggle("large", large);
+    root.classList.toggle("exact", !large);
+    root.classList.toggle("narrow", narrow.matches);
     const toggle = byId("layoutToggle");
     toggle.hidden = narrow.matches;
-    toggle.setAttribute("aria-pressed", String(large));
+    // The button names the way it leads: to the large layout, or back from it.
+    toggle.textContent = large ? page.texts.smaller : page.texts.larger;
 }
 
 function toggleLayout() {
+    largeChosen = !largeRequested();
     try {
-        localStorage.setItem(layoutKey, largeRequested() ? "exact" : "large");
+        localStorage.setItem(layoutKey, largeChosen ? "large" : "exact");
     } catch (e) {
         // the choice lasts as long as the page then
     }
@@ -539,27 +764,34 @@ function start() {
     page = Module.page();
     applyTables();
     buildWindow();
-    const toggle = byId("layoutToggle");
-    toggle.textContent = page.texts.larger;
-    toggle.addEventListener("click", toggleLayout);
+    byId("layoutToggle").addEventListener("click", toggleLayout);
+    setUpFiles();
     narrow.addEventListener("change", applyLayout);
     applyLayout();
     byId("endedText").textContent = page.texts.ended;
     byId("newGame").textContent = page.texts.newGame;
     byId("newGame").addEventListener("click", startAgain);
 
-    game = new Module.Game();
-    const restored = restore();
-    if (!restored)
+    if (!restore())
         newGame();
-    else if (byId("ended").hidden)
-        announce(newestParagraph()); // where the game stands: a whole long story is no news
+    else if (byId("ended").hidden) // else the ended screen has said so
+        // Where the game stands: the opening of a game kept before its first press, else the
+        // newest paragraph (a whole long story is no news).
+        announce(presses === "" ? game.announcementAtStart() : newestParagraph());
     byId("game").hidden = !byId("ended").hidden;
     if (byId("ended").hidden)
         byId("txtQuest").focus();
+    window.addEventListener("storage", (event) => {
+        if (event.key === storeKey || event.key === null)
+            catchUp();
+    });
+    const close = byId("noticeClose");
+    close.textContent = "×";
+    close.setAttribute("aria-label", page.texts.close);
+    close.addEventListener("click", () => { byId("notice").hidden = true; });
     performance.mark("brindlecove-ready");
-    // Ready once its first words are in the live region.
     keepFocusInPage();
+    // Ready once its first words are in the live region.
     announceLoaded(() => { document.documentElement.dataset.ready = "true"; });
 }
 

@@ -9,8 +9,11 @@ Exit status 1 when a window does not match.
 """
 import struct
 import sys
-import zlib
 from pathlib import Path
+
+# The game's own PNG writer, beside its pictures.
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "ui" / "images"))
+from make_images import png  # noqa: E402
 
 WINDOWS = ("main", "about", "help")
 CARET_WIDTH, CARET_HEIGHT = 2, 20
@@ -32,21 +35,15 @@ def read_xwd(path):
     return width, height, rows
 
 
-def write_png(path, width, height, rows):
-    raw = b"".join(b"\0" + b"".join(struct.pack(">I", p)[1:] for p in row) for row in rows)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                           + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def write_png(path, rows):
+    Path(path).write_bytes(png([[(p >> 16, (p >> 8) & 0xFF, p & 0xFF) for p in row] for row in rows]))
 
 
 def compare(expected_dir, actual_dir, name):
     ew, eh, erows = read_xwd(Path(expected_dir) / f"{name}.xwd")
     aw, ah, arows = read_xwd(Path(actual_dir) / f"{name}.xwd")
-    write_png(Path(expected_dir) / f"{name}.png", ew, eh, erows)
-    write_png(Path(actual_dir) / f"{name}.png", aw, ah, arows)
+    write_png(Path(expected_dir) / f"{name}.png", erows)
+    write_png(Path(actual_dir) / f"{name}.png", arows)
     if (ew, eh) != (aw, ah):
         return False, f"{name}: {aw}x{ah}, expected {ew}x{eh}"
     differing = [(x, y) for y in range(eh) for x in range(ew) if erows[y][x] != arows[y][x]]

@@ -5,9 +5,10 @@ The page's counterpart of orca_transcript.py, with the same speech-dispatcher
 set-up: on a desktop of its own Orca runs, Chromium opens the page (selenium
 only starts it; every key is an X key press through xdotool, so that Orca sees
 it), the presses of the shortest win are made with Tab and Space, Help is
-opened and read line by line, and every line Orca spoke is printed, then a
-count of the lines that name a mode (stderr). Lines starting with "#" are the
-script's own notes.
+opened and read line by line, the story is read back with Up in focus mode and
+then in browse mode, and every line Orca spoke is printed; then, on stderr, a
+count of the lines before the story is read back and of those that name a
+mode. Lines starting with "#" are the script's own notes. About four minutes.
 
     tests/a11y/page_orca_transcript.py --page build-web/brindlecove.html --source .
 """

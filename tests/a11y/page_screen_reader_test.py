@@ -513,13 +513,16 @@ class Checks:
             self.check_said(fills, want, f"after a reload of {stored or 'a fresh game'!r}")
 
     def check_cannot_keep(self):
-        """A press the browser cannot keep says what it told, then that it is not kept."""
+        """A press the browser cannot keep says what it told, then the notice the page
+        shows about it."""
         self.page.script("Storage.prototype.setItem = () => { "
                          "throw new DOMException('full', 'QuotaExceededError'); }")
         fills = self.ear.region_fills
         self.press(self.button(self.buttons["cmd5"]))
-        self.check_said(fills, replayed(self.replay, ["cmd5"])[-1]["announcement"] + "\n" +
-                        self.texts["cannotKeep"], "after a press that could not be kept")
+        said = replayed(self.replay, ["cmd5"])[-1]["announcement"]
+        self.check_said(fills, said + "\n" + self.page.script(
+            "return document.getElementById('noticeText').textContent"),
+            "after a press that could not be kept")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // The driver's JSON Lines, line by line, and how it takes bad input.
 
+#include "game/saved_game.hpp"
 #include "game/state.hpp"
 #include "game/texts.hpp"
 #include "replay_runner.hpp"
@@ -131,3 +132,22 @@ TEST(ReplayProtocol, TheCounterLimitIsReportedAndARestartPlaysOn) {
 }
 
 } // namespace
+
+// A saved game is played as it stands: the header on its first line is
+// skipped, and every line after it prints what the presses alone print. The
+// header anywhere else, or another version's, is a line like any other.
+TEST(ReplayProtocol, PlaysASavedGameAsItStands) {
+    const std::vector<game::Button> presses{game::Button::South, game::Button::West,
+                                            game::Button::Open, game::Button::Fridge,
+                                            game::Button::Enter};
+    const std::string saved = game::savedGameText(presses);
+    ReplayRun fromFile = runReplay(saved);
+    ReplayRun alone = runReplay(saved.substr(saved.find('\n') + 1));
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.errors;
+    EXPECT_EQ(fromFile.lines, alone.lines);
+    EXPECT_EQ(fromFile.lines.size(), presses.size() + 1);
+
+    const std::string header(game::savedGameHeader());
+    EXPECT_EQ(runReplay("cmdS\n" + header + "\n").exitCode, 2);
+    EXPECT_EQ(runReplay("brindlecove saved game 1, version 0.0.1\ncmdS\n").exitCode, 2);
+}

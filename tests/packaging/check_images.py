@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-images, app_id = sys.argv[1], sys.argv[2]
+images = sys.argv[1]
 failures = []
 
 
@@ -20,7 +20,7 @@ def check(condition, message):
 
 def committed_matches_generator():
     with tempfile.TemporaryDirectory() as fresh:
-        subprocess.run([sys.executable, os.path.join(images, "make_images.py"), app_id, fresh], check=True)
+        subprocess.run([sys.executable, os.path.join(images, "make_images.py"), fresh], check=True)
         for folder, _, names in os.walk(fresh):
             for name in names:
                 made = os.path.join(folder, name)

@@ -162,7 +162,7 @@ class SoakTest : public QObject {
             QVERIFY2(!why, qPrintable(step + ": " + QString::fromStdString(why.value_or(""))));
         }
         QCOMPARE(window.state().moveCount, 2);
-        QCOMPARE(window.state().roomLabel, std::string(game::text::policeStation));
+        QCOMPARE(window.state().roomLabel, game::Room::PoliceStation);
         report(player.figures());
     }
 

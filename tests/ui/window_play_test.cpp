@@ -144,7 +144,8 @@ class PlayTest : public support::WindowTest {
         for (const char* name : {"cmdA1", "cmdA9", "cmdA10"})
             QVERIFY2(!button(w, name)->isVisible(), qPrintable(name));
         click(w, "cmdS"); // the hall offers the socket and the telephone, both never shown
-        QVERIFY(w.state().objectFlags[game::Socket] && w.state().objectFlags[game::Telephone]);
+        QVERIFY(w.state().objectFlags[game::Object::Socket] &&
+                w.state().objectFlags[game::Object::Telephone]);
         QVERIFY(!focusRound(w).contains("cmdA1"));
         QVERIFY(!focusRound(w).contains("cmdA10"));
     }

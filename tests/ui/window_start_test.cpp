@@ -1,12 +1,16 @@
 // The program as started from a shell: its options, no display or one that does
-// not answer, and a missing font, each told in one line on standard error.
+// not answer or goes away mid-game, a missing font or none at all, and a screen
+// too small for the window at its scale, each told in one line on standard
+// error.
 
 #include "ui/startup_checks.hpp"
 
 #include "game/texts.hpp"
+#include "ui/window_layout.hpp"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +94,92 @@ class SilentDisplay {
     QString name_;
     std::thread hangingUp_;
 };
+
+// An X server of the test's own, on a display number it picks itself, at the
+// size of an ordinary screen; killed when the test is done with it.
+class OwnDisplay {
+  public:
+    OwnDisplay() {
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
+                                               "-nolisten", "tcp", "-auth", "/dev/null"});
+        // The server writes its number once it takes clients.
+        while (server_.waitForReadyRead(20'000) && !server_.canReadLine()) {
+        }
+        if (server_.canReadLine())
+            name_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
+    }
+    ~OwnDisplay() { goAway(); }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    // Empty when the server did not start.
+    QString name() const { return name_; }
+    void goAway() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+
+  private:
+    QProcess server_;
+    QString name_;
+};
+
+// The game started and left running, with the toolkit telling of each flush of
+// a window to the screen: once one is told, the game has shown its window and
+// runs its event loop.
+class ShownGame {
+  public:
+    explicit ShownGame(QProcessEnvironment env) {
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+        program_.setProcessEnvironment(env);
+        program_.start(QStringLiteral(BRINDLECOVE_PROGRAM), QStringList{});
+    }
+    ~ShownGame() {
+        program_.kill();
+        program_.waitForFinished();
+    }
+    ShownGame(const ShownGame&) = delete;
+    ShownGame& operator=(const ShownGame&) = delete;
+
+    bool waitShown() {
+        QTRY_LOOP_IMPL(read().contains(QStringLiteral("qt.widgets.painting: Flushing")), 20'000,
+                       50);
+        return errors_.contains(QStringLiteral("qt.widgets.painting: Flushing"));
+    }
+    bool running() const { return program_.state() == QProcess::Running; }
+    // The status of a program that ended by itself; -1 for a crash or none in time.
+    int waitEnd() {
+        if (!program_.waitForFinished(20'000) || program_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return program_.exitCode();
+    }
+    // What the game wrote to standard error, without the toolkit's painting log.
+    QString ownErrors() {
+        read();
+        QStringList own;
+        for (const QString& line : errors_.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!line.startsWith(QStringLiteral("qt.widgets.painting")))
+                own.append(line + QLatin1Char('\n'));
+        return own.join(QString());
+    }
+
+  private:
+    const QString& read() {
+        errors_ += QString::fromUtf8(program_.readAllStandardError());
+        return errors_;
+    }
+    QProcess program_;
+    QString errors_;
+};
+
+// The window's size at a scale factor, in the screen's pixels, as the game
+// tells it.
+QString windowPixels(int factor) {
+    return QStringLiteral("%1 × %2")
+        .arg(layout::mainClient.width * factor)
+        .arg(layout::mainClient.height * factor);
+}
 
 struct Run {
     int exitCode = -1;
@@ -214,15 +304,32 @@ class StartTest : public QObject {
     }
 
     // With only the wide face installed, the game says which package brings the
-    // narrow one, and plays on.
-    void missingFontIsToldAndTheGameRuns() {
-        const QString wide = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-        if (!QFile::exists(wide))
-            QSKIP("fonts-dejavu-core is not installed");
+    // narrow one; with no font at all, that nothing can be read and which
+    // packages bring the letters back. It plays on either way: a screen reader
+    // needs no glyphs.
+    void fontsMissingAreToldAndTheGameRuns_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("narrowMissing")
+            << QStringList{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}
+            << filled(game::text::startFontsMissing, {QStringLiteral("«DejaVu Sans Condensed»"),
+                                                      QStringLiteral("fonts-dejavu-extra")});
+        QTest::newRow("noFontAtAll")
+            << QStringList{}
+            << filled(game::text::startNoFontAtAll,
+                      {QStringLiteral("fonts-dejavu-extra fonts-dejavu-core")});
+    }
+    void fontsMissingAreToldAndTheGameRuns() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, line);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fonts")));
-        QVERIFY(QFile::link(wide, dir.filePath(QStringLiteral("fonts/DejaVuSans.ttf"))));
+        for (const QString& font : installed) {
+            if (!QFile::exists(font))
+                QSKIP(qPrintable(font + " is not installed"));
+            QVERIFY(QFile::link(font, dir.filePath("fonts/" + QFileInfo(font).fileName())));
+        }
         QFile config(dir.filePath(QStringLiteral("fonts.conf")));
         QVERIFY(config.open(QIODevice::WriteOnly));
         config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1/fonts</dir>"
@@ -234,27 +341,48 @@ class StartTest : public QObject {
         QProcessEnvironment env = withoutDisplay();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
-        // The toolkit tells of each flush of a window to the screen: the game has
-        // shown its window and runs its event loop.
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(BRINDLECOVE_PROGRAM), QStringList{});
-        const QString expected =
-            filled(game::text::startFontsMissing, {QStringLiteral("«DejaVu Sans Condensed»"),
-                                                   QStringLiteral("fonts-dejavu-extra")});
-        QString errors;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            (errors += QString::fromUtf8(program.readAllStandardError())).contains(expected),
-            qPrintable(errors), 20'000);
-        QTRY_VERIFY2_WITH_TIMEOUT((errors += QString::fromUtf8(program.readAllStandardError()))
-                                      .contains(QStringLiteral("qt.widgets.painting: Flushing")),
-                                  qPrintable(errors.right(2000)), 20'000);
-        QCOMPARE(program.state(), QProcess::Running);
-        program.kill();
-        program.waitForFinished();
-        errors += QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(errors.count(QStringLiteral("brindlecove:")), 1);
+        ShownGame game(env);
+        QVERIFY2(game.waitShown(), qPrintable(game.ownErrors()));
+        QVERIFY(game.running());
+        QCOMPARE(game.ownErrors(), line + '\n');
+    }
+
+    // A scale factor that makes the window larger than the screen is told, in
+    // the screen's pixels; one that fits says nothing.
+    void windowLargerThanTheScreen_data() {
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("fits") << 1 << QString();
+        QTest::newRow("tooLarge") << 4
+                                  << filled(game::text::startWindowTooLarge,
+                                            {windowPixels(4), QStringLiteral("1280 × 1024")}) +
+                                         '\n';
+    }
+    void windowLargerThanTheScreen() {
+        QFETCH(int, factor);
+        QFETCH(QString, errors);
+        OwnDisplay display;
+        QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+        QProcessEnvironment env = withoutDisplay();
+        env.insert(QStringLiteral("DISPLAY"), display.name());
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(factor));
+        ShownGame game(env);
+        QVERIFY2(game.waitShown(), qPrintable(game.ownErrors()));
+        QCOMPARE(game.ownErrors(), errors);
+    }
+
+    // The X server going away under a shown window: the game's own line, and
+    // status 1.
+    void displayGoesMidGame() {
+        OwnDisplay display;
+        QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+        QProcessEnvironment env = withoutDisplay();
+        env.insert(QStringLiteral("DISPLAY"), display.name());
+        ShownGame game(env);
+        QVERIFY2(game.waitShown(), qPrintable(game.ownErrors()));
+        display.goAway();
+        QCOMPARE(game.waitEnd(), 1);
+        QCOMPARE(game.ownErrors(), filled(game::text::startDisplayLost, {display.name()}) + '\n');
     }
 
     void fontPackages() {

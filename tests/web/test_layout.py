@@ -1,6 +1,8 @@
 """The page's geometry against the window's table, control by control; every caption whole; the
-dialogs, one of each; the large layout on a phone, on request and at 400% zoom: big targets, the
-captions beside their boxes, no horizontal scrolling, the focus order the visual order."""
+dialogs, one of each, wholly on screen at every size; the large layout on a phone, on request
+(with or without storage) and at 400% zoom: big targets, the boxes lined up beside their
+captions, the verbs together, no horizontal scrolling, the focus order the visual order; a press
+on a disabled button that leaves the focus where it was."""
 import unittest
 
 import browser
@@ -48,6 +50,35 @@ return out;
 
 NO_SIDEWAYS_SCROLL = ("return document.documentElement.scrollWidth <= "
                       "document.documentElement.clientWidth")
+
+RECT = """const r = arguments[0].getBoundingClientRect();
+          return [r.left, r.top, r.right, r.bottom];"""
+
+# Whether a finger on the middle of the element lands on it: on screen and covered by nothing.
+TAPPABLE = """const e = arguments[0], r = e.getBoundingClientRect();
+const x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+return x >= 0 && y >= 0 && x < innerWidth && y < innerHeight &&
+    e.contains(document.elementFromPoint(x, y));"""
+
+# The sizes a dialog must fit, as (width, height, zoom, large layout asked for): a phone, a
+# small window, 200% zoom of a laptop's screen and of a small window, and the large layout
+# beside a wide window and on a middling one.
+SCREENS = {
+    "phone": (390, 844, 1, False),
+    "820 pixels": (820, 700, 1, False),
+    "200% zoom": (1280, 720, 2, False),
+    "820 pixels at 200%": (820, 700, 2, False),
+    "large, wide": (1400, 900, 1, True),
+    "large, 900 pixels": (900, 700, 1, True),
+}
+
+
+def emulate(page, width, height, zoom):
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width // zoom, "height": height // zoom, "deviceScaleFactor": zoom,
+        "mobile": width < 500})
+    browser.WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(
+        "return innerWidth === arguments[0]", width // zoom))
 
 
 class LayoutTest(unittest.TestCase):
@@ -111,6 +142,64 @@ class LayoutTest(unittest.TestCase):
             self.assertEqual(page.script("return !!document.getElementById('frmAbout')"), False)
             self.assertEqual(page.script("return !!document.getElementById('frmHelp')"), True)
 
+    def check_dialog_on_screen(self, page, dialog, large, narrow):
+        inside = page.script(RECT, dialog)
+        width, height = page.script("return [innerWidth, innerHeight]")
+        self.assertGreaterEqual(inside[0], 0)
+        self.assertGreaterEqual(inside[1], 0)
+        self.assertLessEqual(inside[2], width)
+        self.assertLessEqual(inside[3], height)
+        for part in [".ok", ".closeBox"]:
+            button = dialog.find_element(browser.By.CSS_SELECTOR, part)
+            self.assertTrue(page.script(TAPPABLE, button), f"{part} cannot be tapped")
+        hidden = dialog.find_elements(browser.By.CSS_SELECTOR, ".hiddenButton")
+        for button in hidden:
+            self.assertFalse(page.script(TAPPABLE, button), "the hidden button shows")
+        if narrow:  # the whole screen on a phone
+            self.assertEqual([round(v) for v in inside], [0, 0, width, height])
+        elif large:  # clear of the game on a wider screen
+            game = page.script(RECT, page.element("frmMain"))
+            self.assertTrue(inside[0] >= game[2] or inside[1] >= game[3] or
+                            inside[2] <= game[0] or inside[3] <= game[1], "over the game")
+
+    def test_dialogs_wholly_on_screen_at_every_size(self):
+        with browser.Browser() as page:
+            for screen, (width, height, zoom, large) in SCREENS.items():
+                with self.subTest(screen=screen):
+                    emulate(page, width, height, zoom)
+                    narrow = page.script(
+                        "return document.documentElement.classList.contains('narrow')")
+                    self.assertEqual(narrow, width // zoom <= 560)
+                    if large and not page.script(
+                            "return document.documentElement.classList.contains('large')"):
+                        page.click("layoutToggle")
+                    for opener, id, close in [("cmdHelp", "frmHelp", ".ok"),
+                                              ("cmdAutor", "frmAbout", ".closeBox"),
+                                              ("cmdHelp", "frmHelp", ".closeBox"),
+                                              ("cmdAutor", "frmAbout", ".ok")]:
+                        page.script("arguments[0].scrollIntoView()", page.element(opener))
+                        page.click(opener)
+                        dialog = page.element(id)
+                        self.check_dialog_on_screen(page, dialog, large or narrow, narrow)
+                        self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), "sideways")
+                        browser.ActionChains(page.driver, duration=0).click(
+                            dialog.find_element(browser.By.CSS_SELECTOR, close)).perform()
+                        self.assertFalse(page.script(
+                            "return !!document.getElementById(arguments[0])", id), close)
+                    if large:
+                        page.click("layoutToggle")
+
+    def test_a_press_on_a_disabled_button_leaves_the_focus(self):
+        with browser.Browser() as page:
+            for focused in ["txtQuest", "cmd1", "cmdS"]:
+                with self.subTest(focused=focused):
+                    page.script("arguments[0].focus()", page.element(focused))
+                    for disabled in ["cmdN", "cmdA2", "cmdW"]:
+                        self.assertFalse(page.element(disabled).is_enabled())
+                        page.click(disabled)
+                        self.assertEqual(page.read()["focus"], focused, f"after {disabled}")
+                        self.assertEqual(page.read()["boxes"]["txtHod"], "0")
+
     def check_large(self, page):
         self.assertTrue(page.script("return document.documentElement.classList.contains('large')"))
         self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), "the page scrolls sideways")
@@ -131,6 +220,21 @@ class LayoutTest(unittest.TestCase):
             self.assertLessEqual(l[2], b[0], f"{label} is not beside {box}")
             self.assertTrue(b[1] <= (l[1] + l[3]) / 2 <= b[3], f"{label} is not beside {box}")
         self.assertEqual(page.script(OVERFLOWING, "#frmMainClient .control:not(.story)"), [])
+        # One tidy form: every box starts where the others do, and the eight verbs stand
+        # together, nothing else among them.
+        boxes = page.script("""return [...document.querySelectorAll("#frmMainClient .box")]
+            .map((b) => b.getBoundingClientRect().left)""")
+        self.assertEqual(len(set(round(left) for left in boxes)), 1, f"boxes start at {boxes}")
+        verbs = [page.script(RECT, page.element(f"cmd{i}")) for i in range(1, 9)]
+        around = [min(r[0] for r in verbs), min(r[1] for r in verbs),
+                  max(r[2] for r in verbs), max(r[3] for r in verbs)]
+        among = page.script("""const [l, t, r, b] = arguments[0];
+            return [...document.querySelectorAll("#frmMainClient .control")].filter((e) => {
+                if (/^cmd[1-8]$/.test(e.id) || e.getClientRects().length === 0) return false;
+                const x = e.getBoundingClientRect();
+                return x.left < r && x.right > l && x.top < b && x.bottom > t;
+            }).map((e) => e.id || e.dataset.name)""", around)
+        self.assertEqual(among, [], "among the verbs")
 
     def test_narrow_layout_on_a_phone(self):
         presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt")
@@ -141,12 +245,26 @@ class LayoutTest(unittest.TestCase):
             page.click("cmdHelp")
             self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), "the help scrolls sideways")
 
+    def test_large_layout_without_storage_lasts_the_page(self):
+        blocked = ("Object.defineProperty(window, 'localStorage', "
+                   "{get() { throw new DOMException('off', 'SecurityError'); }});")
+        with browser.Browser(width=900, height=700, before_load=blocked) as page:
+            texts = page.script("return Module.page().texts")
+            self.assertEqual(page.element("layoutToggle").text, texts["larger"])
+            page.click("layoutToggle")
+            self.check_large(page)
+            self.assertEqual(page.element("layoutToggle").text, texts["smaller"])
+            page.click("layoutToggle")
+            self.assertTrue(page.script("return document.documentElement.classList.contains('exact')"))
+            self.assertEqual(page.element("layoutToggle").text, texts["larger"])
+
     def test_large_layout_on_request_and_at_400_percent(self):
         with browser.Browser(width=900, height=700) as page:
             self.assertTrue(page.script("return document.documentElement.classList.contains('exact')"))
             page.click("layoutToggle")
             self.check_large(page)
-            self.assertEqual(page.element("layoutToggle").get_attribute("aria-pressed"), "true")
+            self.assertEqual(page.element("layoutToggle").text,
+                             page.script("return Module.page().texts.smaller"))
             page.reload()
             self.check_large(page)
             page.click("layoutToggle")

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Draws the game's pictures: the window icon, the dialogs' picture and the menu icons.
 
-Run it from anywhere with the game's application id, the build's BRINDLECOVE_APP_ID (the
-menu icons are named after it): make_images.py APP_ID [FOLDER]. It writes next to itself, or
-into FOLDER. It uses only the standard library and writes the same bytes on every run:
+Run it from anywhere: make_images.py [FOLDER]. It writes next to itself, or into FOLDER. It
+uses only the standard library and writes the same bytes on every run:
 
   brindlecove.ico           16x16 in 16 colours and 32x32 in true colour, for the windows
   picture.bmp               53x77 true colour, the balcony at dawn for the About and Help dialogs
+  picture.png               the same picture for the web page
   brindlecove.svg           the icon as a scalable picture
-  hicolor/<N>x<N>/apps/...  the icon as PNG for the desktop menu
+  hicolor/<N>x<N>/apps/brindlecove.png  the icon as PNG for the desktop menu
+
+The icons get the application id for a name when they are installed, as the SVG does.
+Other scripts that write a PNG import png() from here.
 
 The icon is the hero's tape recorder. Shapes are drawn in a 64 x 64 design square,
 rasterised with hard edges on a fine grid of samples and then averaged down to pixels.
@@ -242,13 +245,16 @@ def recorder_pixels(size):
 
 
 def png(rows):
+    """Rows of (r, g, b, a) or (r, g, b) pixels as a PNG; opaque pixels are stored without alpha."""
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
     height, width = len(rows), len(rows[0])
-    raw = b"".join(b"\0" + bytes(v for pixel in row for v in pixel) for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    opaque = all(len(pixel) == 3 or pixel[3] == 255 for row in rows for pixel in row)
+    channels, colour_type = (3, 2) if opaque else (4, 6)
+    raw = b"".join(b"\0" + bytes(v for pixel in row for v in pixel[:channels]) for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
             + chunk(b"IEND", b""))
 
@@ -340,18 +346,19 @@ def write(folder, name, data):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit("usage: make_images.py APP_ID [FOLDER]")
-    app_id = sys.argv[1]
-    folder = sys.argv[2] if len(sys.argv) > 2 else os.path.dirname(os.path.abspath(__file__))
+    if len(sys.argv) > 2:
+        sys.exit("usage: make_images.py [FOLDER]")
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     icons = {size: recorder_pixels(size) for size in PNG_SIZES}
     tile = rasterise(DAWN_TILE + RECORDER, 32, 32, 2)
     write(folder, "brindlecove.ico", ico([(16, 16, 4, icon_image_4bit(icons[16])),
                                          (32, 0, 24, icon_image_24bit(tile))]))
-    write(folder, "picture.bmp", bmp(rasterise(picture_shapes(), 53, 77, 1)))
+    picture = rasterise(picture_shapes(), 53, 77, 1)
+    write(folder, "picture.bmp", bmp(picture))
+    write(folder, "picture.png", png(picture))
     write(folder, "brindlecove.svg", svg(RECORDER))
     for size, rows in icons.items():
-        write(folder, "hicolor/%dx%d/apps/%s.png" % (size, size, app_id), png(rows))
+        write(folder, "hicolor/%dx%d/apps/brindlecove.png" % (size, size), png(rows))
 
 
 if __name__ == "__main__":
