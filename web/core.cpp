@@ -281,6 +281,9 @@ class Game {
     // The story as a plain text file: its paragraphs, each on a line of its own.
     std::string transcript() const { return state_.storyLog.text() + std::string(game::crlf); }
 
+    // What a game just begun tells a screen reader, as the window says it at start.
+    std::string announcementAtStart() const { return game::announcementAtStart(state_); }
+
   private:
     static constexpr std::size_t storyPartSize = 256;
     game::GameState state_;
@@ -444,6 +447,10 @@ EMSCRIPTEN_KEEPALIVE std::size_t brindlecove_answer_size() {
 // Files to download answer their plain text, as the story's parts do.
 EMSCRIPTEN_KEEPALIVE const char* brindlecove_transcript(const Game* game) {
     return answerWith(game->transcript());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_announcement_at_start(const Game* game) {
+    return answerWith(quoted(game->announcementAtStart()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brindlecove_saved_game(const char* presses) {

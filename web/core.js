@@ -48,6 +48,9 @@
         transcript() {
             return answerText(_brindlecove_transcript(this.at));
         }
+        announcementAtStart() {
+            return answerOf(_brindlecove_announcement_at_start(this.at));
+        }
         delete() {
             _brindlecove_delete_game(this.at);
             this.at = 0;
