@@ -6,6 +6,7 @@
 // objects page.js uses: a binding library's glue would weigh more than the page's own script.
 
 #include "game/buttons.hpp"
+#include "game/saved_game.hpp"
 #include "game/state.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
@@ -14,7 +15,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,9 +124,18 @@ const CaptionRow pageTexts[] = {
     {"newGame", text::webNewGame},
     {"larger", text::webLarger},
     {"smaller", text::webSmaller},
+    {"saveFile", text::webSaveFile},
+    {"openFile", text::webOpenFile},
+    {"transcript", text::webTranscript},
+    {"savedFileName", text::webSavedFileName},
+    {"transcriptFileName", text::webTranscriptFileName},
     {"close", text::webClose},
     {"setAside", text::webSetAside},
     {"cannotKeep", text::webCannotKeep},
+    {"cannotSetAside", text::webCannotSetAside},
+    {"keptEarlier", text::webKeptEarlier},
+    {"goesOnElsewhere", text::webGoesOnElsewhere},
+    {"goesOnUnkept", text::webGoesOnUnkept},
 };
 
 std::string rect(const layout::Rect& r) {
@@ -229,10 +241,27 @@ class Game {
         return out.add("enabled", enabled.done()).done();
     }
 
-    std::string story() const { return paragraphArray(state_.storyLog.paragraphs()); }
+    // The story in parts, from its first paragraph on, each asked for after the one before:
+    // the whole of a long story in one answer would leave the core's memory megabytes larger
+    // for the rest of the page's life. An empty part means the story has been read.
+    std::string storyPart(std::size_t from) {
+        if (from == 0)
+            told_ = state_.storyLog.paragraphs();
+        if (from >= told_.size()) {
+            told_ = {};
+            return "[]";
+        }
+        const std::size_t count = std::min(storyPartSize, told_.size() - from);
+        return jsonArray(std::span(told_).subspan(from, count), quoted);
+    }
+
+    // The story as a plain text file: its paragraphs, each on a line of its own.
+    std::string transcript() const { return state_.storyLog.text() + std::string(game::crlf); }
 
   private:
+    static constexpr std::size_t storyPartSize = 256;
     game::GameState state_;
+    std::vector<std::string_view> told_; // the story being read in parts
 };
 
 std::string buttonList() {
@@ -282,6 +311,42 @@ std::string colourList() {
         .add("boxWhite", colour(layout::boxWhite))
         .add("boxBlack", colour(layout::boxBlack))
         .done();
+}
+
+// The game of the page's presses, one button name a line, as a saved-game file. A name that is
+// no button (the page's mark of a game ended by «выход») is no press of the game.
+std::string savedGame(std::string_view presses) {
+    std::vector<game::Button> buttons;
+    std::string_view rest = presses;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (const auto button = game::buttonNamed(rest.substr(0, end)))
+            buttons.push_back(*button);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return game::savedGameText(buttons);
+}
+
+// A saved-game file, checked press by press by the core: either why it cannot be opened, in
+// one line for the player, or its presses as the page keeps them. A press at the move limit
+// changes nothing and is left out, as the page keeps only presses that counted.
+std::string openSavedGame(std::string_view text) {
+    const game::LoadedGame loaded = game::loadSavedGame(text);
+    JsonObject out;
+    out.text("failure", game::loadFailureText(loaded));
+    if (loaded.outcome != game::LoadOutcome::Loaded)
+        return out.done();
+    game::GameState state;
+    game::startGame(state);
+    std::string presses;
+    for (game::Button button : loaded.presses) {
+        if (game::press(state, button).outcome == game::Outcome::OutOfMoves)
+            continue;
+        if (!presses.empty())
+            presses += '\n';
+        presses += game::buttonName(button);
+    }
+    return out.text("presses", presses).done();
 }
 
 // Everything about the page that never changes: its controls in the window's order, their
@@ -340,8 +405,21 @@ EMSCRIPTEN_KEEPALIVE const char* brindlecove_controls(const Game* game) {
     return answerWith(game->controls());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* brindlecove_story(const Game* game) {
-    return answerWith(game->story());
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_story_part(Game* game, std::size_t from) {
+    return answerWith(game->storyPart(from));
+}
+
+// Answers a JSON string, as every other call answers JSON.
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_transcript(const Game* game) {
+    return answerWith(quoted(game->transcript()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_saved_game(const char* presses) {
+    return answerWith(quoted(savedGame(presses)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_open_saved_game(const char* text) {
+    return answerWith(openSavedGame(text));
 }
 
 } // extern "C"

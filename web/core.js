@@ -17,6 +17,8 @@ function withText(text, call) {
 const answerOf = (at) => JSON.parse(UTF8ToString(at));
 
 Module["page"] = () => answerOf(_brindlecove_page());
+Module["savedGame"] = (presses) => answerOf(withText(presses, _brindlecove_saved_game));
+Module["openSavedGame"] = (text) => answerOf(withText(text, _brindlecove_open_saved_game));
 
 Module["Game"] = class {
     constructor() {
@@ -32,7 +34,13 @@ Module["Game"] = class {
         return answerOf(_brindlecove_controls(this.at));
     }
     story() {
-        return answerOf(_brindlecove_story(this.at));
+        const paragraphs = [];
+        for (let part; (part = answerOf(_brindlecove_story_part(this.at, paragraphs.length))).length;)
+            paragraphs.push(...part);
+        return paragraphs;
+    }
+    transcript() {
+        return answerOf(_brindlecove_transcript(this.at));
     }
     delete() {
         _brindlecove_delete_game(this.at);

@@ -35,7 +35,7 @@ const narrow = window.matchMedia("(max-width: 560px)");
 let page = null;    // what never changes: Module.page()
 let game = null;    // the one Module.Game
 let presses = "";   // the presses of this game, one name a line, as they are stored
-let keeping = true; // whether the browser still keeps the game
+let keeping = true; // false when storage holds a game this tab must leave alone
 let noteTimer = 0;
 let focusBeforeClick = null;
 
@@ -255,6 +255,8 @@ function announce(text) {
 
 function press(name) {
     dismissNote();
+    if (catchUp())
+        return;
     const result = game.press(name);
     switch (result.outcome) {
     case "ignored":
@@ -306,6 +308,8 @@ function newGame() {
 
 // «выход» cannot close the tab: the page clears and offers a new game.
 function endGame() {
+    if (catchUp())
+        return;
     keep("cmdEnd");
     showEnded();
 }
@@ -318,87 +322,264 @@ function showEnded() {
     announce(page.texts.ended);
 }
 
-function startAgain() {
-    forget();
-    newGame();
+function showPlaying() {
+    if (byId("ended").hidden)
+        return;
     byId("ended").hidden = true;
     byId("game").hidden = false;
     byId("txtQuest").focus();
 }
 
+function startAgain() {
+    if (catchUp())
+        return;
+    newGame();
+    if (keeping)
+        write(); // the new game, which other tabs then follow
+    showPlaying();
+}
+
 // --- Kept: the presses in the browser's local storage ---
 
+// The stored game is the game of every tab of the page (and, from file://, of every copy of
+// it): a tab follows what another stores, so that none writes over another's presses. A stored
+// game that this page cannot play is first copied aside, each to a key of its own, and only
+// then replaced.
+
+let seen = null;      // the stored record as this tab last read or wrote it
+let failing = false;  // whether the browser refused the last write
+
 function say(text) {
-    const notice = byId("notice");
-    notice.textContent = text;
-    notice.hidden = false;
+    byId("noticeText").textContent = text;
+    byId("notice").hidden = false;
 }
 
-function keep(name) {
-    presses += presses ? `\n${name}` : name;
-    if (!keeping)
-        return;
-    try {
-        localStorage.setItem(storeKey, JSON.stringify({version: page.version, presses}));
-    } catch (e) {
-        keeping = false;
-        say(page.texts.cannotKeep);
-    }
+function unsay(text) {
+    if (byId("noticeText").textContent === text)
+        byId("notice").hidden = true;
 }
 
-function forget() {
-    try {
-        localStorage.removeItem(storeKey);
-    } catch (e) {
-        // nothing is kept then, and the player has been told so
-    }
+function recordOf(pressesText) {
+    return JSON.stringify({version: page.version, presses: pressesText});
 }
 
-// The stored game, played back through the core in one call; false when there is none.
-function restore() {
-    let stored;
-    try {
-        stored = localStorage.getItem(storeKey);
-    } catch (e) {
-        keeping = false;
-        say(page.texts.cannotKeep);
-        return false;
-    }
-    if (stored === null)
-        return false;
+// The presses of a stored record when it is this version's, else null.
+function pressesIn(stored) {
     let record = null;
     try {
         record = JSON.parse(stored);
     } catch (e) {
-        record = null;
+        return null;
     }
-    const lines = record && typeof record.presses === "string" && record.presses !== ""
-        ? record.presses.split("\n") : [];
-    const ended = lines.length > 0 && lines[lines.length - 1] === "cmdEnd";
-    const gamePresses = ended ? lines.slice(0, -1) : lines;
-    const played = record && record.version === page.version && lines.length > 0
-        ? game.replay(gamePresses.join("\n")) : -1;
-    if (played !== gamePresses.length) {
-        setAside(stored);
+    return record && record.version === page.version && typeof record.presses === "string"
+        ? record.presses : null;
+}
+
+// Writes this tab's game; on failure says what a reload would bring back, once, and tries again
+// at the next press.
+function write() {
+    const record = recordOf(presses);
+    const told = seen === null ? page.texts.cannotKeep : page.texts.keptEarlier;
+    try {
+        localStorage.setItem(storeKey, record);
+    } catch (e) {
+        if (!failing)
+            say(told);
+        failing = true;
+        return;
+    }
+    seen = record;
+    if (failing) {
+        failing = false;
+        unsay(page.texts.cannotKeep);
+        unsay(page.texts.keptEarlier);
+    }
+}
+
+function keep(name) {
+    presses += presses ? `\n${name}` : name;
+    if (keeping)
+        write();
+}
+
+// Brings this tab to the game another tab has stored since this one last looked. True when it
+// followed that game, so that a press made on the screen as it was is not played.
+function catchUp() {
+    if (!keeping)
+        return false;
+    let now;
+    try {
+        now = localStorage.getItem(storeKey);
+    } catch (e) {
         return false;
     }
-    presses = record.presses;
+    if (now === seen)
+        return false;
+    if (now === null) { // emptied by hand: this tab's game goes back in
+        seen = null;
+        write();
+        return false;
+    }
+    const theirs = pressesIn(now);
+    if (theirs === null) {
+        goneElsewhere();
+        return false;
+    }
+    seen = now;
+    const extends_ = theirs.startsWith(presses ? `${presses}\n` : "");
+    if (!(extends_ && playOn(theirs.slice(presses.length))) && !adopt(theirs))
+        goneElsewhere();
+    return true;
+}
+
+// Plays the presses another tab has made since this tab's last, as if made here; false when one
+// of them does not play.
+function playOn(further) {
+    for (const name of further.split("\n").filter((n) => n)) {
+        if (name === "cmdEnd") {
+            presses += `\n${name}`;
+            showEnded();
+            continue;
+        }
+        const result = game.press(name);
+        if (result.outcome === "ignored" || result.outcome === "outOfMoves")
+            return false;
+        if (result.outcome === "storyGrew")
+            story.grow(result.paragraphs);
+        else if (result.outcome === "restarted")
+            story.showWhole(result.paragraphs);
+        presses += presses ? `\n${name}` : name;
+    }
+    showControls();
+    return true;
+}
+
+// Shows the game of the presses, played back through the core in one call, in place of this
+// tab's; false, and nothing changed, when they do not play back.
+function adopt(theirs) {
+    const lines = theirs ? theirs.split("\n") : [];
+    const ended = lines.length > 0 && lines[lines.length - 1] === "cmdEnd";
+    const gamePresses = ended ? lines.slice(0, -1) : lines;
+    const replayed = new Module.Game();
+    if (replayed.replay(gamePresses.join("\n")) !== gamePresses.length) {
+        replayed.delete();
+        return false;
+    }
+    if (game)
+        game.delete();
+    game = replayed;
+    presses = theirs;
     showControls();
     story.showWhole(game.story());
     story.toEnd();
     if (ended)
         showEnded();
+    else
+        showPlaying();
     return true;
 }
 
-function setAside(stored) {
+// The stored game, if there is one this page can play; false when there is none.
+function restore() {
+    let stored;
     try {
-        localStorage.setItem(setAsideKey, stored);
-        localStorage.removeItem(storeKey);
+        stored = localStorage.getItem(storeKey);
     } catch (e) {
-        forget();
+        failing = true;
+        say(page.texts.cannotKeep);
+        return false;
     }
-    say(page.texts.setAside);
+    seen = stored;
+    if (stored === null)
+        return false;
+    const theirs = pressesIn(stored);
+    if (theirs !== null && adopt(theirs))
+        return true;
+    if (copyAside(stored)) {
+        say(page.texts.setAside);
+        write(); // this tab's new game in its place
+    } else {
+        keeping = false; // it stays where it was, and this tab keeps nothing
+        say(page.texts.cannotSetAside);
+    }
+    return false;
+}
+
+// Copies a record to a set-aside key of its own, never over another set-aside one; true when
+// it is there, copied now or before.
+function copyAside(record) {
+    try {
+        for (let n = 1; ; ++n) {
+            const key = n === 1 ? setAsideKey : `${setAsideKey}.${n}`;
+            const there = localStorage.getItem(key);
+            if (there === record)
+                return true;
+            if (there === null) {
+                localStorage.setItem(key, record);
+                return true;
+            }
+        }
+    } catch (e) {
+        return false;
+    }
+}
+
+// Another version of the page keeps its game in storage now: this tab's game is set aside and
+// this tab writes no more.
+function goneElsewhere() {
+    keeping = false;
+    say(copyAside(recordOf(presses)) ? page.texts.goesOnElsewhere : page.texts.goesOnUnkept);
+}
+
+// --- Files: the game to a saved-game file and back, the story as plain text ---
+
+let downloaded = ""; // the address of the last file handed to the browser
+
+function download(name, text) {
+    URL.revokeObjectURL(downloaded);
+    downloaded = URL.createObjectURL(new Blob([text], {type: "text/plain;charset=utf-8"}));
+    const link = element("a", {href: downloaded, download: name});
+    document.body.append(link);
+    link.click();
+    link.remove();
+}
+
+let fileRefused = ""; // why the last file could not be opened, while the notice says so
+
+// A saved-game file in place of this game, once the core has played it press by press; a file
+// that does not play leaves the game as it was and says why.
+function openFromFile(text) {
+    const opened = Module.openSavedGame(text);
+    if (opened.failure) {
+        fileRefused = opened.failure;
+        say(fileRefused);
+        return;
+    }
+    unsay(fileRefused);
+    catchUp();
+    adopt(opened.presses);
+    if (keeping)
+        write();
+    byId("txtQuest").focus();
+}
+
+function setUpFiles() {
+    const input = byId("openFileInput");
+    const buttons = {
+        saveFile: () => download(page.texts.savedFileName, Module.savedGame(presses)),
+        openFile: () => input.click(),
+        transcript: () => download(page.texts.transcriptFileName, game.transcript()),
+    };
+    for (const [id, action] of Object.entries(buttons)) {
+        byId(id).textContent = page.texts[id];
+        byId(id).addEventListener("click", action);
+    }
+    input.addEventListener("change", () => {
+        const file = input.files[0];
+        input.value = ""; // the same file can be opened again
+        if (file)
+            file.text().then(openFromFile);
+    });
 }
 
 // --- The two layouts ---
@@ -446,19 +627,26 @@ function start() {
     applyTables();
     buildWindow();
     byId("layoutToggle").addEventListener("click", toggleLayout);
+    setUpFiles();
     narrow.addEventListener("change", applyLayout);
     applyLayout();
     byId("endedText").textContent = page.texts.ended;
     byId("newGame").textContent = page.texts.newGame;
     byId("newGame").addEventListener("click", startAgain);
 
-    game = new Module.Game();
-    const restored = restore();
-    if (!restored)
+    if (!restore())
         newGame();
     byId("game").hidden = !byId("ended").hidden;
     if (byId("ended").hidden)
         byId("txtQuest").focus();
+    window.addEventListener("storage", (event) => {
+        if (event.key === storeKey || event.key === null)
+            catchUp();
+    });
+    const close = byId("noticeClose");
+    close.textContent = "×";
+    close.setAttribute("aria-label", page.texts.close);
+    close.addEventListener("click", () => { byId("notice").hidden = true; });
     document.documentElement.dataset.ready = "true";
     performance.mark("brindlecove-ready");
 }

@@ -49,11 +49,16 @@ for (const id of names) {
     out.enabled[id] = !b.disabled;
     out.shown[id] = !b.hidden && b.getClientRects().length > 0;
 }
-const story = document.querySelectorAll("#txtQuest p");
+// A block of the story holds a paragraph for each, or once full, one text a line a paragraph.
+const story = [];
+for (const block of document.getElementById("txtQuest").children) {
+    if (block.childElementCount)
+        story.push(...Array.from(block.children, (p) => p.textContent));
+    else
+        story.push(...block.textContent.split("\\n"));
+}
 out.count = story.length;
-out.paragraphs = [];
-for (let i = from; i < story.length; ++i)
-    out.paragraphs.push(story[i].textContent);
+out.paragraphs = story.slice(from);
 out.announcement = document.getElementById("announcer").textContent;
 out.note = !document.getElementById("moveLimitNote").hidden;
 out.focus = document.activeElement ? document.activeElement.id : "";
@@ -78,6 +83,15 @@ def replay(presses):
     run = subprocess.run([REPLAY], input="\n".join(presses) + "\n", capture_output=True,
                          text=True, check=True)
     return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def final_state(presses):
+    """The replay driver's last line for the presses, and the story it has told by then."""
+    lines = replay(presses)
+    story = Story(lines[0])
+    for line in lines[1:]:
+        story.follow(line)
+    return lines[-1], story
 
 
 class Story:
@@ -210,16 +224,29 @@ class Browser:
         self.close()
 
 
+COUNTED = {"cmdN", "cmdS", "cmdE", "cmdW", "cmdEnter"}
+
+
+def focus_after(press, line, before):
+    """Where the focus stands after a click on the press's button, as in the window: on the
+    story after a move or Enter that counted, where it was after a press that did nothing (a
+    disabled button, the move limit), and on the button clicked after any other."""
+    if line["result"] in ("ignored", "overflow"):
+        return before
+    return "txtQuest" if press in COUNTED else press
+
+
 def play_and_compare(test, browser, presses, check_each=None):
-    """Clicks each press in the page and compares the page after it with the replay driver's
-    line for it; a button the window never shows is not clicked, and the core must have
-    ignored it. check_each(seen, line, press) may look further."""
+    """Clicks each press in the page and compares the page after it, the focus included, with
+    the replay driver's line for it; a button the window never shows is not clicked, and the
+    core must have ignored it. check_each(seen, line, press) may look further."""
     lines = replay(presses)
     story = Story(lines[0])
     seen = browser.read()
     test.assertEqual(differences(seen, lines[0], story, 0), [], "at the start")
     for number, (press, line) in enumerate(zip(presses, lines[1:]), 1):
         shown = seen["shown"][press]
+        before = seen["focus"]
         if shown:
             browser.click(press)
         else:
@@ -228,6 +255,8 @@ def play_and_compare(test, browser, presses, check_each=None):
         seen = browser.read(shown_from)
         test.assertEqual(differences(seen, line, story, shown_from), [],
                          f"after press {number}, {press}")
+        test.assertEqual(seen["focus"], focus_after(press, line, before) if shown else before,
+                         f"the focus after press {number}, {press}")
         if check_each:
             check_each(seen, line, press)
     return lines

@@ -1,13 +1,58 @@
 """The game kept in the browser's local storage: a reload brings back the same page, the end of the
 game and a new one are kept like any press, a stored game that does not play back is set aside
-with one line, storage that fails leaves the game playable with one line, and a game at the move
-limit comes back."""
+with one line and never written over, storage that fails leaves the game playable with one true
+line that can be dismissed and is tried again, two tabs (or two copies of the file) play one
+game in turn, another version in another tab loses no game, and a game at the move limit comes
+back."""
 import json
+import pathlib
+import shutil
+import tempfile
 import unittest
 
 import browser
 
 KEY = "brindlecove.game"
+
+SET_ASIDE = """const out = [];
+for (let i = 0; i < localStorage.length; ++i)
+    if (localStorage.key(i).startsWith("brindlecove.game.set-aside"))
+        out.push(localStorage.getItem(localStorage.key(i)));
+return out.sort();"""
+
+# The page as another version of it: the same game under another version's name.
+ANOTHER_VERSION = """
+Object.defineProperty(window, "Module", {configurable: true, get() { return this.module_; },
+    set(module) {
+        this.module_ = module;
+        const start = module.onRuntimeInitialized;
+        module.onRuntimeInitialized = () => {
+            const page = module.page;
+            module.page = () => Object.assign(page(), {version: "0.9-other"});
+            start();
+        };
+    }});
+"""
+
+# Storage that takes nothing while the page's window.storageFull says so.
+FILLS_UP = """
+const setItem = Storage.prototype.setItem;
+Storage.prototype.setItem = function (key, value) {
+    if (window.storageFull)
+        throw new DOMException("full", "QuotaExceededError");
+    return setItem.call(this, key, value);
+};
+"""
+
+# Storage with no room for a set-aside copy.
+NO_ROOM_ASIDE = """
+const setItem = Storage.prototype.setItem;
+Storage.prototype.setItem = function (key, value) {
+    if (key.includes("set-aside"))
+        throw new DOMException("full", "QuotaExceededError");
+    return setItem.call(this, key, value);
+};
+"""
 
 
 def snapshot(page):
@@ -17,6 +62,15 @@ def snapshot(page):
 
 def store(page, value):
     page.script("localStorage.setItem(arguments[0], arguments[1])", KEY, value)
+
+
+def stored_presses(page):
+    return json.loads(page.script("return localStorage.getItem(arguments[0])", KEY))["presses"]
+
+
+def notice(page):
+    """The notice's text, or None while none is shown."""
+    return page.element("noticeText").text if page.element("notice").is_displayed() else None
 
 
 class KeptTest(unittest.TestCase):
@@ -56,7 +110,7 @@ class KeptTest(unittest.TestCase):
             page.click("newGame")
             self.assertTrue(page.element("game").is_displayed())
             self.assertEqual(browser.differences(page.read(), start, browser.Story(start), 0), [])
-            self.assertIsNone(page.script("return localStorage.getItem(arguments[0])", KEY))
+            self.assertEqual(stored_presses(page), "")
             page.reload()
             self.assertEqual(browser.differences(page.read(), start, browser.Story(start), 0), [])
 
@@ -78,16 +132,59 @@ class KeptTest(unittest.TestCase):
                 with self.subTest(case=case):
                     store(page, record(version))
                     page.reload()
-                    self.assertEqual(page.element("notice").text, said)
+                    self.assertEqual(notice(page), said)
                     self.assertEqual(
                         browser.differences(page.read(), start, browser.Story(start), 0), [])
-                    self.assertEqual(page.script(
-                        "return localStorage.getItem('brindlecove.game.set-aside')"),
-                        record(version))
+                    self.assertIn(record(version), page.script(SET_ASIDE))
                     page.click("cmdS")  # and play goes on, kept anew
                     page.reload()
-                    self.assertFalse(page.element("notice").is_displayed())
+                    self.assertIsNone(notice(page))
                     self.assertEqual(page.read()["boxes"]["txtHod"], "1")
+            # Every game set aside is still there, none written over by the next.
+            self.assertEqual(page.script(SET_ASIDE), sorted(r(version) for r in cases.values()))
+            page.reload()  # and a game set aside twice is kept once
+            store(page, cases["damaged"](version))
+            page.reload()
+            self.assertEqual(len(page.script(SET_ASIDE)), len(cases))
+
+    def test_a_game_that_cannot_be_set_aside_stays_where_it_was(self):
+        damaged = '{"version": "0.1", "presses": "cmdS"}'
+        with browser.Browser(before_load=NO_ROOM_ASIDE) as page:
+            said = page.script("return Module.page().texts.cannotSetAside")
+            store(page, damaged)
+            for _ in range(2):
+                page.reload()
+                self.assertEqual(notice(page), said)
+                page.click("cmdS")
+                page.click("cmdN")  # played, not kept
+                self.assertEqual(page.read()["boxes"]["txtHod"], "2")
+                self.assertEqual(page.script("return localStorage.getItem(arguments[0])", KEY),
+                                 damaged)
+
+    def test_a_failed_write_is_told_truly_dismissed_and_tried_again(self):
+        presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt")[:9]
+        with browser.Browser(before_load=FILLS_UP) as page:
+            texts = page.script("return Module.page().texts")
+            for press in presses[:3]:
+                page.click(press)
+            page.script("window.storageFull = true")
+            page.click(presses[3])
+            self.assertEqual(notice(page), texts["keptEarlier"])  # an older game is kept
+            page.click("noticeClose")
+            self.assertIsNone(notice(page))
+            page.click(presses[4])
+            self.assertIsNone(notice(page), "dismissed, yet said again")
+            self.assertEqual(stored_presses(page), "\n".join(presses[:3]))
+            page.script("window.storageFull = false")
+            page.click(presses[5])
+            self.assertEqual(stored_presses(page), "\n".join(presses[:6]), "not tried again")
+            page.script("window.storageFull = true")
+            for press in presses[6:]:
+                page.click(press)
+            self.assertEqual(notice(page), texts["keptEarlier"])
+            page.reload()  # what the notice said: back where it was kept last
+            line, story = browser.final_state(presses[:6])
+            self.assertEqual(browser.differences(page.read(), line, story, 0), [])
 
     def test_storage_that_fails_leaves_the_game_playable(self):
         failures = {
@@ -101,7 +198,78 @@ class KeptTest(unittest.TestCase):
             with self.subTest(case=case), browser.Browser(before_load=failure) as page:
                 said = page.script("return Module.page().texts.cannotKeep")
                 browser.play_and_compare(self, page, presses)
-                self.assertEqual(page.element("notice").text, said)  # once, not once a press
+                self.assertEqual(notice(page), said)  # once, not once a press
+
+    def wait_caught_up(self, page, line, story):
+        browser.WebDriverWait(page.driver, 30).until(
+            lambda d: browser.differences(page.read(), line, story, 0) == [])
+
+    def test_two_tabs_play_one_game_in_turn(self):
+        presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt") + ["cmdEnd"]
+        lines = browser.replay(presses[:-1])
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="brindlecove-copy-"))
+        try:
+            # From file:// every copy of the page, anywhere, shares one storage.
+            shutil.copy(browser.PAGE, folder / "copy.html")
+            with browser.Browser() as page:
+                for case, url in [("two tabs", browser.PAGE.as_uri()),
+                                  ("two copies", (folder / "copy.html").as_uri())]:
+                    with self.subTest(case=case):
+                        page.script("localStorage.clear()")
+                        page.reload()
+                        tabs = [page.driver.current_window_handle]
+                        page.driver.switch_to.new_window("tab")
+                        page.open(url)
+                        tabs.append(page.driver.current_window_handle)
+                        story = browser.Story(lines[0])
+                        for number, press in enumerate(presses):
+                            page.driver.switch_to.window(tabs[number // 4 % 2])  # four each
+                            if press == "cmdEnd":
+                                page.click(press)
+                                break
+                            self.wait_caught_up(page, lines[number], story)
+                            if page.read()["shown"][press]:
+                                page.click(press)
+                            story.follow(lines[number + 1])
+                        page.driver.switch_to.window(tabs[(len(presses) - 1) // 4 % 2 ^ 1])
+                        browser.WebDriverWait(page.driver, 30).until(
+                            lambda d: page.element("ended").is_displayed())
+                        page.click("newGame")  # and the other tab starts anew with it
+                        page.driver.switch_to.window(tabs[(len(presses) - 1) // 4 % 2])
+                        self.wait_caught_up(page, lines[0], browser.Story(lines[0]))
+                        page.driver.switch_to.window(tabs[1])
+                        page.driver.close()
+                        page.driver.switch_to.window(tabs[0])
+                        self.assertEqual(stored_presses(page), "")
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def test_another_version_in_another_tab_loses_no_game(self):
+        presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt")
+        with browser.Browser() as page:
+            texts = page.script("return Module.page().texts")
+            for press in presses[:5]:
+                page.click(press)
+            ours = page.script("return localStorage.getItem(arguments[0])", KEY)
+            mine = page.driver.current_window_handle
+            page.driver.switch_to.new_window("tab")
+            page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": ANOTHER_VERSION})
+            page.open(browser.PAGE.as_uri())
+            other = page.driver.current_window_handle
+            self.assertEqual(notice(page), texts["setAside"])
+            self.assertEqual(page.script(SET_ASIDE), [ours])
+            page.click("cmdS")
+            page.driver.switch_to.window(mine)
+            browser.WebDriverWait(page.driver, 30).until(
+                lambda d: notice(page) == texts["goesOnElsewhere"])
+            for press in presses[5:8]:  # played on, but no longer written over the other's
+                page.click(press)
+            page.driver.switch_to.window(other)
+            page.click("cmdN")
+            page.reload()
+            self.assertEqual(page.read()["boxes"]["txtHod"], "2")
+            self.assertEqual(page.script(SET_ASIDE), [ours])  # and ours is still set aside
 
     def test_a_game_at_the_move_limit_comes_back(self):
         # Out of the machine room and back, to the last move the counter can count.

@@ -1,6 +1,7 @@
 """The transcripts played in the page by clicks, and the shortest win by the keyboard: after each
-press every control as the native replay driver reports it, the live region saying what the
-press told the player, and no request of any kind leaving the page."""
+press every control as the native replay driver reports it, the focus where the window puts it,
+the live region saying what the press told the player, and no request of any kind leaving the
+page."""
 import functools
 import http.server
 import threading
@@ -69,6 +70,8 @@ class PlayTest(unittest.TestCase):
                     keys.send_keys(Keys.TAB).perform()
                 self.assertEqual(page.read()["focus"], press, f"Tab never reached {press}")
                 keys.send_keys(Keys.SPACE).perform()
+                self.assertEqual(page.read()["focus"], browser.focus_after(press, line, press),
+                                 f"the focus after {press}")
             story = browser.Story(lines[0])
             for line in lines[1:]:
                 story.follow(line)
