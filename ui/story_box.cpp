@@ -10,6 +10,9 @@
 #include <QTextLayout>
 
 #include <climits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace {
@@ -19,9 +22,10 @@ namespace {
 // them. Each new paragraph lays its block out anew, so blocks stay small.
 constexpr int paragraphsPerBlock = 8;
 
-// A new layout walks every block, milliseconds at a long story: it comes a little
-// after the press or the scroll that called for it, once that has been painted.
-constexpr int renewalDelayMs = 100;
+// A new layout walks every block, milliseconds at a long story: after a press it
+// comes a little later, once the press has been painted; while the player reads
+// back, at once, for moving the caret through a block keeps tens of kilobytes.
+constexpr int renewalAfterPressMs = 100;
 
 } // namespace
 
@@ -64,7 +68,6 @@ StoryBox::StoryBox(QWidget* parent)
     caretAfterFocus_.setObjectName(QStringLiteral("caretAfterFocus"));
     connect(&caretAfterFocus_, &QTimer::timeout, this, &StoryBox::caretToEnd);
     renewal_.setSingleShot(true);
-    renewal_.setInterval(renewalDelayMs);
     renewal_.setObjectName(QStringLiteral("layoutRenewal"));
     connect(&renewal_, &QTimer::timeout, this, &StoryBox::renewLayout);
 }
@@ -127,17 +130,20 @@ void StoryBox::paintEvent(QPaintEvent* event) {
 void StoryBox::noteBlocksOnScreen() {
     const QPointF offset = contentOffset();
     const qreal bottom = viewport()->height();
+    const bool readingBack = verticalScrollBar()->value() < verticalScrollBar()->maximum();
     for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
         if (blockBoundingGeometry(block).translated(offset).top() > bottom)
             break;
-        noteLaidOut(block);
+        noteLaidOut(block, readingBack ? 0 : renewalAfterPressMs);
     }
 }
 
-void StoryBox::noteLaidOut(const QTextBlock& block) {
+void StoryBox::noteLaidOut(const QTextBlock& block, int renewalInMs) {
     laidOut_.insert(block.blockNumber());
-    if (laidOut_.size() > blocksLaidOutAtMost && !renewal_.isActive())
-        renewal_.start();
+    if (laidOut_.size() <= blocksLaidOutAtMost)
+        return;
+    if (!renewal_.isActive() || renewal_.remainingTime() > renewalInMs)
+        renewal_.start(renewalInMs);
 }
 
 // The only public way to free the layouts the blocks hold is a new document
@@ -155,6 +161,11 @@ void StoryBox::renewLayout() {
         verticalScrollBar()->setValue(scrolled);
     });
     laidOut_.clear(); // the blocks on screen are laid out, and noted, as they are painted again
+#ifdef __GLIBC__
+    // The freed layouts lie in small pieces all over the heap, between the new
+    // ones: the allocator gives their pages back only when asked.
+    malloc_trim(0);
+#endif
 }
 
 void StoryBox::installNewLayout() {
@@ -208,7 +219,7 @@ void StoryBox::caretToEnd() {
         ensureCursorVisible();
         verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the last line whole
     });
-    noteLaidOut(document()->lastBlock()); // placing the caret laid it out
+    noteLaidOut(document()->lastBlock(), renewalAfterPressMs); // placing the caret laid it out
 }
 
 // The caret goes to the end when the player moves to the view: by Tab, by a
@@ -320,7 +331,7 @@ void StoryBox::keyPressEvent(QKeyEvent* event) {
         stepParagraph(*event);
     else
         QPlainTextEdit::keyPressEvent(event);
-    noteLaidOut(textCursor().block()); // the caret's block was laid out to place it
+    noteLaidOut(textCursor().block(), 0); // the caret's block was laid out to place it
     caretLineWhole();
 }
 

@@ -17,10 +17,11 @@ class StoryBox final : public QPlainTextEdit {
 
   public:
     // Every block the view lays out, on screen or to place the caret, keeps what its
-    // layout allocated, a kilobyte or two, until the document gets a new layout: the
-    // view makes one once more than this many blocks have been laid out since the
-    // last, so that scrolling through the whole story costs no more than reading its end.
-    static constexpr std::size_t blocksLaidOutAtMost = 32;
+    // layout allocated until the document gets a new layout: a kilobyte or two, and
+    // tens of kilobytes once a caret has moved through it. The view makes one once
+    // more than this many blocks have been laid out since the last, so that reading
+    // back through the whole story costs no more than reading its end.
+    static constexpr std::size_t blocksLaidOutAtMost = 8;
 
     explicit StoryBox(QWidget* parent);
 
@@ -47,7 +48,7 @@ class StoryBox final : public QPlainTextEdit {
     QString lines(const std::vector<std::string_view>& paragraphs, bool breakFirst);
     void countLinesFrom(QTextBlock block);
     int linesOf(const QTextBlock& block, qreal lineWidth) const;
-    void noteLaidOut(const QTextBlock& block);
+    void noteLaidOut(const QTextBlock& block, int renewalInMs);
     void noteBlocksOnScreen();
     void renewLayout();
     void installNewLayout();

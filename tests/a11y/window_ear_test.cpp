@@ -9,6 +9,7 @@
 #include "ui/look.hpp"
 #include "ui/main_window.hpp"
 
+#include "game/buttons.hpp"
 #include "game/state.hpp"
 #include "game/texts.hpp"
 
@@ -83,6 +84,20 @@ class WindowEarTest : public QObject {
         QVERIFY(support::showActive(*window_));
         support::click(*window_, "cmd5");
         QCOMPARE(listener_->heard, (QStringList{opening, "действие: открыть"}));
+    }
+
+    // A saved game opened says the paragraph the game had come to, not an opening
+    // that is not on screen.
+    void aGameUnderWaySaysWhereItHadCome() {
+        game::GameState underWay;
+        game::startGame(underWay);
+        for (const QString& name : support::shortestWin.first(4))
+            game::press(underWay, *game::buttonNamed(name.toStdString()));
+        const std::vector<std::string_view> paragraphs = underWay.storyLog.paragraphs();
+        MainWindow opened(underWay);
+        AnnounceListener listener(*opened.findChild<Announcer*>());
+        QVERIFY(support::showActive(opened));
+        QTRY_COMPARE(listener.heard, QStringList{qs(paragraphs.back())});
     }
 
     // A braille display shows a notification's labels and nothing of its name;
