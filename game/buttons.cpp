@@ -11,27 +11,28 @@ namespace {
 // Indexed by Direction.
 constexpr Turn (*moves[])(GameState&) = {moveNorth, moveSouth, moveEast, moveWest};
 
-Outcome told(Turn turn) {
-    return turn == Turn::AtLimit ? Outcome::OutOfMoves : Outcome::StoryGrew;
+// The outcome of a counted press, unless the counter was at its limit.
+Outcome counted(Turn turn, Outcome outcome) {
+    return turn == Turn::AtLimit ? Outcome::OutOfMoves : outcome;
 }
 
 // The press itself, before the front end learns whether it ended the game.
 Outcome apply(GameState& state, Button button) {
     switch (kindOf(button)) {
     case ButtonKind::Action:
-        state.selectedAction = buttonCaption(button);
+        state.selectedAction = actionOf(button);
         return Outcome::ChoseAction;
     case ButtonKind::Object:
-        state.selectedObject = buttonCaption(button);
+        state.selectedObject = objectOf(button);
         return Outcome::ChoseObject;
     case ButtonKind::Clear:
-        state.selectedAction.clear();
-        state.selectedObject.clear();
+        state.selectedAction.reset();
+        state.selectedObject.reset();
         return Outcome::Cleared;
     case ButtonKind::Direction:
-        return told(moves[flagIndex(button)](state));
+        return counted(moves[indexOf(directionOf(button))](state), Outcome::Moved);
     case ButtonKind::Enter:
-        return told(applyAction(state));
+        return counted(applyAction(state), Outcome::ActionApplied);
     case ButtonKind::Restart:
         restartGame(state);
         return Outcome::Restarted;
@@ -55,11 +56,11 @@ bool neverVisible(Button button) {
 bool isEnabled(const GameState& state, Button button) {
     switch (kindOf(button)) {
     case ButtonKind::Action:
-        return state.actionFlags[flagIndex(button)];
+        return state.actionFlags[actionOf(button)];
     case ButtonKind::Object:
-        return state.objectFlags[flagIndex(button)];
+        return state.objectFlags[objectOf(button)];
     case ButtonKind::Direction:
-        return state.directionFlags[flagIndex(button)];
+        return state.directionFlags[directionOf(button)];
     case ButtonKind::Clear:
     case ButtonKind::Enter:
     case ButtonKind::Restart:

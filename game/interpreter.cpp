@@ -20,7 +20,7 @@ Turn applyAction(GameState& state) {
             fire(rule, state);
 
     // The chosen action stays for the next press; the object has to be chosen again.
-    state.selectedObject.clear();
+    state.selectedObject.reset();
     return Turn::Taken;
 }
 

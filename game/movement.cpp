@@ -2,7 +2,7 @@
 
 namespace game {
 
-void placeIn(GameState& state, std::string_view room) {
+void placeIn(GameState& state, Room room) {
     state.directionFlags = exitsOf(room);
     state.roomLabel = room;
 }
@@ -11,19 +11,19 @@ namespace {
 
 constexpr Direction opposite(Direction direction) {
     switch (direction) {
-    case North:
-        return South;
-    case South:
-        return North;
-    case East:
-        return West;
-    case West:
-        return East;
+    case Direction::North:
+        return Direction::South;
+    case Direction::South:
+        return Direction::North;
+    case Direction::East:
+        return Direction::West;
+    case Direction::West:
+        return Direction::East;
     }
     return direction;
 }
 
-bool recorderOffered(const Room& room, const GameState& state) {
+bool recorderOffered(const RoomPlan& room, const GameState& state) {
     switch (room.recorder) {
     case RecorderHere::IfOnBalcony:
         return state.recorderOnBalcony;
@@ -35,18 +35,18 @@ bool recorderOffered(const Room& room, const GameState& state) {
     return false;
 }
 
-void offerRoomObjects(GameState& state, const Room& room) {
+void offerRoomObjects(GameState& state, const RoomPlan& room) {
     auto& offered = state.objectFlags;
-    offered[Socket] = room.socket;
-    offered[Fridge] = room.fridge;
-    offered[Wardrobe] = room.wardrobe;
-    offered[Computer] = room.computer;
-    offered[Recorder] = recorderOffered(room, state);
-    offered[Neighbour] = room.neighbour;
-    offered[Telephone] = room.telephone;
+    offered[Object::Socket] = room.socket;
+    offered[Object::Fridge] = room.fridge;
+    offered[Object::Wardrobe] = room.wardrobe;
+    offered[Object::Computer] = room.computer;
+    offered[Object::Recorder] = recorderOffered(room, state);
+    offered[Object::Neighbour] = room.neighbour;
+    offered[Object::Telephone] = room.telephone;
 }
 
-void enter(GameState& state, const Room& room) {
+void enter(GameState& state, const RoomPlan& room) {
     placeIn(state, room.label);
     appendParagraph(state, room.paragraph);
     offerRoomObjects(state, room);
@@ -62,8 +62,8 @@ Turn move(GameState& state, Direction direction) {
     if (state.directionFlags == sideRoom(opposite(direction)).exits) {
         enter(state, theHall);
         // The rope stays behind whenever the player comes down from the machine room.
-        if (direction == South)
-            state.objectFlags[Rope] = false;
+        if (direction == Direction::South)
+            state.objectFlags[Object::Rope] = false;
     } else {
         enter(state, sideRoom(direction));
     }
@@ -73,16 +73,16 @@ Turn move(GameState& state, Direction direction) {
 } // namespace
 
 Turn moveNorth(GameState& state) {
-    return move(state, North);
+    return move(state, Direction::North);
 }
 Turn moveSouth(GameState& state) {
-    return move(state, South);
+    return move(state, Direction::South);
 }
 Turn moveEast(GameState& state) {
-    return move(state, East);
+    return move(state, Direction::East);
 }
 Turn moveWest(GameState& state) {
-    return move(state, West);
+    return move(state, Direction::West);
 }
 
 } // namespace game

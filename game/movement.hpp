@@ -9,8 +9,8 @@ namespace game {
 enum class RecorderHere { Never, IfOnBalcony, IfNotOnBalcony };
 
 // What a room sets when the player walks in.
-struct Room {
-    std::string_view label;
+struct RoomPlan {
+    Room label;
     DirectionFlags exits; // N, S, E, W
     std::string_view paragraph;
     bool socket, fridge, wardrobe, computer, neighbour, telephone;
@@ -21,37 +21,37 @@ struct Room {
 // The tests' invariants write the exits out a second time on purpose, apart from
 // this table, so that a slip in either shows.
 // clang-format off
-inline constexpr std::array<Room, 5> flat{{
-    {text::hall,         {true,  true,  true,  true },
+inline constexpr std::array<RoomPlan, 5> flat{{
+    {Room::Hall,         {true,  true,  true,  true },
      text::hallEntered,         true,  false, true,  false, false, true,  RecorderHere::Never},
-    {text::machineRoom,  {false, true,  false, false},
+    {Room::MachineRoom,  {false, true,  false, false},
      text::machineRoomEntered,  false, false, false, true,  false, false, RecorderHere::Never},
-    {text::balcony,      {true,  false, false, false},
+    {Room::Balcony,      {true,  false, false, false},
      text::balconyEntered,      false, false, false, false, false, false, RecorderHere::IfOnBalcony},
-    {text::entranceHall, {false, false, false, true },
+    {Room::EntranceHall, {false, false, false, true },
      text::entranceHallEntered, false, false, false, false, false, false, RecorderHere::IfNotOnBalcony},
-    {text::kitchen,      {false, false, true,  false},
+    {Room::Kitchen,      {false, false, true,  false},
      text::kitchenEntered,      false, true,  false, false, false, false, RecorderHere::Never},
 }};
 // clang-format on
 
-inline constexpr const Room& theHall = flat[0];
+inline constexpr const RoomPlan& theHall = flat[0];
 
-constexpr const Room& sideRoom(Direction direction) {
-    return flat[1 + static_cast<std::size_t>(direction)];
+constexpr const RoomPlan& sideRoom(Direction direction) {
+    return flat[1 + indexOf(direction)];
 }
 
-// The exits of the room with this label; none for a place that is no room of the
-// flat, such as the police station.
-constexpr DirectionFlags exitsOf(std::string_view room) {
-    for (const Room& r : flat)
+// The exits of the room; none for a place that is no room of the flat, such as
+// the police station.
+constexpr DirectionFlags exitsOf(Room room) {
+    for (const RoomPlan& r : flat)
         if (r.label == room)
             return r.exits;
     return {};
 }
 
 // Writes the room twice, as its label and as its exits, which must never disagree.
-void placeIn(GameState& state, std::string_view room);
+void placeIn(GameState& state, Room room);
 
 // Each move is counted, appends the paragraph of the room entered and sets the
 // room, its exits and its fixed objects. Rooms are told apart by the pattern of

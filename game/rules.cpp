@@ -17,23 +17,23 @@ void nothing(GameState&) {}
 
 void carryRecorderToBalcony(GameState& state) {
     state.recorderOnBalcony = true;
-    state.objectFlags[Recorder] = false;
+    state.objectFlags[Object::Recorder] = false;
 }
 
 void getDrunk(GameState& state) {
-    state.stateLabel = drunk;
+    state.stateLabel = Sobriety::Drunk;
 }
 
 void takeBeer(GameState& state) {
-    state.objectFlags[Beer] = true;
+    state.objectFlags[Object::Beer] = true;
 }
 void takeRope(GameState& state) {
-    state.objectFlags[Rope] = true;
+    state.objectFlags[Object::Rope] = true;
 }
 
 // A finished game leaves nothing to choose and nowhere to go.
 void disableDirections(GameState& state) {
-    for (Direction d : {North, South, West, East})
+    for (Direction d : {Direction::North, Direction::South, Direction::West, Direction::East})
         state.directionFlags[d] = false;
 }
 void disableActions(GameState& state) {
@@ -50,7 +50,7 @@ void win(GameState& state) {
 }
 
 void arrested(GameState& state) {
-    state.roomLabel = policeStation;
+    state.roomLabel = Room::PoliceStation;
     disableActions(state);
     disableObjects(state);
     disableDirections(state);
@@ -58,12 +58,12 @@ void arrested(GameState& state) {
 
 // Whatever is done to the computer, the player is left standing in the machine room.
 void stayInMachineRoom(GameState& state) {
-    placeIn(state, machineRoom);
+    placeIn(state, Room::MachineRoom);
 }
 
 void takeScrewdriver(GameState& state) {
     stayInMachineRoom(state);
-    state.objectFlags[Screwdriver] = true;
+    state.objectFlags[Object::Screwdriver] = true;
 }
 
 // Evaluated top to bottom on every press of Enter; every rule that holds fires,
@@ -71,97 +71,104 @@ void takeScrewdriver(GameState& state) {
 // clang-format off
 constexpr auto list = std::to_array<Rule>({
     // The tape recorder, in the entrance hall and on the balcony
-    {1,  {{.room = entranceHall, .object = recorder, .action = open}},      {recorderOpened},                         nothing},
-    {2,  {{.room = entranceHall, .object = recorder, .action = breakIt}},   {recorderAlreadyBroken},                  nothing},
-    {3,  {{.room = entranceHall, .object = recorder, .action = repair, .state = drunk, .screwdriver = held}},
-                                                                            {recorderTinkeredWith, recorderRebuilt},  carryRecorderToBalcony},
-    {4,  {{.room = entranceHall, .object = recorder, .action = repair, .state = sober, .screwdriver = held}},
-                                                                            {recorderTooComplicated},                 nothing},
-    {5,  {{.room = entranceHall, .object = recorder, .action = open,   .state = sober, .screwdriver = notHeld},
-          {.room = entranceHall, .object = recorder, .action = repair, .state = drunk, .screwdriver = notHeld}},
-                                                                            {recorderBareHanded},                     nothing},
-    {6,  {{.room = entranceHall, .object = recorder, .action = switchOn}},  {recorderWontSwitchOn},                   nothing},
-    {7,  {{.room = entranceHall, .object = recorder, .action = examine}},   {recorderExamined},                       nothing},
-    {8,  {{.room = entranceHall, .object = recorder, .action = throwAway}}, {recorderKept},                           nothing},
-    {9,  {{.room = entranceHall, .object = recorder, .action = take}},      {recorderPutBack},                        nothing},
-    {10, {{.room = balcony, .object = recorder, .action = send, .state = drunk, .rope = held}},
-                                                                            {recorderLaunched, happyEnding, victory}, win},
-    {11, {{.room = entranceHall, .object = recorder, .action = send},
-          {.room = balcony, .state = sober, .rope = held},
-          {.room = balcony, .rope = notHeld}},                              {notUnderstood},                          nothing},
+    {1,  {{.room = Room::EntranceHall, .action = Action::Open,      .object = Object::Recorder}},
+          {recorderOpened},                         nothing},
+    {2,  {{.room = Room::EntranceHall, .action = Action::Break,     .object = Object::Recorder}},
+          {recorderAlreadyBroken},                  nothing},
+    {3,  {{.room = Room::EntranceHall, .action = Action::Repair,    .object = Object::Recorder, .state = Sobriety::Drunk, .screwdriver = held}},
+          {recorderTinkeredWith, recorderRebuilt},  carryRecorderToBalcony},
+    {4,  {{.room = Room::EntranceHall, .action = Action::Repair,    .object = Object::Recorder, .state = Sobriety::Sober, .screwdriver = held}},
+          {recorderTooComplicated},                 nothing},
+    {5,  {{.room = Room::EntranceHall, .action = Action::Open,      .object = Object::Recorder, .state = Sobriety::Sober, .screwdriver = notHeld},
+          {.room = Room::EntranceHall, .action = Action::Repair,    .object = Object::Recorder, .state = Sobriety::Drunk, .screwdriver = notHeld}},
+          {recorderBareHanded},                     nothing},
+    {6,  {{.room = Room::EntranceHall, .action = Action::SwitchOn,  .object = Object::Recorder}},
+          {recorderWontSwitchOn},                   nothing},
+    {7,  {{.room = Room::EntranceHall, .action = Action::Examine,   .object = Object::Recorder}},
+          {recorderExamined},                       nothing},
+    {8,  {{.room = Room::EntranceHall, .action = Action::ThrowAway, .object = Object::Recorder}},
+          {recorderKept},                           nothing},
+    {9,  {{.room = Room::EntranceHall, .action = Action::Take,      .object = Object::Recorder}},
+          {recorderPutBack},                        nothing},
+    {10, {{.room = Room::Balcony,      .action = Action::Send,      .object = Object::Recorder, .state = Sobriety::Drunk, .rope = held}},
+          {recorderLaunched, happyEnding, victory}, win},
+    {11, {{.room = Room::EntranceHall, .action = Action::Send,      .object = Object::Recorder},
+          {.room = Room::Balcony,                                                               .state = Sobriety::Sober, .rope = held},
+          {.room = Room::Balcony,                                                                                         .rope = notHeld}},
+          {notUnderstood},                          nothing},
 
     // The rope, wherever it is chosen
-    {12, {{.object = rope, .action = repair}},    {ropeNeedsNoRepair},  nothing},
-    {13, {{.object = rope, .action = breakIt}},   {ropeWontTear},       nothing},
-    {14, {{.object = rope, .action = send}},      {ropeToMuseum},       nothing},
-    {15, {{.object = rope, .action = open}},      {ropeGoSleep},        nothing},
-    {16, {{.object = rope, .action = switchOn}},  {ropeCannotSwitchOn}, nothing},
-    {17, {{.object = rope, .action = examine}},   {ropeExamined},       nothing},
-    {18, {{.object = rope, .action = throwAway}}, {ropeKept},           nothing},
-    {19, {{.object = rope, .action = take}},      {ropeInPocket},       nothing},
+    {12, {{.action = Action::Repair,    .object = Object::Rope}}, {ropeNeedsNoRepair},  nothing},
+    {13, {{.action = Action::Break,     .object = Object::Rope}}, {ropeWontTear},       nothing},
+    {14, {{.action = Action::Send,      .object = Object::Rope}}, {ropeToMuseum},       nothing},
+    {15, {{.action = Action::Open,      .object = Object::Rope}}, {ropeGoSleep},        nothing},
+    {16, {{.action = Action::SwitchOn,  .object = Object::Rope}}, {ropeCannotSwitchOn}, nothing},
+    {17, {{.action = Action::Examine,   .object = Object::Rope}}, {ropeExamined},       nothing},
+    {18, {{.action = Action::ThrowAway, .object = Object::Rope}}, {ropeKept},           nothing},
+    {19, {{.action = Action::Take,      .object = Object::Rope}}, {ropeInPocket},       nothing},
 
     // The beer, wherever it is chosen
-    {20, {{.object = beer, .action = repair}},               {beerRepair},     nothing},
-    {21, {{.object = beer, .action = breakIt}},              {beerWontBreak},  nothing},
-    {22, {{.object = beer, .action = send}},                 {beerDream},      nothing},
-    {23, {{.object = beer, .action = open, .state = drunk}}, {beerRefused},    getDrunk},
-    {24, {{.object = beer, .action = open, .state = sober}}, {beerDrunk},      getDrunk},
-    {25, {{.object = beer, .action = switchOn}},             {beerSwitchedOn}, nothing},
-    {26, {{.object = beer, .action = examine}},              {beerLabel},      nothing},
-    {27, {{.object = beer, .action = throwAway}},            {beerKept},       nothing},
-    {28, {{.object = beer, .action = take}},                 {beerLookedAt},   nothing},
+    {20, {{.action = Action::Repair,    .object = Object::Beer}},                           {beerRepair},     nothing},
+    {21, {{.action = Action::Break,     .object = Object::Beer}},                           {beerWontBreak},  nothing},
+    {22, {{.action = Action::Send,      .object = Object::Beer}},                           {beerDream},      nothing},
+    {23, {{.action = Action::Open,      .object = Object::Beer, .state = Sobriety::Drunk}}, {beerRefused},    getDrunk},
+    {24, {{.action = Action::Open,      .object = Object::Beer, .state = Sobriety::Sober}}, {beerDrunk},      getDrunk},
+    {25, {{.action = Action::SwitchOn,  .object = Object::Beer}},                           {beerSwitchedOn}, nothing},
+    {26, {{.action = Action::Examine,   .object = Object::Beer}},                           {beerLabel},      nothing},
+    {27, {{.action = Action::ThrowAway, .object = Object::Beer}},                           {beerKept},       nothing},
+    {28, {{.action = Action::Take,      .object = Object::Beer}},                           {beerLookedAt},   nothing},
 
     // The fridge, in the kitchen
-    {29, {{.room = kitchen, .object = fridge, .action = repair}},    {fridgeNotBroken},    nothing},
-    {30, {{.room = kitchen, .object = fridge, .action = breakIt}},   {fridgeKicked},       nothing},
-    {31, {{.room = kitchen, .object = fridge, .action = send}},      {fridgeTooBigToPost}, nothing},
-    {32, {{.room = kitchen, .object = fridge, .action = open}},      {fridgeOpened},       takeBeer},
-    {33, {{.room = kitchen, .object = fridge, .action = switchOn}},  {fridgeAlreadyOn},    nothing},
-    {34, {{.room = kitchen, .object = fridge, .action = examine}},   {fridgeExamined},     nothing},
-    {35, {{.room = kitchen, .object = fridge, .action = throwAway}}, {fridgeKept},         nothing},
-    {36, {{.room = kitchen, .object = fridge, .action = take}},      {fridgeTooHeavy},     nothing},
+    {29, {{.room = Room::Kitchen, .action = Action::Repair,    .object = Object::Fridge}}, {fridgeNotBroken},    nothing},
+    {30, {{.room = Room::Kitchen, .action = Action::Break,     .object = Object::Fridge}}, {fridgeKicked},       nothing},
+    {31, {{.room = Room::Kitchen, .action = Action::Send,      .object = Object::Fridge}}, {fridgeTooBigToPost}, nothing},
+    {32, {{.room = Room::Kitchen, .action = Action::Open,      .object = Object::Fridge}}, {fridgeOpened},       takeBeer},
+    {33, {{.room = Room::Kitchen, .action = Action::SwitchOn,  .object = Object::Fridge}}, {fridgeAlreadyOn},    nothing},
+    {34, {{.room = Room::Kitchen, .action = Action::Examine,   .object = Object::Fridge}}, {fridgeExamined},     nothing},
+    {35, {{.room = Room::Kitchen, .action = Action::ThrowAway, .object = Object::Fridge}}, {fridgeKept},         nothing},
+    {36, {{.room = Room::Kitchen, .action = Action::Take,      .object = Object::Fridge}}, {fridgeTooHeavy},     nothing},
 
     // The wardrobe, in the hall
-    {37, {{.room = hall, .object = wardrobe, .action = repair}},                     {wardrobeBeyondRepair},                nothing},
-    {38, {{.room = hall, .object = wardrobe, .action = breakIt,   .rope = held}},    {wardrobeKarate},                      takeRope},
-    {39, {{.room = hall, .object = wardrobe, .action = breakIt,   .rope = notHeld}}, {wardrobeSmashed, ropeFound},          takeRope},
-    {40, {{.room = hall, .object = wardrobe, .action = send}},                       {wardrobeNoEmail},                     nothing},
-    {41, {{.room = hall, .object = wardrobe, .action = open}},                       {wardrobeLocked},                      nothing},
-    {42, {{.room = hall, .object = wardrobe, .action = switchOn}},                   {wardrobeWontSwitchOn},                nothing},
-    {43, {{.room = hall, .object = wardrobe, .action = examine}},                    {wardrobeExamined},                    nothing},
-    {44, {{.room = hall, .object = wardrobe, .action = throwAway, .rope = held}},    {wardrobeKarate},                      takeRope},
-    {45, {{.room = hall, .object = wardrobe, .action = throwAway}},                  {wardrobeTakenApart, wardrobeInsides}, takeRope},
-    {46, {{.room = hall, .object = wardrobe, .action = take}},                       {wardrobeTooBig},                      nothing},
+    {37, {{.room = Room::Hall, .action = Action::Repair,    .object = Object::Wardrobe}},                  {wardrobeBeyondRepair},                nothing},
+    {38, {{.room = Room::Hall, .action = Action::Break,     .object = Object::Wardrobe, .rope = held}},    {wardrobeKarate},                      takeRope},
+    {39, {{.room = Room::Hall, .action = Action::Break,     .object = Object::Wardrobe, .rope = notHeld}}, {wardrobeSmashed, ropeFound},          takeRope},
+    {40, {{.room = Room::Hall, .action = Action::Send,      .object = Object::Wardrobe}},                  {wardrobeNoEmail},                     nothing},
+    {41, {{.room = Room::Hall, .action = Action::Open,      .object = Object::Wardrobe}},                  {wardrobeLocked},                      nothing},
+    {42, {{.room = Room::Hall, .action = Action::SwitchOn,  .object = Object::Wardrobe}},                  {wardrobeWontSwitchOn},                nothing},
+    {43, {{.room = Room::Hall, .action = Action::Examine,   .object = Object::Wardrobe}},                  {wardrobeExamined},                    nothing},
+    {44, {{.room = Room::Hall, .action = Action::ThrowAway, .object = Object::Wardrobe, .rope = held}},    {wardrobeKarate},                      takeRope},
+    {45, {{.room = Room::Hall, .action = Action::ThrowAway, .object = Object::Wardrobe}},                  {wardrobeTakenApart, wardrobeInsides}, takeRope},
+    {46, {{.room = Room::Hall, .action = Action::Take,      .object = Object::Wardrobe}},                  {wardrobeTooBig},                      nothing},
 
     // The screwdriver, wherever it is chosen
-    {47, {{.object = screwdriver, .action = breakIt}},   {screwdriverWontBreak},            nothing},
-    {48, {{.object = screwdriver, .action = send}},      {screwdriverSentPacking},          nothing},
-    {49, {{.object = screwdriver, .action = switchOn}},  {screwdriverSwitchedOn},           nothing},
-    {50, {{.object = screwdriver, .action = examine}},   {screwdriverExamined},             nothing},
-    {51, {{.object = screwdriver, .action = throwAway}}, {screwdriverThrownAway, gameOver}, arrested},
-    {52, {{.object = screwdriver, .action = take}},      {screwdriverHeld},                 nothing},
-    {53, {{.object = screwdriver, .action = repair}},    {screwdriverNotBroken},            nothing},
-    {54, {{.object = screwdriver, .action = open}},      {screwdriverOccupied, seekHelp},   nothing},
+    {47, {{.action = Action::Break,     .object = Object::Screwdriver}}, {screwdriverWontBreak},            nothing},
+    {48, {{.action = Action::Send,      .object = Object::Screwdriver}}, {screwdriverSentPacking},          nothing},
+    {49, {{.action = Action::SwitchOn,  .object = Object::Screwdriver}}, {screwdriverSwitchedOn},           nothing},
+    {50, {{.action = Action::Examine,   .object = Object::Screwdriver}}, {screwdriverExamined},             nothing},
+    {51, {{.action = Action::ThrowAway, .object = Object::Screwdriver}}, {screwdriverThrownAway, gameOver}, arrested},
+    {52, {{.action = Action::Take,      .object = Object::Screwdriver}}, {screwdriverHeld},                 nothing},
+    {53, {{.action = Action::Repair,    .object = Object::Screwdriver}}, {screwdriverNotBroken},            nothing},
+    {54, {{.action = Action::Open,      .object = Object::Screwdriver}}, {screwdriverOccupied, seekHelp},   nothing},
 
     // The computer, in the machine room
-    {55, {{.room = machineRoom, .object = computer, .action = repair}},    {computerNotBroken},  stayInMachineRoom},
-    {56, {{.room = machineRoom, .object = computer, .action = send}},      {computerNoEnvelope}, stayInMachineRoom},
-    {57, {{.room = machineRoom, .object = computer, .action = open}},      {computerOpened},     takeScrewdriver},
-    {58, {{.room = machineRoom, .object = computer, .action = switchOn}},  {computerBooted},     stayInMachineRoom},
-    {59, {{.room = machineRoom, .object = computer, .action = examine}},   {computerExamined},   stayInMachineRoom},
-    {60, {{.room = machineRoom, .object = computer, .action = throwAway}}, {computerKept},       stayInMachineRoom},
-    {61, {{.room = machineRoom, .object = computer, .action = breakIt}},   {computerSpared},     stayInMachineRoom},
-    {62, {{.room = machineRoom, .object = computer, .action = take}},      {computerNotWanted},  stayInMachineRoom},
+    {55, {{.room = Room::MachineRoom, .action = Action::Repair,    .object = Object::Computer}}, {computerNotBroken},  stayInMachineRoom},
+    {56, {{.room = Room::MachineRoom, .action = Action::Send,      .object = Object::Computer}}, {computerNoEnvelope}, stayInMachineRoom},
+    {57, {{.room = Room::MachineRoom, .action = Action::Open,      .object = Object::Computer}}, {computerOpened},     takeScrewdriver},
+    {58, {{.room = Room::MachineRoom, .action = Action::SwitchOn,  .object = Object::Computer}}, {computerBooted},     stayInMachineRoom},
+    {59, {{.room = Room::MachineRoom, .action = Action::Examine,   .object = Object::Computer}}, {computerExamined},   stayInMachineRoom},
+    {60, {{.room = Room::MachineRoom, .action = Action::ThrowAway, .object = Object::Computer}}, {computerKept},       stayInMachineRoom},
+    {61, {{.room = Room::MachineRoom, .action = Action::Break,     .object = Object::Computer}}, {computerSpared},     stayInMachineRoom},
+    {62, {{.room = Room::MachineRoom, .action = Action::Take,      .object = Object::Computer}}, {computerNotWanted},  stayInMachineRoom},
 
     // Enter with no action or no object chosen
-    {63, {{.action = ""}, {.object = ""}}, {noIdea}, nothing},
+    {63, {{.action = nothingChosen}, {.object = nothingChosen}}, {noIdea}, nothing},
 });
 // clang-format on
 
 static_assert(numberedFromOne(list) && list.size() == 63, "the rules run from 1 to 63, in order");
 
-bool matches(const std::optional<std::string_view>& word, const std::string& field) {
-    return !word || *word == field;
+template <class Id> bool matches(const std::optional<Id>& wanted, Id field) {
+    return !wanted || *wanted == field;
 }
 
 bool matches(Held wanted, bool isHeld) {
@@ -175,10 +182,10 @@ std::span<const Rule> rules() {
 }
 
 bool holds(const Condition& c, const GameState& state) {
-    return matches(c.room, state.roomLabel) && matches(c.object, state.selectedObject) &&
-           matches(c.action, state.selectedAction) && matches(c.state, state.stateLabel) &&
-           matches(c.rope, state.objectFlags[Rope]) &&
-           matches(c.screwdriver, state.objectFlags[Screwdriver]);
+    return matches(c.room, state.roomLabel) && c.action.passes(state.selectedAction) &&
+           c.object.passes(state.selectedObject) && matches(c.state, state.stateLabel) &&
+           matches(c.rope, state.objectFlags[Object::Rope]) &&
+           matches(c.screwdriver, state.objectFlags[Object::Screwdriver]);
 }
 
 bool holds(const Rule& rule, const GameState& state) {

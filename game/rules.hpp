@@ -14,13 +14,33 @@ namespace game {
 
 enum class Held { Either, Yes, No };
 
-// One set of tests that must all hold. An empty optional tests nothing; an
-// empty string is a word like any other and matches only an empty field.
+// Asks for nothing chosen: an empty box, unlike any action or object.
+inline constexpr struct NothingChosen {
+} nothingChosen;
+
+// What a condition asks of the chosen action or object: anything (the default),
+// this one, or nothing chosen.
+template <class Id> class ChoiceTest {
+  public:
+    constexpr ChoiceTest() = default;
+    constexpr ChoiceTest(Id wanted) : tested_(true), wanted_(wanted) {}
+    constexpr ChoiceTest(NothingChosen) : tested_(true) {}
+
+    constexpr bool passes(const std::optional<Id>& chosen) const {
+        return !tested_ || chosen == wanted_;
+    }
+
+  private:
+    bool tested_ = false;
+    std::optional<Id> wanted_;
+};
+
+// One set of tests that must all hold. An empty optional tests nothing.
 struct Condition {
-    std::optional<std::string_view> room = {};
-    std::optional<std::string_view> object = {};
-    std::optional<std::string_view> action = {};
-    std::optional<std::string_view> state = {}; // stateLabel
+    std::optional<Room> room = {};
+    ChoiceTest<Action> action = {};
+    ChoiceTest<Object> object = {};
+    std::optional<Sobriety> state = {}; // stateLabel
     Held rope = Held::Either;
     Held screwdriver = Held::Either;
 };

@@ -1,51 +1,54 @@
 #pragma once
 // One game, complete: the record the window mirrors control by control.
 
+#include "button_table.hpp"
 #include "story.hpp"
+#include "world.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 namespace game {
 
-enum Direction { North, South, East, West };
+// One flag for each action, object or direction, by its id: whether its button is enabled.
+template <class Id, ButtonKind kind> struct Flags {
+    std::array<bool, countOf(kind)> on{};
 
-// The objects in the order of their buttons cmdA1..cmdA10, which is also the
-// order of objectFlags.
-enum Object {
-    Socket,
-    Fridge,
-    Beer,
-    Rope,
-    Wardrobe,
-    Computer,
-    Recorder,
-    Screwdriver,
-    Neighbour,
-    Telephone,
+    constexpr bool& operator[](Id id) { return on[indexOf(id)]; }
+    constexpr bool operator[](Id id) const { return on[indexOf(id)]; }
+    constexpr auto begin() const { return on.begin(); }
+    constexpr auto end() const { return on.end(); }
+    constexpr void fill(bool value) { on.fill(value); }
+    bool operator==(const Flags&) const = default;
+
+    static constexpr Flags allOn() {
+        Flags flags;
+        flags.fill(true);
+        return flags;
+    }
 };
 
-using DirectionFlags = std::array<bool, 4>; // N, S, E, W
-using ObjectFlags = std::array<bool, 10>;   // A1..A10
-using ActionFlags = std::array<bool, 8>;    // cmd1..cmd8
+using DirectionFlags = Flags<Direction, ButtonKind::Direction>; // N, S, E, W
+using ObjectFlags = Flags<Object, ButtonKind::Object>;          // A1..A10
+using ActionFlags = Flags<Action, ButtonKind::Action>;          // cmd1..cmd8
 
 struct GameState {
     std::int16_t moveCount = 0;
     bool recorderOnBalcony = false;
     Story storyLog;
-    std::string roomLabel;
-    std::string stateLabel;
-    std::string selectedAction;
-    std::string selectedObject;
-    DirectionFlags directionFlags{true, true, true, true};
+    Room roomLabel = Room::MachineRoom;
+    Sobriety stateLabel = Sobriety::Sober;
+    std::optional<Action> selectedAction; // none: nothing chosen, the box is empty
+    std::optional<Object> selectedObject;
+    DirectionFlags directionFlags = DirectionFlags::allOn();
     ObjectFlags objectFlags{};
-    ActionFlags actionFlags{true, true, true, true, true, true, true, true};
+    ActionFlags actionFlags = ActionFlags::allOn();
 
-    GameState();
     bool operator==(const GameState&) const = default;
 };
 
@@ -69,12 +72,6 @@ inline constexpr std::int16_t maxMoveCount = 32767;
 
 void appendParagraph(GameState& state, std::string_view text);
 
-// The paragraphs of a CR LF separated text, such as a story's, appended since it
-// was `before` bytes long: each CR LF that follows starts one. Views into `story`.
-std::vector<std::string_view> paragraphsSince(std::string_view story, std::size_t before);
-
-// Every paragraph of a whole CR LF separated text, the first (which no CR LF starts) included.
-std::vector<std::string_view> paragraphsOf(std::string_view story);
 void startGame(GameState& state);
 void restartGame(GameState& state);
 

@@ -20,7 +20,8 @@ std::string joinedLines(const std::vector<std::string_view>& paragraphs) {
 
 std::vector<std::string_view> newParagraphs(const GameState& after, const PressResult& result) {
     switch (result.outcome) {
-    case Outcome::StoryGrew:
+    case Outcome::Moved:
+    case Outcome::ActionApplied:
         return after.storyLog.paragraphsSince(result.storyBefore);
     case Outcome::Restarted:
         return after.storyLog.paragraphs();
@@ -39,16 +40,17 @@ std::string announcement(const GameState& after, const PressResult& result) {
     case Outcome::Ignored:
         return {};
     case Outcome::ChoseAction:
-        return std::string(text::saidAction) + after.selectedAction;
+        return std::string(text::saidAction).append(wordOf(after.selectedAction));
     case Outcome::ChoseObject:
-        return std::string(text::saidObject) + after.selectedObject;
+        return std::string(text::saidObject).append(wordOf(after.selectedObject));
     case Outcome::Cleared:
         return std::string(text::saidChoiceEmpty);
     case Outcome::OutOfMoves:
         return std::string(text::outOfMoves);
     case Outcome::Restarted:
         return announcementAtStart(after);
-    case Outcome::StoryGrew: {
+    case Outcome::Moved:
+    case Outcome::ActionApplied: {
         std::vector<std::string_view> lines = newParagraphs(after, result);
         if (result.endedGame)
             lines.push_back(text::saidGameOver);

@@ -10,7 +10,7 @@
 // clang-format off
 namespace game::text {
 
-// --- Words: the buttons write them, the rules compare them, exactly ---
+// --- Words: what the buttons and boxes show for each action, object, room and state ---
 
 // Actions, cmd1..cmd8
 inline constexpr std::string_view take = "взять";
@@ -312,6 +312,16 @@ inline constexpr std::string_view ttyRepeatWord = "повтор";
 inline constexpr std::string_view ttyLookWord = "осмотреться";
 inline constexpr std::string_view ttyStatusWord = "статус";
 inline constexpr std::string_view ttyUndoWord = "назад";
+inline constexpr std::string_view ttyAgainWord = "снова";
+inline constexpr std::string_view ttyBriefWord = "кратко";
+inline constexpr std::string_view ttyVerboseWord = "подробно";
+inline constexpr std::string_view ttySaveWord = "сохранить";
+inline constexpr std::string_view ttyLoadWord = "загрузить";
+inline constexpr std::string_view ttyScriptWord = "запись";
+inline constexpr std::string_view ttyWaitWord = "ждать";
+inline constexpr std::string_view ttyExitsWord = "выходы";
+inline constexpr std::string_view ttyAboutWord = "об игре";
+inline constexpr std::string_view ttyInventoryWord = "инвентарь";
 // What each of them does, for the help.
 inline constexpr std::string_view ttyMenuMeans = "всё, что можно сейчас";
 inline constexpr std::string_view ttyHelpMeans = "вот эта подсказка";
@@ -320,17 +330,70 @@ inline constexpr std::string_view ttyRepeatMeans = "ещё раз последн
 inline constexpr std::string_view ttyLookMeans = "комната, выходы и что под рукой";
 inline constexpr std::string_view ttyStatusMeans = "где ты, в каком ты виде и сколько ходов";
 inline constexpr std::string_view ttyUndoMeans = "забрать последний ход обратно";
+inline constexpr std::string_view ttyAgainMeans = "сделать последнее ещё раз";
+inline constexpr std::string_view ttyBriefMeans = "знакомую комнату называть одной строкой";
+inline constexpr std::string_view ttyVerboseMeans = "каждая комната целиком, как впервые";
+inline constexpr std::string_view ttySaveMeans = "сохранить игру в файл (спросит куда)";
+inline constexpr std::string_view ttyLoadMeans = "загрузить игру из файла (спросит откуда)";
+inline constexpr std::string_view ttyScriptMeans = "писать всю игру в файл или бросить писать";
+inline constexpr std::string_view ttyWaitMeans = "постоять, ничего не делая";
+inline constexpr std::string_view ttyExitsMeans = "куда отсюда можно пойти";
+inline constexpr std::string_view ttyAboutMeans = "кто это сделал";
+inline constexpr std::string_view ttyInventoryMeans = "что под рукой";
 inline constexpr std::string_view ttyRestartMeans = "начать день сначала (спросит)";
 // After a move, and for «осмотреться»: the ways out, then the things the player can use here.
 inline constexpr std::string_view ttyWhere = "Выходы: {}. Под рукой: {}.";
 inline constexpr std::string_view ttyNone = "ничего";
 inline constexpr std::string_view ttyNoExit = "никуда";
-// A line the player typed that names a choice not on offer right now; then the keys that are.
-inline constexpr std::string_view ttyNotPossible = "«{}» - сейчас так не выйдет. Можно: {}.";
 // A line that names a thing that is not here; then the things that are.
 inline constexpr std::string_view ttyNotHere = "«{}» - такого тут нет. Под рукой: {}.";
-// A line that names nothing at all; then the keys on offer.
-inline constexpr std::string_view ttyNotUnderstood = "«{}» - это что вообще? Можно: {}.";
+// A line, or the word of it, that names nothing; then the actions in words, then the word
+// for the help.
+inline constexpr std::string_view ttyNotUnderstood = "«{}» - это что вообще? Делать можно вот что: {}; ходить - по сторонам света или в комнату по имени. Остальное - «{}».";
+// A move that is closed, then the ways out.
+inline constexpr std::string_view ttyNoWayThere = "«{}» - туда отсюда не пройти. Выходы: {}.";
+// A verb the game has no action for, then the actions in words.
+inline constexpr std::string_view ttyUnknownVerb = "«{}» - так я не умею. Умею: {}.";
+inline constexpr std::string_view ttyDrinkHint = "Пиво тут пьют так: «открыть пиво».";
+// The verb as it is asked for: «Что открыть?»
+inline constexpr std::string_view ttyWhatTo = "Что {}?";
+// An object without a verb, in its instrumental: «Что сделать с холодильником?»
+inline constexpr std::string_view ttyWhatWith = "Что сделать с {}? Скажи глагол: «{}», «{}»...";
+// A room that is not next door, then where one can go.
+inline constexpr std::string_view ttyRoomNotNextDoor = "«{}» - отсюда туда не попасть, это не соседняя комната. Выходы: {}.";
+inline constexpr std::string_view ttyAlreadyThere = "Ты и так тут: {}.";
+// Brief mode: a room seen before, by its name.
+inline constexpr std::string_view ttyRoomAgain = "Снова {}.";
+inline constexpr std::string_view ttyBriefOn = "Ладно, знакомые комнаты - одной строкой. «подробно» - снова целиком.";
+inline constexpr std::string_view ttyVerboseOn = "Ладно, каждая комната - целиком. «кратко» - знакомые одной строкой.";
+inline constexpr std::string_view ttyNothingToRepeat = "Снова - что? Ты ещё ничего не делал.";
+inline constexpr std::string_view ttyWaited = "Ты стоишь и ждёшь. Ничего не происходит: само тут ничего не делается.";
+inline constexpr std::string_view ttyExits = "Выходы: {}.";
+inline constexpr std::string_view ttyAtHand = "Под рукой: {}.";
+// Saving and loading; "{}" is the file.
+inline constexpr std::string_view ttyAskSaveFile = "Куда сохранить? Пустая строка - в {}";
+inline constexpr std::string_view ttyAskLoadFile = "Откуда загрузить? Пустая строка - из {}";
+inline constexpr std::string_view ttyFilePrompt = "(файл) ";
+inline constexpr std::string_view ttySaved = "Сохранил в {}.";
+// The file, then why the system refused.
+inline constexpr std::string_view ttyNotSaved = "Не сохранилось в {}: {}. Играем дальше как есть.";
+inline constexpr std::string_view ttyNotLoaded = "Не читается {}: {}. Играем дальше как есть.";
+inline constexpr std::string_view ttyLoaded = "Загрузил {}.";
+inline constexpr std::string_view ttyLoadRefused = "Играем дальше как есть.";
+// Why a file could not be written or read, after «Не сохранилось в ...:».
+inline constexpr std::string_view ttyErrNoSpace = "на диске нет места";
+inline constexpr std::string_view ttyErrNoRights = "нет прав";
+inline constexpr std::string_view ttyErrNoSuchFile = "такого файла нет";
+inline constexpr std::string_view ttyErrNotAFolder = "по дороге к нему не папка, а файл";
+inline constexpr std::string_view ttyErrReadOnly = "диск только для чтения";
+inline constexpr std::string_view ttyErrIsAFolder = "это папка, а не файл";
+inline constexpr std::string_view ttyErrTooBig = "файл великоват для сохранённой игры";
+inline constexpr std::string_view ttyNoDataFolder = "не знаю, где твоя папка: нет ни XDG_DATA_HOME, ни HOME";
+// The transcript of the session.
+inline constexpr std::string_view ttyAskScriptFile = "Куда писать игру? Пустая строка - в {}";
+inline constexpr std::string_view ttyScriptStarted = "Пишу всю игру в {}. «запись» ещё раз - перестану.";
+inline constexpr std::string_view ttyScriptStopped = "Всё, больше не пишу в {}.";
+inline constexpr std::string_view ttyScriptFailed = "Не пишется в {}: {}. Играем дальше без записи.";
 // Printed before the opening text when the day starts over.
 inline constexpr std::string_view ttyRestarted = "Заново так заново.";
 // The questions before «заново» and «выход», the prompt that waits for the answer, and a no.
@@ -339,11 +402,22 @@ inline constexpr std::string_view ttyAskExit = "Правда уходишь? Д�
 inline constexpr std::string_view ttyYesOrNo = "(да/нет) ";
 inline constexpr std::string_view ttyNotAsked = "Ну и ладно, играем дальше.";
 // After the paragraphs that win or lose the game; then the words of what is left.
-inline constexpr std::string_view ttyGameOver = "Всё, игра окончена. Дальше только «{}», «{}», «{}» или «{}».";
+// Then the words left: «заново», «назад», «помощь», «выход».
+inline constexpr std::string_view ttyGameWon = "Всё, ты победил, игра окончена. Дальше только «{}», «{}», «{}» или «{}».";
+inline constexpr std::string_view ttyGameLost = "Всё, ты проиграл, игра окончена. Дальше только «{}», «{}», «{}» или «{}».";
+// A choice refused after the end, then the same words.
+inline constexpr std::string_view ttyAfterTheEnd = "«{}» - игра уже окончена. Дальше только «{}», «{}», «{}» или «{}».";
 // After «назад»; then the ways out and the things at hand.
-inline constexpr std::string_view ttyUndone = "Ладно, этого не было.";
+// Then the room the player is back in.
+inline constexpr std::string_view ttyUndone = "Ладно, этого не было. Ты снова тут: {}.";
 inline constexpr std::string_view ttyNothingToUndo = "Назад некуда: ты ещё ничего не сделал.";
+inline constexpr std::string_view ttyUndoStopsAtRestart = "Назад некуда: дальше начала нового дня не отмотать.";
+inline constexpr std::string_view ttyUndoStopsAtLoad = "Назад некуда: дальше загруженной игры не отмотать.";
+// Then how many lines can be taken back one after another.
+inline constexpr std::string_view ttyUndoStopsAtLimit = "Назад некуда: больше {} строк подряд не помню.";
 // After the opening: how to begin, with the word of the help.
+inline constexpr std::string_view ttyHelpEnglish = "По-английски тоже понимаю: «open fridge», «go north», «x wardrobe», «look», «save». Отвечаю всё равно по-русски.";
+inline constexpr std::string_view ttyHelpParser = "Знаки препинания, «пожалуйста» и инструмент («отвёрткой») можно не стесняться: их я пропускаю. Глагол без предмета - спрошу, что именно; предмет без глагола - спрошу, что с ним делать. В соседнюю комнату можно по имени: «на кухню», «в зал».";
 inline constexpr std::string_view ttyFirstHint = "Пиши, что делать, одной строкой: «{} {}», «на {}». Пустая строка - что можно сейчас, «{}» - как тут всё устроено.";
 // The help: what the game is, how a line reads, then the keys and words group by group.
 inline constexpr std::string_view ttyHelpIntro = "Ты ходишь по квартире и что-нибудь делаешь с вещами. Одна строка - один приказ, ходом считаются переход и «ввод».";
@@ -353,6 +427,9 @@ inline constexpr std::string_view ttyHelpStepByStep = "Можно и по шаг
 inline constexpr std::string_view ttyHelpObjects = "Предметы (не все сразу под рукой):";
 inline constexpr std::string_view ttyHelpBlank = "Пустая строка - что можно прямо сейчас.";
 inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
+// brindlecove-tty --help; "{}" is the program's name.
+inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\n";
+inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help) и -v (--version).";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
 // On standard error when what the player types cannot be read; the system's reason follows.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Each of the README's commands as a newcomer meets it: alone, on a fresh minimal Debian 12 root
 # of its own that has only git and ca-certificates, on a clean clone of the last commit.
-#   scripts/fresh_test.sh [--cpus LIST] [CASE...]      (every case when none is named)
+#   scripts/fresh_test.sh [--cpus LIST] [--merge REV] [CASE...]   (every case when none is named)
 #   scripts/fresh_test.sh --table                      the table of every case run so far
 # The cases:
 #   play-window    scripts/play.sh with a display: the seconds until the window shows
@@ -11,16 +11,18 @@
 #   test           scripts/test.sh as root
 #   test-user      scripts/test.sh as a user with sudo, where user namespaces are refused (a
 #                  chroot refuses them by itself)
+#   cmake          the README's plain CMake build and install, with only the build packages
 # Prints for each: status, seconds, packages installed, download and the disk it took. The
 # minimal root is made once by debootstrap into build/fresh/base and copied for each case;
 # build/fresh/CASE/ keeps the case's root, run.out (what it printed) and result.txt. --cpus runs
-# the cases on those processors only (taskset's list), niced, so that other work goes on.
+# the cases on those processors only (taskset's list), niced, so that other work goes on;
+# --merge tries the last commit as it will be once REV (a branch, main) is merged into it.
 # Not part of the tests: it takes from minutes to half an hour a case, and the package archive.
 # Run as root. Mounts /proc, /sys, /dev, /dev/pts and /dev/shm in each root (the browser and
 # the X servers need them), and unmounts them however the script ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_cases=(play-window play-terminal web package test test-user)
+all_cases=(play-window play-terminal web package test test-user cmake)
 work=$PWD/build/fresh
 cpus=
 
@@ -35,10 +37,14 @@ if [ "${1:-}" = --table ]; then
     table "${all_cases[@]}"
     exit 0
 fi
-if [ "${1:-}" = --cpus ]; then
-    cpus=$2
-    shift 2
-fi
+merge=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --cpus) cpus=$2; shift 2 ;;
+        --merge) merge=$(git rev-parse --verify "$2^{commit}"); shift 2 ;;
+        *) break ;;
+    esac
+done
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
 for c in "${cases[@]}"; do
@@ -163,6 +169,8 @@ run_case() {
     # The repository itself, not a worktree's files: what a clone gets.
     git clone -q "$(git rev-parse --path-format=absolute --git-common-dir)" "$root$home/brindlecove"
     git -C "$root$home/brindlecove" checkout -q "$commit"
+    [ -z "$merge" ] || git -C "$root$home/brindlecove" -c user.name=fresh -c user.email=fresh@localhost \
+        merge -q --no-edit "$merge" >"$dir/merge.log" 2>&1 || { echo "fresh: $merge does not merge" >&2; return 1; }
     [ "$case" != test-user ] || chroot "$root" chown -R player:player "$home/brindlecove"
     local notes=()
     if [ "$case" = test-user ]; then
@@ -179,11 +187,16 @@ run_case() {
     case $case in
         play-window | play-terminal) command=scripts/play.sh ;;
         test | test-user) command=scripts/test.sh ;;
+        # As a packager elsewhere would, with what scripts/packages/build.txt names installed.
+        cmake) command='apt-get -q update >apt.log && apt-get -q -y install --no-install-recommends \
+            $(scripts/package_names.sh build) >>apt.log && cmake -S . -B build -DCMAKE_BUILD_TYPE=Release \
+            -DBUILD_TESTING=OFF >cmake.log && cmake --build build --parallel >>cmake.log \
+            && DESTDIR=$PWD/stage cmake --install build --prefix /usr >>cmake.log && ls -R stage' ;;
         *) command=scripts/$case.sh ;;
     esac
     local wrap=(nice -n 10)
     [ -z "$cpus" ] || wrap+=(taskset -c "$cpus")
-    echo "fresh: $case: $command (output: $dir/run.out)" >&2
+    echo "fresh: $case (output: $dir/run.out)" >&2
     start=$(date +%s)
     if [ "$case" = play-window ]; then
         local window
@@ -215,7 +228,8 @@ run_case() {
     [ "$case" = play-terminal ] && stray=$(grep -cvE '^(deps|build): |^No display' "$dir/run.err" || true)
     [ "$stray" -eq 0 ] || notes+=("$stray other lines on stderr")
     local left
-    left=$(comm -13 <(echo "$tmp_before") <(ls -A "$root/tmp") | tr '\n' ' ')
+    # The X servers' socket folder is every X machine's, made by the first server.
+    left=$(comm -13 <(echo "$tmp_before") <(ls -A "$root/tmp") | grep -vx '.X11-unix' | tr '\n' ' ')
     [ -z "$left" ] || notes+=("left in /tmp: $left")
     unmount_all
     printf '%-14s %-8s %7s %9s %10s %9s  %s\n' "$case" "$([ $status -eq 0 ] && echo ok || echo "exit $status")" \
@@ -231,6 +245,6 @@ overall=0
 for c in "${cases[@]}"; do
     run_case "$c" || overall=1
 done
-echo "fresh: commit $commit" >&2
+echo "fresh: commit $commit${merge:+ with $merge merged}" >&2
 table "${cases[@]}"
 exit $overall

@@ -151,10 +151,10 @@ Json stateLine(const char* press, const char* result, const game::GameState& s) 
     line["result"] = result;
     line["moveCount"] = s.moveCount;
     line["recorderOnBalcony"] = s.recorderOnBalcony;
-    line["roomLabel"] = s.roomLabel;
-    line["stateLabel"] = s.stateLabel;
-    line["selectedAction"] = s.selectedAction;
-    line["selectedObject"] = s.selectedObject;
+    line["roomLabel"] = game::wordOf(s.roomLabel);
+    line["stateLabel"] = game::wordOf(s.stateLabel);
+    line["selectedAction"] = game::wordOf(s.selectedAction);
+    line["selectedObject"] = game::wordOf(s.selectedObject);
     line["directionFlags"] = flags(s.directionFlags);
     line["objectFlags"] = flags(s.objectFlags);
     line["actionFlags"] = flags(s.actionFlags);
@@ -188,7 +188,8 @@ const char* resultName(game::Outcome outcome) {
     case game::Outcome::ChoseAction:
     case game::Outcome::ChoseObject:
     case game::Outcome::Cleared:
-    case game::Outcome::StoryGrew:
+    case game::Outcome::Moved:
+    case game::Outcome::ActionApplied:
     case game::Outcome::Restarted:
         break;
     }

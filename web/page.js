@@ -91,10 +91,11 @@ function buildControl(name) {
         return node;
     }
     if (name === "txtQuest")
-        return story.create(name, page.captions.txtQuest);
+        return caretAtTheNewest(readByLine(story.create(name, page.captions.txtQuest)));
     if (name.startsWith("txt")) {
         const box = element("input", {type: "text", id: name, "data-name": name,
             class: "control box", readonly: ""});
+        box.addEventListener("focus", unselectOnFocus);
         if (Object.values(page.labelFor).includes(name))
             return box; // its label names it
         // The window names these boxes to a screen reader only; the large layout shows the name.
@@ -160,9 +161,142 @@ function arrange(large) {
         focused.focus({preventScroll: true});
 }
 
+// --- By ear: what a screen reader reads, hears and where Tab goes ---
+
+// The browser moves a caret with the arrow keys only in a text that can be edited, and a screen
+// reader reads a text line by line only as its caret moves; so the story and the help, which the
+// window reads that way, are editable texts that refuse every edit.
+function readByLine(node) {
+    for (const [name, value] of Object.entries({contenteditable: "true", spellcheck: "false",
+        inputmode: "none", tabindex: "0", role: "textbox", "aria-readonly": "true",
+        "aria-multiline": "true"}))
+        node.setAttribute(name, value); // inputmode: no on-screen keyboard for a text to read
+    node.addEventListener("beforeinput", (event) => event.preventDefault());
+    return node;
+}
+
+// Come to by Tab or by a press, the story's caret stands after the newest text, as in the
+// window; a click puts it where it clicked.
+function caretAtTheNewest(node) {
+    let pointed = false;
+    node.addEventListener("pointerdown", () => { pointed = true; });
+    node.addEventListener("focus", () => {
+        if (!pointed)
+            caretToEnd(node);
+        pointed = false;
+    });
+    return node;
+}
+
+function caretToEnd(node) {
+    let last = node;
+    while (last.lastChild)
+        last = last.lastChild;
+    const end = last.nodeType === Node.TEXT_NODE ? last.length : last.childNodes.length;
+    document.getSelection().collapse(last, end);
+}
+
+// The browser selects a box's whole text as Tab comes to it, and a screen reader then reads the
+// text out as selected; the window selects nothing.
+function unselectOnFocus(event) {
+    const box = event.target;
+    box.setSelectionRange(box.value.length, box.value.length);
+}
+
+function newestParagraph() {
+    let last = byId("txtQuest");
+    while (last.lastElementChild)
+        last = last.lastElementChild;
+    return last.textContent;
+}
+
+// What the live region says. Everything said in one turn is said together, in one element (a
+// screen reader reads the elements added to a live region at once in no set order): a press and
+// a notice that storage failed, say. While the page loads it waits, for a screen reader hears a
+// live region only once it knows of the region, and the page's own load would cut it short.
+let atLoad = [];
+let saidThisTurn = null;
+
+function announce(text) {
+    if (!text)
+        return;
+    if (atLoad) {
+        atLoad.push(text);
+        return;
+    }
+    if (saidThisTurn) {
+        saidThisTurn.textContent += `\n${text}`;
+        return;
+    }
+    saidThisTurn = element("p", {}, text);
+    byId("announcer").replaceChildren(saidThisTurn);
+    queueMicrotask(() => { saidThisTurn = null; });
+}
+
+// Once the page has loaded and shown itself: what the load had to say, then `then`.
+function announceLoaded(then) {
+    const speak = () => requestAnimationFrame(() => setTimeout(() => {
+        const texts = atLoad;
+        atLoad = null;
+        for (const text of texts)
+            announce(text);
+        then();
+    }));
+    if (document.readyState === "complete")
+        speak();
+    else
+        window.addEventListener("load", speak, {once: true});
+}
+
+function tabStops(root) {
+    return [...root.querySelectorAll("button, input, [tabindex], [contenteditable]")]
+        .filter((node) => !node.disabled && !node.closest("[inert]") && node.tabIndex >= 0 &&
+            node.getClientRects().length > 0);
+}
+
+// Tab goes round the page as it goes round the window, never out to the browser's toolbar: a
+// screen reader coming back from there into the page would name its mode each time.
+function keepFocusInPage() {
+    document.addEventListener("keydown", (event) => {
+        if (event.key !== "Tab" || event.defaultPrevented)
+            return; // a dialog's own round goes first
+        const stops = tabStops(document.body);
+        const at = stops.indexOf(document.activeElement);
+        const wrapTo = event.shiftKey ? (at === 0 ? stops.length - 1 : -1)
+            : (at === stops.length - 1 ? 0 : -1);
+        if (wrapTo < 0 || stops.length === 0)
+            return;
+        event.preventDefault();
+        stops[wrapTo].focus();
+    });
+}
+
+// Tab and Shift+Tab go round the controls of an open dialog, as in the window's own dialogs,
+// and Escape closes it.
+function keepFocusIn(dialog, close) {
+    dialog.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") {
+            event.preventDefault();
+            close();
+            return;
+        }
+        if (event.key !== "Tab")
+            return;
+        const stops = tabStops(dialog);
+        if (stops.length === 0)
+            return;
+        const at = stops.indexOf(document.activeElement);
+        const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1)
+            : (at + 1) % stops.length;
+        event.preventDefault();
+        stops[next].focus();
+    });
+}
+
 // --- The dialogs: one of each at most, in the page, beside the game ---
 
 const dialogs = {about: null, help: null};
+const openers = {about: "cmdAutor", help: "cmdHelp"};
 let topmost = 10;
 
 function buildDialog(kind) {
@@ -195,8 +329,8 @@ function buildDialog(kind) {
         panel.append(element("div", {...at("Label2_2"), class: "control body"}, t.blurb));
     } else {
         panel.append(element("div", {...at("Label2_2"), class: "control body"}));
-        const help = element("textarea", {...at("Text1"), class: "control helpText", readonly: "",
-            "aria-labelledby": `${id}Caption`}, t.helpText.replaceAll("\r\n", "\n"));
+        const help = readByLine(element("div", {...at("Text1"), class: "control helpText",
+            "aria-label": t.helpHeading}, t.helpText.replaceAll("\r\n", "\n")));
         panel.append(help);
         focusOnOpen = help; // read first, as the window's dialog has it read
     }
@@ -208,9 +342,13 @@ function buildDialog(kind) {
         focusOnOpen = ok;
     dialog.append(caption, client);
     const close = () => {
+        const hadFocus = dialog.contains(document.activeElement);
         dialog.remove();
         dialogs[kind] = null;
+        if (hadFocus || document.activeElement === document.body)
+            byId(openers[kind]).focus(); // back to the button that opened it
     };
+    keepFocusIn(dialog, close);
     ok.addEventListener("click", close);
     closeBox.addEventListener("click", close);
     dialog.addEventListener("mousedown", () => { dialog.style.zIndex = ++topmost; });
@@ -248,11 +386,6 @@ function showControls() {
         byId(name).disabled = !enabled;
 }
 
-function announce(text) {
-    if (text)
-        byId("announcer").replaceChildren(element("p", {}, text));
-}
-
 function press(name) {
     dismissNote();
     if (catchUp())
@@ -275,11 +408,13 @@ function press(name) {
         break;
     }
     focusBeforeClick = null;
+    if (result.outcome === "storyGrew")
+        caretToEnd(byId("txtQuest"));
+    announce(result.announcement); // before a notice that the press could not be kept
     if (result.outcome !== "outOfMoves") {
         showControls();
         keep(name);
     }
-    announce(result.announcement);
 }
 
 function showNote() {
@@ -304,6 +439,7 @@ function newGame() {
     presses = "";
     showControls();
     story.showWhole(game.story());
+    announce(game.announcementAtStart());
 }
 
 // «выход» cannot close the tab: the page clears and offers a new game.
@@ -333,10 +469,11 @@ function showPlaying() {
 function startAgain() {
     if (catchUp())
         return;
+    showPlaying(); // the focus first, then the opening, as a press that tells more has it
     newGame();
+    caretToEnd(byId("txtQuest"));
     if (keeping)
         write(); // the new game, which other tabs then follow
-    showPlaying();
 }
 
 // --- Kept: the presses in the browser's local storage ---
@@ -352,6 +489,7 @@ let failing = false;  // whether the browser refused the last write
 function say(text) {
     byId("noticeText").textContent = text;
     byId("notice").hidden = false;
+    announce(text);
 }
 
 function unsay(text) {
@@ -636,6 +774,10 @@ function start() {
 
     if (!restore())
         newGame();
+    else if (byId("ended").hidden) // else the ended screen has said so
+        // Where the game stands: the opening of a game kept before its first press, else the
+        // newest paragraph (a whole long story is no news).
+        announce(presses === "" ? game.announcementAtStart() : newestParagraph());
     byId("game").hidden = !byId("ended").hidden;
     if (byId("ended").hidden)
         byId("txtQuest").focus();
@@ -647,8 +789,10 @@ function start() {
     close.textContent = "×";
     close.setAttribute("aria-label", page.texts.close);
     close.addEventListener("click", () => { byId("notice").hidden = true; });
-    document.documentElement.dataset.ready = "true";
     performance.mark("brindlecove-ready");
+    keepFocusInPage();
+    // Ready once its first words are in the live region.
+    announceLoaded(() => { document.documentElement.dataset.ready = "true"; });
 }
 
 var Module = {onRuntimeInitialized: start};

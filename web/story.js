@@ -1,12 +1,25 @@
 // The story: the game's text as one read-only box, paragraph after paragraph. It lives apart
-// from page.js because it is the page's one part that grows with the game.
+// from page.js because it is the page's one part that grows with the game, and the one that
+// must keep the reader's place whatever happens to the page around it.
 "use strict";
 
 const story = (() => {
-    // The story's paragraphs go in blocks of a few dozen: a paragraph added to a story of
-    // thousands then lays out its own block and the list of blocks, not every paragraph.
+    // The paragraphs go in blocks of a few dozen. A paragraph added to a story of thousands then
+    // lays out its own block and the list of blocks, not every paragraph. A full block becomes
+    // one text, its paragraphs a line break apart, that the browser lays out only while it is
+    // on screen (page.css): a paragraph of its own for each would cost more than its words.
     const paragraphsPerBlock = 64;
+    const paragraphBreak = "\n";
+    const endSlack = 2; // pixels: rounding at a zoom must not count as scrolled back
+    const firstLines = 40; // pixels of new text that must be on the screen after a press
     let box = null;
+    // Where the reader is: at the newest text, or back in the story (place says where).
+    let atNewest = true;
+    // When not at the newest text: the paragraph or full block at the top of the view, and how
+    // far into it the view begins, as a share of its height, which a new width keeps best.
+    let place = null; // {node, share}
+    let measuredSize = ""; // the box's size when the reader's place was last taken
+    const resizes = new ResizeObserver(keepPlace); // the box's, and each block's
 
     function create(name, label) {
         box = document.createElement("div");
@@ -14,42 +27,149 @@ const story = (() => {
             class: "control story", tabindex: "0", role: "textbox", "aria-readonly": "true",
             "aria-multiline": "true", "aria-label": label}))
             box.setAttribute(attribute, value);
+        box.addEventListener("scroll", takePlace);
+        resizes.observe(box);
         return box;
     }
 
+    const sizeOf = () => `${box.clientWidth}x${box.clientHeight}`;
+    const shown = () => box.clientHeight > 0;
+    const large = () => document.documentElement.classList.contains("large");
+
+    // How far down the story's text an element starts, in pixels, whatever the layout.
+    function depth(element) {
+        const origin = box.getBoundingClientRect().top + box.clientTop - box.scrollTop;
+        return element.getBoundingClientRect().top - origin;
+    }
+
+    // The first paragraph or full block whose bottom is below the top of the box's view: found
+    // block by block, then paragraph by paragraph, each a search in halves.
+    function firstBelow(items, top) {
+        let low = 0, high = items.length - 1;
+        while (low < high) {
+            const middle = (low + high) >> 1;
+            if (depth(items[middle]) + items[middle].offsetHeight <= top)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return items[low];
+    }
+
+    function topNode() {
+        const blocks = box.children;
+        if (blocks.length === 0)
+            return null;
+        const block = firstBelow(blocks, box.scrollTop);
+        return block.childElementCount ? firstBelow(block.children, box.scrollTop) : block;
+    }
+
+    // The reader scrolled (or the browser did, keeping the view as it was): remember where.
+    // A scroll that comes with a new size of the box is the layout's, and keepPlace answers it.
+    function takePlace() {
+        if (!shown() || sizeOf() !== measuredSize)
+            return;
+        atNewest = box.scrollTop + box.clientHeight >= box.scrollHeight - endSlack;
+        const node = atNewest ? null : topNode();
+        place = node && {node, share: (box.scrollTop - depth(node)) / (node.offsetHeight || 1)};
+    }
+
+    // The box or the story changed size (a layout switch, a zoom, a turned phone, the page
+    // shown at last, a block laid out for the first time): back to the reader's place.
+    function keepPlace() {
+        if (!shown())
+            return;
+        const resized = sizeOf() !== measuredSize;
+        measuredSize = sizeOf();
+        if (atNewest)
+            toEnd();
+        else if (resized && place && place.node.isConnected)
+            box.scrollTop = depth(place.node) + place.share * place.node.offsetHeight;
+    }
+
+    function toEnd() {
+        atNewest = true;
+        place = null;
+        box.scrollTop = box.scrollHeight;
+    }
+
+    function newBlock(parent) {
+        const block = document.createElement("div");
+        block.className = "paragraphs";
+        parent.append(block);
+        resizes.observe(block);
+        return block;
+    }
+
+    function told(block, texts) {
+        block.classList.add("told");
+        block.textContent = texts.join(paragraphBreak);
+    }
+
+    // The paragraphs at the end of the parent's blocks, the last block a paragraph for each;
+    // the first of them still in a paragraph of its own is the answer.
     function appendTo(parent, paragraphs) {
         let block = parent.lastElementChild;
+        let first = null;
         for (const text of paragraphs) {
-            if (!block || block.childElementCount >= paragraphsPerBlock) {
-                block = document.createElement("div");
-                block.className = "paragraphs";
-                parent.append(block);
+            if (!block || block.classList.contains("told")) {
+                block = newBlock(parent);
+            } else if (block.childElementCount >= paragraphsPerBlock) {
+                told(block, Array.from(block.children, (p) => p.textContent));
+                block = newBlock(parent);
             }
             const paragraph = document.createElement("p");
             paragraph.textContent = text;
             block.append(paragraph);
+            first = first && first.isConnected ? first : paragraph;
         }
+        return first;
     }
 
-    function toEnd() {
-        box.scrollTop = box.scrollHeight;
+    // The new text in view: its end, or in the large layout, where a paragraph may be longer
+    // than the box, its start when it does not fit. Then the page itself, should the new text
+    // be off the screen (a press low on a phone's long page).
+    function showNew(first) {
+        toEnd();
+        if (!first)
+            return;
+        const start = depth(first);
+        if (large() && start < box.scrollTop) {
+            box.scrollTop = start;
+            atNewest = false;
+            place = {node: first, share: 0};
+        }
+        const onScreen = Math.max(box.getBoundingClientRect().top, first.getBoundingClientRect().top);
+        if (onScreen < 0 || onScreen + firstLines > window.innerHeight)
+            window.scrollBy(0, onScreen);
     }
 
     // A press that told more: the focus first, then the story, as the window has it.
     function grow(paragraphs) {
         box.focus({preventScroll: true});
-        appendTo(box, paragraphs);
-        toEnd();
+        showNew(appendTo(box, paragraphs));
     }
 
+    // A story told anew (a new game, a stored one played back): its end when the reader is in
+    // it, else its start.
     function showWhole(paragraphs) {
+        for (const block of box.children)
+            resizes.unobserve(block);
         const blocks = document.createElement("div");
-        appendTo(blocks, paragraphs);
+        const full = Math.max(0, Math.ceil(paragraphs.length / paragraphsPerBlock) - 1);
+        for (let i = 0; i < full; ++i)
+            told(newBlock(blocks),
+                 paragraphs.slice(i * paragraphsPerBlock, (i + 1) * paragraphsPerBlock));
+        appendTo(blocks, paragraphs.slice(full * paragraphsPerBlock));
         box.replaceChildren(...blocks.children);
-        if (document.activeElement === box)
+        const first = box.firstElementChild;
+        if (document.activeElement === box || !first) {
             toEnd();
-        else
+        } else {
+            atNewest = false;
+            place = {node: first.firstElementChild || first, share: 0};
             box.scrollTop = 0;
+        }
     }
 
     return {create, grow, showWhole, toEnd};

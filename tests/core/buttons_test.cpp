@@ -23,16 +23,19 @@ constexpr game::ButtonRow swapped[] = {
     {Button::Take, "cmd1", text::take, ButtonKind::Action}};
 static_assert(!inEnumOrder(swapped));
 static_assert(!inEnumOrder(std::span(buttonTable).first(24)));
+constexpr game::ButtonRow crossed[] = {{Button::Take, "cmd1", text::take, Action::ThrowAway},
+                                       {Button::ThrowAway, "cmd2", text::throwAway, Action::Take}};
+static_assert(idsInRowOrder(std::span(crossed).first(0)) && !idsInRowOrder(crossed));
 
-TEST(Buttons, ChoosingWritesTheCaptionAndNothingElse) {
-    GameState s = fixture::inRoom(text::hall);
-    s.objectFlags[Beer] = true;
+TEST(Buttons, ChoosingTakesTheButtonsThingAndNothingElse) {
+    GameState s = fixture::inRoom(Room::Hall);
+    s.objectFlags[Object::Beer] = true;
     GameState before = s;
     EXPECT_EQ(press(s, Button::Take).outcome, Outcome::ChoseAction);
     EXPECT_EQ(press(s, Button::Break).outcome, Outcome::ChoseAction);
     EXPECT_EQ(press(s, Button::Beer).outcome, Outcome::ChoseObject);
-    EXPECT_EQ(s.selectedAction, text::breakIt);
-    EXPECT_EQ(s.selectedObject, text::beer);
+    EXPECT_EQ(s.selectedAction, Action::Break);
+    EXPECT_EQ(s.selectedObject, Object::Beer);
 
     s.selectedAction = before.selectedAction;
     s.selectedObject = before.selectedObject;
@@ -40,12 +43,12 @@ TEST(Buttons, ChoosingWritesTheCaptionAndNothingElse) {
 }
 
 TEST(Buttons, ClearEmptiesBothChoicesOnly) {
-    GameState s = fixture::inRoom(text::kitchen);
+    GameState s = fixture::inRoom(Room::Kitchen);
     press(s, Button::Open);
     press(s, Button::Fridge);
     press(s, Button::Clear);
-    EXPECT_EQ(s.selectedAction, "");
-    EXPECT_EQ(s.selectedObject, "");
+    EXPECT_EQ(s.selectedAction, std::nullopt);
+    EXPECT_EQ(s.selectedObject, std::nullopt);
     GameState cleared = s;
     EXPECT_EQ(press(s, Button::Clear).outcome, Outcome::Cleared);
     EXPECT_EQ(s, cleared);
@@ -53,8 +56,9 @@ TEST(Buttons, ClearEmptiesBothChoicesOnly) {
 
 // The hall offers the socket and the telephone, but their buttons are never shown.
 TEST(Buttons, HiddenAndDisabledButtonsAreNotDelivered) {
-    GameState s = fixture::inRoom(text::hall);
-    s.objectFlags[Socket] = s.objectFlags[Neighbour] = s.objectFlags[Telephone] = true;
+    GameState s = fixture::inRoom(Room::Hall);
+    s.objectFlags[Object::Socket] = s.objectFlags[Object::Neighbour] =
+        s.objectFlags[Object::Telephone] = true;
     GameState before = s;
     for (Button b : {Button::Socket, Button::Neighbour, Button::Telephone, Button::Fridge,
                      Button::Screwdriver})
@@ -73,14 +77,14 @@ TEST(Buttons, HiddenAndDisabledButtonsAreNotDelivered) {
 }
 
 TEST(Buttons, OverflowIsReportedForMovesAndEnterOnly) {
-    GameState s = fixture::inRoom(text::hall);
+    GameState s = fixture::inRoom(Room::Hall);
     s.moveCount = maxMoveCount;
     EXPECT_EQ(press(s, Button::North).outcome, Outcome::OutOfMoves);
     EXPECT_EQ(press(s, Button::Enter).outcome, Outcome::OutOfMoves);
     EXPECT_EQ(press(s, Button::Examine).outcome, Outcome::ChoseAction);
     EXPECT_EQ(press(s, Button::Restart).outcome, Outcome::Restarted);
     EXPECT_EQ(s.moveCount, 0);
-    EXPECT_EQ(press(s, Button::South).outcome, Outcome::StoryGrew);
+    EXPECT_EQ(press(s, Button::South).outcome, Outcome::Moved);
     EXPECT_EQ(s.moveCount, 1);
 }
 

@@ -12,9 +12,9 @@ using Move = Turn (*)(GameState&);
 
 struct MoveCase {
     const char* name;
-    std::string_view from;
+    Room from;
     Move move;
-    std::string_view to;
+    Room to;
     std::string_view paragraph;
     ObjectFlags offered; // with nothing carried and the recorder still in the entrance hall
 };
@@ -26,17 +26,17 @@ constexpr bool T = true, F = false;
 
 // clang-format off
 const MoveCase moves[] = {
-    {"hallToMachineRoom",   text::hall,         moveNorth, text::machineRoom,  text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
-    {"hallToBalcony",       text::hall,         moveSouth, text::balcony,      text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
-    {"hallToEntranceHall",  text::hall,         moveEast,  text::entranceHall, text::entranceHallEntered, {F, F, F, F, F, F, T, F, F, F}},
-    {"hallToKitchen",       text::hall,         moveWest,  text::kitchen,      text::kitchenEntered,      {F, T, F, F, F, F, F, F, F, F}},
-    {"machineRoomToHall",   text::machineRoom,  moveSouth, text::hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
-    {"balconyToHall",       text::balcony,      moveNorth, text::hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
-    {"entranceHallToHall",  text::entranceHall, moveWest,  text::hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
-    {"kitchenToHall",       text::kitchen,      moveEast,  text::hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"hallToMachineRoom",  Room::Hall,          moveNorth, Room::MachineRoom,  text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
+    {"hallToBalcony",      Room::Hall,          moveSouth, Room::Balcony,      text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
+    {"hallToEntranceHall", Room::Hall,          moveEast,  Room::EntranceHall, text::entranceHallEntered, {F, F, F, F, F, F, T, F, F, F}},
+    {"hallToKitchen",      Room::Hall,          moveWest,  Room::Kitchen,      text::kitchenEntered,      {F, T, F, F, F, F, F, F, F, F}},
+    {"machineRoomToHall",  Room::MachineRoom,   moveSouth, Room::Hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"balconyToHall",      Room::Balcony,       moveNorth, Room::Hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"entranceHallToHall", Room::EntranceHall,  moveWest,  Room::Hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
+    {"kitchenToHall",      Room::Kitchen,       moveEast,  Room::Hall,         text::hallEntered,         {T, F, F, F, T, F, F, F, F, T}},
     // Patterns no game reaches still follow the test on the exits alone.
-    {"endedGameSouth",      text::policeStation, moveSouth, text::balcony,     text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
-    {"machineRoomNorth",    text::machineRoom,  moveNorth, text::machineRoom,  text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
+    {"endedGameSouth",     Room::PoliceStation, moveSouth, Room::Balcony,      text::balconyEntered,      {F, F, F, F, F, F, F, F, F, F}},
+    {"machineRoomNorth",   Room::MachineRoom,   moveNorth, Room::MachineRoom,  text::machineRoomEntered,  {F, F, F, F, F, T, F, F, F, F}},
 };
 // clang-format on
 
@@ -46,8 +46,8 @@ TEST_P(Moving, EntersTheRoomAndAppendsItsParagraph) {
     const MoveCase& c = GetParam();
     GameState s = fixture::inRoom(c.from);
     s.moveCount = 7;
-    s.selectedAction = text::breakIt;
-    s.selectedObject = text::wardrobe;
+    s.selectedAction = Action::Break;
+    s.selectedObject = Object::Wardrobe;
     std::size_t before = s.storyLog.size();
 
     EXPECT_EQ(c.move(s), Turn::Taken);
@@ -57,8 +57,8 @@ TEST_P(Moving, EntersTheRoomAndAppendsItsParagraph) {
     EXPECT_EQ(s.directionFlags, invariants::exitsOf(c.to));
     EXPECT_EQ(s.objectFlags, c.offered);
     EXPECT_EQ(fixture::appendedSince(s, before), fixture::texts({c.paragraph}));
-    EXPECT_EQ(s.selectedAction, text::breakIt);
-    EXPECT_EQ(s.selectedObject, text::wardrobe);
+    EXPECT_EQ(s.selectedAction, Action::Break);
+    EXPECT_EQ(s.selectedObject, Object::Wardrobe);
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, Moving, testing::ValuesIn(moves),
@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Map, Moving, testing::ValuesIn(moves),
 
 TEST(Moving, RecorderIsOfferedWhereverItStands) {
     for (bool onBalcony : {false, true}) {
-        GameState s = fixture::inRoom(text::hall);
+        GameState s = fixture::inRoom(Room::Hall);
         s.recorderOnBalcony = onBalcony;
         moveEast(s);
-        EXPECT_EQ(s.objectFlags[Recorder], !onBalcony) << "entrance hall";
+        EXPECT_EQ(s.objectFlags[Object::Recorder], !onBalcony) << "entrance hall";
         moveWest(s);
         moveSouth(s);
-        EXPECT_EQ(s.objectFlags[Recorder], onBalcony) << "balcony";
+        EXPECT_EQ(s.objectFlags[Object::Recorder], onBalcony) << "balcony";
     }
 }
 
@@ -84,27 +84,27 @@ TEST(Moving, RopeIsLostOnlyComingSouthFromTheMachineRoom) {
     };
     for (Trip trip : {Trip{moveNorth, moveSouth, false}, Trip{moveWest, moveEast, true},
                       Trip{moveEast, moveWest, true}, Trip{moveSouth, moveNorth, true}}) {
-        GameState s = fixture::inRoom(text::hall);
-        s.objectFlags[Rope] = true;
+        GameState s = fixture::inRoom(Room::Hall);
+        s.objectFlags[Object::Rope] = true;
         trip.out(s);
-        EXPECT_TRUE(s.objectFlags[Rope]);
+        EXPECT_TRUE(s.objectFlags[Object::Rope]);
         trip.back(s);
-        EXPECT_EQ(s.roomLabel, text::hall);
-        EXPECT_EQ(s.objectFlags[Rope], trip.ropeKept);
+        EXPECT_EQ(s.roomLabel, Room::Hall);
+        EXPECT_EQ(s.objectFlags[Object::Rope], trip.ropeKept);
     }
 }
 
 TEST(Moving, CarriedThingsTravelWithThePlayer) {
-    GameState s = fixture::inRoom(text::hall);
-    s.objectFlags[Beer] = s.objectFlags[Screwdriver] = true;
+    GameState s = fixture::inRoom(Room::Hall);
+    s.objectFlags[Object::Beer] = s.objectFlags[Object::Screwdriver] = true;
     for (Move m : {moveNorth, moveSouth, moveWest, moveEast, moveSouth, moveNorth, moveEast})
         m(s);
-    EXPECT_TRUE(s.objectFlags[Beer]);
-    EXPECT_TRUE(s.objectFlags[Screwdriver]);
+    EXPECT_TRUE(s.objectFlags[Object::Beer]);
+    EXPECT_TRUE(s.objectFlags[Object::Screwdriver]);
 }
 
 TEST(Moving, AtTheCounterLimitNothingChanges) {
-    GameState s = fixture::inRoom(text::hall);
+    GameState s = fixture::inRoom(Room::Hall);
     s.moveCount = maxMoveCount;
     GameState before = s;
     for (Move m : {moveNorth, moveSouth, moveEast, moveWest}) {
@@ -114,12 +114,12 @@ TEST(Moving, AtTheCounterLimitNothingChanges) {
 }
 
 TEST(Moving, TheLastCountableMoveStillCounts) {
-    GameState s = fixture::inRoom(text::hall);
+    GameState s = fixture::inRoom(Room::Hall);
     s.moveCount = maxMoveCount - 1;
     EXPECT_EQ(moveNorth(s), Turn::Taken);
     EXPECT_EQ(s.moveCount, maxMoveCount);
     EXPECT_EQ(moveSouth(s), Turn::AtLimit);
-    EXPECT_EQ(s.roomLabel, text::machineRoom);
+    EXPECT_EQ(s.roomLabel, Room::MachineRoom);
 }
 
 } // namespace

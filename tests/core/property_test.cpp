@@ -100,8 +100,8 @@ TEST(RandomPlay, InvariantsHoldInEveryGame) {
         startGame(end);
         for (Button b : presses)
             press(end, b);
-        wins += end.roomLabel == text::balcony && isOver(end);
-        losses += end.roomLabel == text::policeStation;
+        wins += end.roomLabel == Room::Balcony && isOver(end);
+        losses += end.roomLabel == Room::PoliceStation;
     }
     // Random play that never reaches an end would prove little about the end states.
     EXPECT_GT(wins + losses, 0);
@@ -137,10 +137,12 @@ TEST(RandomPlay, DriverReportsWhatTheCoreComputes) {
             press(state, presses[i]);
             const auto& line = run.lines[i + 1];
             ASSERT_EQ(line["moveCount"], state.moveCount) << "press " << i;
-            ASSERT_EQ(line["roomLabel"], state.roomLabel) << "press " << i;
-            ASSERT_EQ(line["selectedAction"], state.selectedAction) << "press " << i;
-            ASSERT_EQ(line["selectedObject"], state.selectedObject) << "press " << i;
-            ASSERT_EQ(line["objectFlags"], state.objectFlags) << "press " << i;
+            ASSERT_EQ(line["roomLabel"], std::string(wordOf(state.roomLabel))) << "press " << i;
+            ASSERT_EQ(line["selectedAction"], std::string(wordOf(state.selectedAction)))
+                << "press " << i;
+            ASSERT_EQ(line["selectedObject"], std::string(wordOf(state.selectedObject)))
+                << "press " << i;
+            ASSERT_EQ(line["objectFlags"], nlohmann::json(state.objectFlags.on)) << "press " << i;
             if (line.contains("storyLog")) {
                 story = line["storyLog"];
             } else {

@@ -10,10 +10,15 @@ using namespace game::text;
 
 namespace {
 
+using enum Room;
+using enum Action;
+using enum Object;
+constexpr std::nullopt_t none = std::nullopt; // nothing chosen
+
 // The compiler checks the numbers of the rule list; this shows the check would
 // catch a list that skips one.
-constexpr Rule skipping[] = {{1, {{.action = ""}}, {noIdea}, nullptr},
-                             {3, {{.object = ""}}, {noIdea}, nullptr}};
+constexpr Rule skipping[] = {{1, {{.action = nothingChosen}}, {noIdea}, nullptr},
+                             {3, {{.object = nothingChosen}}, {noIdea}, nullptr}};
 static_assert(numberedFromOne(std::span(skipping).first(1)) && !numberedFromOne(skipping));
 
 enum Mood { Sober, Drunk };
@@ -21,11 +26,11 @@ enum Carry { Nothing = 0, WithRope = 1, WithScrewdriver = 2, WithBoth = 3 };
 
 struct Press {
     const char* name;
-    std::string_view room;
+    Room room;
     Mood mood;
     Carry carry;
-    std::string_view object;
-    std::string_view action;
+    std::optional<Object> object;
+    std::optional<Action> action;
     std::vector<std::string_view> answer; // the paragraphs appended, in order
 };
 void PrintTo(const Press& c, std::ostream* os) {
@@ -34,7 +39,7 @@ void PrintTo(const Press& c, std::ostream* os) {
 
 GameState prepared(const Press& p) {
     GameState s = fixture::inRoom(p.room);
-    s.stateLabel = p.mood == Drunk ? drunk : sober;
+    s.stateLabel = p.mood == Drunk ? Sobriety::Drunk : Sobriety::Sober;
     s.objectFlags[Rope] = p.carry & WithRope;
     s.objectFlags[Screwdriver] = p.carry & WithScrewdriver;
     s.selectedObject = p.object;
@@ -45,109 +50,105 @@ GameState prepared(const Press& p) {
 // clang-format off
 const Press presses[] = {
     // The recorder in the entrance hall
-    {"recorderOpenSober",          entranceHall, Sober, Nothing,         recorder, open,      {recorderOpened, recorderBareHanded}},
-    {"recorderOpenSoberArmed",     entranceHall, Sober, WithScrewdriver, recorder, open,      {recorderOpened}},
-    {"recorderOpenDrunk",          entranceHall, Drunk, Nothing,         recorder, open,      {recorderOpened}},
-    {"recorderBreak",              entranceHall, Drunk, WithBoth,        recorder, breakIt,   {recorderAlreadyBroken}},
-    {"recorderRepairDrunkArmed",   entranceHall, Drunk, WithScrewdriver, recorder, repair,    {recorderTinkeredWith, recorderRebuilt}},
-    {"recorderRepairSoberArmed",   entranceHall, Sober, WithScrewdriver, recorder, repair,    {recorderTooComplicated}},
-    {"recorderRepairDrunkBare",    entranceHall, Drunk, Nothing,         recorder, repair,    {recorderBareHanded}},
-    {"recorderRepairSoberBare",    entranceHall, Sober, Nothing,         recorder, repair,    {}},
-    {"recorderSwitchOn",           entranceHall, Sober, Nothing,         recorder, switchOn,  {recorderWontSwitchOn}},
-    {"recorderExamine",            entranceHall, Sober, Nothing,         recorder, examine,   {recorderExamined}},
-    {"recorderThrowAway",          entranceHall, Sober, Nothing,         recorder, throwAway, {recorderKept}},
-    {"recorderTake",               entranceHall, Sober, Nothing,         recorder, take,      {recorderPutBack}},
-    {"recorderSendIndoors",        entranceHall, Drunk, WithRope,        recorder, send,      {notUnderstood}},
-    {"recorderRulesNeedTheRoom",   kitchen,      Drunk, WithScrewdriver, recorder, repair,    {}},
-    {"recorderOpenInTheHall",      hall,         Sober, Nothing,         recorder, open,      {}},
+    {"recorderOpenSober",        EntranceHall, Sober, Nothing,         Recorder, Open,      {recorderOpened, recorderBareHanded}},
+    {"recorderOpenSoberArmed",   EntranceHall, Sober, WithScrewdriver, Recorder, Open,      {recorderOpened}},
+    {"recorderOpenDrunk",        EntranceHall, Drunk, Nothing,         Recorder, Open,      {recorderOpened}},
+    {"recorderBreak",            EntranceHall, Drunk, WithBoth,        Recorder, Break,     {recorderAlreadyBroken}},
+    {"recorderRepairDrunkArmed", EntranceHall, Drunk, WithScrewdriver, Recorder, Repair,    {recorderTinkeredWith, recorderRebuilt}},
+    {"recorderRepairSoberArmed", EntranceHall, Sober, WithScrewdriver, Recorder, Repair,    {recorderTooComplicated}},
+    {"recorderRepairDrunkBare",  EntranceHall, Drunk, Nothing,         Recorder, Repair,    {recorderBareHanded}},
+    {"recorderRepairSoberBare",  EntranceHall, Sober, Nothing,         Recorder, Repair,    {}},
+    {"recorderSwitchOn",         EntranceHall, Sober, Nothing,         Recorder, SwitchOn,  {recorderWontSwitchOn}},
+    {"recorderExamine",          EntranceHall, Sober, Nothing,         Recorder, Examine,   {recorderExamined}},
+    {"recorderThrowAway",        EntranceHall, Sober, Nothing,         Recorder, ThrowAway, {recorderKept}},
+    {"recorderTake",             EntranceHall, Sober, Nothing,         Recorder, Take,      {recorderPutBack}},
+    {"recorderSendIndoors",      EntranceHall, Drunk, WithRope,        Recorder, Send,      {notUnderstood}},
+    {"recorderRulesNeedTheRoom", Kitchen,      Drunk, WithScrewdriver, Recorder, Repair,    {}},
+    {"recorderOpenInTheHall",    Hall,         Sober, Nothing,         Recorder, Open,      {}},
 
     // The balcony
-    {"winningPress",               balcony, Drunk, WithRope,  recorder, send,    {recorderLaunched, happyEnding, victory, notUnderstood}},
-    {"sendSoberWithRope",          balcony, Sober, WithRope,  recorder, send,    {notUnderstood}},
-    {"sendSoberBare",              balcony, Sober, Nothing,   recorder, send,    {notUnderstood}},
-    {"sendDrunkBare",              balcony, Drunk, Nothing,   recorder, send,    {notUnderstood}},
-    {"balconySoberExaminesBeer",   balcony, Sober, WithRope,  beer,     examine, {notUnderstood, beerLabel}},
-    {"balconyReadyExaminesBeer",   balcony, Drunk, WithRope,  beer,     examine, {beerLabel}},
-    {"balconyNothingChosenSober",  balcony, Sober, WithRope,  "",       "",      {notUnderstood, noIdea}},
-    {"balconyNothingChosenReady",  balcony, Drunk, WithRope,  "",       "",      {noIdea}},
-    {"balconyRopeRule",            balcony, Drunk, Nothing,   rope,     take,    {notUnderstood, ropeInPocket}},
+    {"winningPress",              Balcony, Drunk, WithRope, Recorder, Send,    {recorderLaunched, happyEnding, victory, notUnderstood}},
+    {"sendSoberWithRope",         Balcony, Sober, WithRope, Recorder, Send,    {notUnderstood}},
+    {"sendSoberBare",             Balcony, Sober, Nothing,  Recorder, Send,    {notUnderstood}},
+    {"sendDrunkBare",             Balcony, Drunk, Nothing,  Recorder, Send,    {notUnderstood}},
+    {"balconySoberExaminesBeer",  Balcony, Sober, WithRope, Beer,     Examine, {notUnderstood, beerLabel}},
+    {"balconyReadyExaminesBeer",  Balcony, Drunk, WithRope, Beer,     Examine, {beerLabel}},
+    {"balconyNothingChosenSober", Balcony, Sober, WithRope, none,     none,    {notUnderstood, noIdea}},
+    {"balconyNothingChosenReady", Balcony, Drunk, WithRope, none,     none,    {noIdea}},
+    {"balconyRopeRule",           Balcony, Drunk, Nothing,  Rope,     Take,    {notUnderstood, ropeInPocket}},
 
     // The rope, anywhere, held or not
-    {"ropeRepair",     kitchen,      Sober, Nothing,  rope, repair,    {ropeNeedsNoRepair}},
-    {"ropeBreak",      hall,         Sober, WithRope, rope, breakIt,   {ropeWontTear}},
-    {"ropeSend",       entranceHall, Sober, WithRope, rope, send,      {ropeToMuseum}},
-    {"ropeOpen",       machineRoom,  Drunk, WithRope, rope, open,      {ropeGoSleep}},
-    {"ropeSwitchOn",   hall,         Sober, WithRope, rope, switchOn,  {ropeCannotSwitchOn}},
-    {"ropeExamine",    hall,         Sober, WithRope, rope, examine,   {ropeExamined}},
-    {"ropeThrowAway",  hall,         Sober, WithRope, rope, throwAway, {ropeKept}},
-    {"ropeTake",       hall,         Sober, WithRope, rope, take,      {ropeInPocket}},
+    {"ropeRepair",    Kitchen,      Sober, Nothing,  Rope, Repair,    {ropeNeedsNoRepair}},
+    {"ropeBreak",     Hall,         Sober, WithRope, Rope, Break,     {ropeWontTear}},
+    {"ropeSend",      EntranceHall, Sober, WithRope, Rope, Send,      {ropeToMuseum}},
+    {"ropeOpen",      MachineRoom,  Drunk, WithRope, Rope, Open,      {ropeGoSleep}},
+    {"ropeSwitchOn",  Hall,         Sober, WithRope, Rope, SwitchOn,  {ropeCannotSwitchOn}},
+    {"ropeExamine",   Hall,         Sober, WithRope, Rope, Examine,   {ropeExamined}},
+    {"ropeThrowAway", Hall,         Sober, WithRope, Rope, ThrowAway, {ropeKept}},
+    {"ropeTake",      Hall,         Sober, WithRope, Rope, Take,      {ropeInPocket}},
 
     // The beer, anywhere
-    {"beerRepair",     hall,    Sober, Nothing, beer, repair,    {beerRepair}},
-    {"beerBreak",      hall,    Sober, Nothing, beer, breakIt,   {beerWontBreak}},
-    {"beerSend",       hall,    Sober, Nothing, beer, send,      {beerDream}},
-    {"beerOpenDrunk",  kitchen, Drunk, Nothing, beer, open,      {beerRefused}},
-    {"beerOpenSober",  kitchen, Sober, Nothing, beer, open,      {beerDrunk}},
-    {"beerSwitchOn",   hall,    Sober, Nothing, beer, switchOn,  {beerSwitchedOn}},
-    {"beerExamine",    hall,    Sober, Nothing, beer, examine,   {beerLabel}},
-    {"beerThrowAway",  hall,    Sober, Nothing, beer, throwAway, {beerKept}},
-    {"beerTake",       hall,    Sober, Nothing, beer, take,      {beerLookedAt}},
+    {"beerRepair",    Hall,    Sober, Nothing, Beer, Repair,    {beerRepair}},
+    {"beerBreak",     Hall,    Sober, Nothing, Beer, Break,     {beerWontBreak}},
+    {"beerSend",      Hall,    Sober, Nothing, Beer, Send,      {beerDream}},
+    {"beerOpenDrunk", Kitchen, Drunk, Nothing, Beer, Open,      {beerRefused}},
+    {"beerOpenSober", Kitchen, Sober, Nothing, Beer, Open,      {beerDrunk}},
+    {"beerSwitchOn",  Hall,    Sober, Nothing, Beer, SwitchOn,  {beerSwitchedOn}},
+    {"beerExamine",   Hall,    Sober, Nothing, Beer, Examine,   {beerLabel}},
+    {"beerThrowAway", Hall,    Sober, Nothing, Beer, ThrowAway, {beerKept}},
+    {"beerTake",      Hall,    Sober, Nothing, Beer, Take,      {beerLookedAt}},
 
     // The fridge, only in the kitchen
-    {"fridgeRepair",     kitchen, Sober, Nothing, fridge, repair,    {fridgeNotBroken}},
-    {"fridgeBreak",      kitchen, Sober, Nothing, fridge, breakIt,   {fridgeKicked}},
-    {"fridgeSend",       kitchen, Sober, Nothing, fridge, send,      {fridgeTooBigToPost}},
-    {"fridgeOpen",       kitchen, Sober, Nothing, fridge, open,      {fridgeOpened}},
-    {"fridgeSwitchOn",   kitchen, Sober, Nothing, fridge, switchOn,  {fridgeAlreadyOn}},
-    {"fridgeExamine",    kitchen, Sober, Nothing, fridge, examine,   {fridgeExamined}},
-    {"fridgeThrowAway",  kitchen, Sober, Nothing, fridge, throwAway, {fridgeKept}},
-    {"fridgeTake",       kitchen, Sober, Nothing, fridge, take,      {fridgeTooHeavy}},
-    {"fridgeElsewhere",  hall,    Sober, Nothing, fridge, open,      {}},
+    {"fridgeRepair",    Kitchen, Sober, Nothing, Fridge, Repair,    {fridgeNotBroken}},
+    {"fridgeBreak",     Kitchen, Sober, Nothing, Fridge, Break,     {fridgeKicked}},
+    {"fridgeSend",      Kitchen, Sober, Nothing, Fridge, Send,      {fridgeTooBigToPost}},
+    {"fridgeOpen",      Kitchen, Sober, Nothing, Fridge, Open,      {fridgeOpened}},
+    {"fridgeSwitchOn",  Kitchen, Sober, Nothing, Fridge, SwitchOn,  {fridgeAlreadyOn}},
+    {"fridgeExamine",   Kitchen, Sober, Nothing, Fridge, Examine,   {fridgeExamined}},
+    {"fridgeThrowAway", Kitchen, Sober, Nothing, Fridge, ThrowAway, {fridgeKept}},
+    {"fridgeTake",      Kitchen, Sober, Nothing, Fridge, Take,      {fridgeTooHeavy}},
+    {"fridgeElsewhere", Hall,    Sober, Nothing, Fridge, Open,      {}},
 
     // The wardrobe, only in the hall
-    {"wardrobeRepair",            hall, Sober, Nothing,  wardrobe, repair,    {wardrobeBeyondRepair}},
-    {"wardrobeBreakWithRope",     hall, Sober, WithRope, wardrobe, breakIt,   {wardrobeKarate}},
-    {"wardrobeBreakBare",         hall, Sober, Nothing,  wardrobe, breakIt,   {wardrobeSmashed, ropeFound}},
-    {"wardrobeSend",              hall, Sober, Nothing,  wardrobe, send,      {wardrobeNoEmail}},
-    {"wardrobeOpen",              hall, Sober, Nothing,  wardrobe, open,      {wardrobeLocked}},
-    {"wardrobeSwitchOn",          hall, Sober, Nothing,  wardrobe, switchOn,  {wardrobeWontSwitchOn}},
-    {"wardrobeExamine",           hall, Sober, Nothing,  wardrobe, examine,   {wardrobeExamined}},
-    {"wardrobeThrowAwayWithRope", hall, Sober, WithRope, wardrobe, throwAway, {wardrobeKarate, wardrobeTakenApart, wardrobeInsides}},
-    {"wardrobeThrowAwayBare",     hall, Sober, Nothing,  wardrobe, throwAway, {wardrobeTakenApart, wardrobeInsides}},
-    {"wardrobeTake",              hall, Sober, Nothing,  wardrobe, take,      {wardrobeTooBig}},
-    {"wardrobeElsewhere",         kitchen, Sober, Nothing, wardrobe, breakIt, {}},
+    {"wardrobeRepair",            Hall,    Sober, Nothing,  Wardrobe, Repair,    {wardrobeBeyondRepair}},
+    {"wardrobeBreakWithRope",     Hall,    Sober, WithRope, Wardrobe, Break,     {wardrobeKarate}},
+    {"wardrobeBreakBare",         Hall,    Sober, Nothing,  Wardrobe, Break,     {wardrobeSmashed, ropeFound}},
+    {"wardrobeSend",              Hall,    Sober, Nothing,  Wardrobe, Send,      {wardrobeNoEmail}},
+    {"wardrobeOpen",              Hall,    Sober, Nothing,  Wardrobe, Open,      {wardrobeLocked}},
+    {"wardrobeSwitchOn",          Hall,    Sober, Nothing,  Wardrobe, SwitchOn,  {wardrobeWontSwitchOn}},
+    {"wardrobeExamine",           Hall,    Sober, Nothing,  Wardrobe, Examine,   {wardrobeExamined}},
+    {"wardrobeThrowAwayWithRope", Hall,    Sober, WithRope, Wardrobe, ThrowAway, {wardrobeKarate, wardrobeTakenApart, wardrobeInsides}},
+    {"wardrobeThrowAwayBare",     Hall,    Sober, Nothing,  Wardrobe, ThrowAway, {wardrobeTakenApart, wardrobeInsides}},
+    {"wardrobeTake",              Hall,    Sober, Nothing,  Wardrobe, Take,      {wardrobeTooBig}},
+    {"wardrobeElsewhere",         Kitchen, Sober, Nothing,  Wardrobe, Break,     {}},
 
     // The screwdriver, anywhere
-    {"screwdriverBreak",     kitchen,      Sober, WithScrewdriver, screwdriver, breakIt,   {screwdriverWontBreak}},
-    {"screwdriverSend",      hall,         Sober, WithScrewdriver, screwdriver, send,      {screwdriverSentPacking}},
-    {"screwdriverSwitchOn",  machineRoom,  Sober, WithScrewdriver, screwdriver, switchOn,  {screwdriverSwitchedOn}},
-    {"screwdriverExamine",   entranceHall, Sober, WithScrewdriver, screwdriver, examine,   {screwdriverExamined}},
-    {"screwdriverThrowAway", entranceHall, Drunk, WithScrewdriver, screwdriver, throwAway, {screwdriverThrownAway, gameOver}},
-    {"screwdriverTake",      hall,         Sober, WithScrewdriver, screwdriver, take,      {screwdriverHeld}},
-    {"screwdriverRepair",    hall,         Sober, WithScrewdriver, screwdriver, repair,    {screwdriverNotBroken}},
-    {"screwdriverOpen",      hall,         Sober, WithScrewdriver, screwdriver, open,      {screwdriverOccupied, seekHelp}},
+    {"screwdriverBreak",     Kitchen,      Sober, WithScrewdriver, Screwdriver, Break,     {screwdriverWontBreak}},
+    {"screwdriverSend",      Hall,         Sober, WithScrewdriver, Screwdriver, Send,      {screwdriverSentPacking}},
+    {"screwdriverSwitchOn",  MachineRoom,  Sober, WithScrewdriver, Screwdriver, SwitchOn,  {screwdriverSwitchedOn}},
+    {"screwdriverExamine",   EntranceHall, Sober, WithScrewdriver, Screwdriver, Examine,   {screwdriverExamined}},
+    {"screwdriverThrowAway", EntranceHall, Drunk, WithScrewdriver, Screwdriver, ThrowAway, {screwdriverThrownAway, gameOver}},
+    {"screwdriverTake",      Hall,         Sober, WithScrewdriver, Screwdriver, Take,      {screwdriverHeld}},
+    {"screwdriverRepair",    Hall,         Sober, WithScrewdriver, Screwdriver, Repair,    {screwdriverNotBroken}},
+    {"screwdriverOpen",      Hall,         Sober, WithScrewdriver, Screwdriver, Open,      {screwdriverOccupied, seekHelp}},
 
     // The computer, only in the machine room
-    {"computerRepair",    machineRoom, Sober, Nothing, computer, repair,    {computerNotBroken}},
-    {"computerSend",      machineRoom, Sober, Nothing, computer, send,      {computerNoEnvelope}},
-    {"computerOpen",      machineRoom, Sober, Nothing, computer, open,      {computerOpened}},
-    {"computerSwitchOn",  machineRoom, Sober, Nothing, computer, switchOn,  {computerBooted}},
-    {"computerExamine",   machineRoom, Sober, Nothing, computer, examine,   {computerExamined}},
-    {"computerThrowAway", machineRoom, Sober, Nothing, computer, throwAway, {computerKept}},
-    {"computerBreak",     machineRoom, Sober, Nothing, computer, breakIt,   {computerSpared}},
-    {"computerTake",      machineRoom, Sober, Nothing, computer, take,      {computerNotWanted}},
-    {"computerElsewhere", hall,        Sober, Nothing, computer, open,      {}},
+    {"computerRepair",    MachineRoom, Sober, Nothing, Computer, Repair,    {computerNotBroken}},
+    {"computerSend",      MachineRoom, Sober, Nothing, Computer, Send,      {computerNoEnvelope}},
+    {"computerOpen",      MachineRoom, Sober, Nothing, Computer, Open,      {computerOpened}},
+    {"computerSwitchOn",  MachineRoom, Sober, Nothing, Computer, SwitchOn,  {computerBooted}},
+    {"computerExamine",   MachineRoom, Sober, Nothing, Computer, Examine,   {computerExamined}},
+    {"computerThrowAway", MachineRoom, Sober, Nothing, Computer, ThrowAway, {computerKept}},
+    {"computerBreak",     MachineRoom, Sober, Nothing, Computer, Break,     {computerSpared}},
+    {"computerTake",      MachineRoom, Sober, Nothing, Computer, Take,      {computerNotWanted}},
+    {"computerElsewhere", Hall,        Sober, Nothing, Computer, Open,      {}},
 
     // Nothing, or half a choice
-    {"noObject",          kitchen, Sober, Nothing, "",       take, {noIdea}},
-    {"noAction",          kitchen, Sober, Nothing, fridge,   "",   {noIdea}},
-    {"nothingAtAll",      kitchen, Drunk, Nothing, "",       "",   {noIdea}},
-    {"choiceNoRuleNames", kitchen, Sober, Nothing, computer, take, {}},
+    {"noObject",          Kitchen, Sober, Nothing, none,     Take, {noIdea}},
+    {"noAction",          Kitchen, Sober, Nothing, Fridge,   none, {noIdea}},
+    {"nothingAtAll",      Kitchen, Drunk, Nothing, none,     none, {noIdea}},
+    {"choiceNoRuleNames", Kitchen, Sober, Nothing, Computer, Take, {}},
 
-    // Words are compared exactly
-    {"ropeSpelledWithE",  hall, Sober, WithRope, "веревка",  take,       {}},
-    {"beerTrailingSpace", hall, Sober, Nothing,  "пиво ",    open,       {}},
-    {"actionCapitalised", hall, Sober, Nothing,  beer,       "Открыть",  {}},
 };
 // clang-format on
 
@@ -160,7 +161,7 @@ TEST_P(Rules, AnswerWithTheirParagraphsInOrder) {
     ASSERT_EQ(applyAction(s), Turn::Taken);
     EXPECT_EQ(fixture::appendedSince(s, before),
               std::vector<std::string>(p.answer.begin(), p.answer.end()));
-    EXPECT_EQ(s.selectedObject, "");
+    EXPECT_EQ(s.selectedObject, std::nullopt);
     EXPECT_EQ(s.selectedAction, p.action);
 }
 
@@ -180,18 +181,18 @@ constexpr ObjectFlags noObjects{};
 constexpr ActionFlags noActions{};
 
 TEST(RuleEffects, WinningEndsTheGameOnTheBalcony) {
-    GameState s = pressed({"", balcony, Drunk, WithRope, recorder, send, {}});
-    EXPECT_EQ(s.roomLabel, balcony);
-    EXPECT_EQ(s.stateLabel, drunk);
+    GameState s = pressed({"", Balcony, Drunk, WithRope, Recorder, Send, {}});
+    EXPECT_EQ(s.roomLabel, Balcony);
+    EXPECT_EQ(s.stateLabel, Sobriety::Drunk);
     EXPECT_EQ(s.directionFlags, noExits);
     EXPECT_EQ(s.objectFlags, noObjects);
     EXPECT_EQ(s.actionFlags, noActions);
-    EXPECT_EQ(s.selectedAction, send);
+    EXPECT_EQ(s.selectedAction, Send);
 }
 
 TEST(RuleEffects, ThrowingTheScrewdriverEndsAtThePolice) {
-    GameState s = pressed({"", kitchen, Sober, WithScrewdriver, screwdriver, throwAway, {}});
-    EXPECT_EQ(s.roomLabel, policeStation);
+    GameState s = pressed({"", Kitchen, Sober, WithScrewdriver, Screwdriver, ThrowAway, {}});
+    EXPECT_EQ(s.roomLabel, PoliceStation);
     EXPECT_EQ(s.directionFlags, noExits);
     EXPECT_EQ(s.objectFlags, noObjects);
     EXPECT_EQ(s.actionFlags, noActions);
@@ -199,8 +200,8 @@ TEST(RuleEffects, ThrowingTheScrewdriverEndsAtThePolice) {
 }
 
 TEST(RuleEffects, AfterTheEndEveryPressIsIdle) {
-    GameState won = pressed({"", balcony, Drunk, WithRope, recorder, send, {}});
-    GameState lost = pressed({"", hall, Sober, WithScrewdriver, screwdriver, throwAway, {}});
+    GameState won = pressed({"", Balcony, Drunk, WithRope, Recorder, Send, {}});
+    GameState lost = pressed({"", Hall, Sober, WithScrewdriver, Screwdriver, ThrowAway, {}});
     for (GameState* s : {&won, &lost}) {
         std::int16_t moves = s->moveCount;
         std::size_t before = s->storyLog.size();
@@ -213,21 +214,21 @@ TEST(RuleEffects, AfterTheEndEveryPressIsIdle) {
 }
 
 TEST(RuleEffects, RepairingDrunkSendsTheRecorderToTheBalcony) {
-    GameState s = pressed({"", entranceHall, Drunk, WithScrewdriver, recorder, repair, {}});
+    GameState s = pressed({"", EntranceHall, Drunk, WithScrewdriver, Recorder, Repair, {}});
     EXPECT_TRUE(s.recorderOnBalcony);
     EXPECT_FALSE(s.objectFlags[Recorder]);
-    EXPECT_EQ(s.roomLabel, entranceHall);
-    EXPECT_EQ(s.stateLabel, drunk);
+    EXPECT_EQ(s.roomLabel, EntranceHall);
+    EXPECT_EQ(s.stateLabel, Sobriety::Drunk);
 }
 
 TEST(RuleEffects, BeerMakesAndKeepsThePlayerDrunk) {
-    GameState s = pressed({"", kitchen, Sober, Nothing, beer, open, {}});
-    EXPECT_EQ(s.stateLabel, drunk);
-    s.selectedObject = beer;
+    GameState s = pressed({"", Kitchen, Sober, Nothing, Beer, Open, {}});
+    EXPECT_EQ(s.stateLabel, Sobriety::Drunk);
+    s.selectedObject = Beer;
     std::size_t before = s.storyLog.size();
     applyAction(s);
     EXPECT_EQ(fixture::appendedSince(s, before), fixture::texts({beerRefused}));
-    EXPECT_EQ(s.stateLabel, drunk);
+    EXPECT_EQ(s.stateLabel, Sobriety::Drunk);
 }
 
 TEST(RuleEffects, ThingsFoundAreHeld) {
@@ -236,37 +237,37 @@ TEST(RuleEffects, ThingsFoundAreHeld) {
         Object found;
     };
     for (const Find& f :
-         {Find{{"", kitchen, Sober, Nothing, fridge, open, {}}, Beer},
-          Find{{"", hall, Sober, Nothing, wardrobe, breakIt, {}}, Rope},
-          Find{{"", hall, Sober, WithRope, wardrobe, breakIt, {}}, Rope},
-          Find{{"", hall, Sober, Nothing, wardrobe, throwAway, {}}, Rope},
-          Find{{"", machineRoom, Sober, WithScrewdriver, computer, open, {}}, Screwdriver},
-          Find{{"", machineRoom, Sober, Nothing, computer, open, {}}, Screwdriver}}) {
+         {Find{{"", Kitchen, Sober, Nothing, Fridge, Open, {}}, Beer},
+          Find{{"", Hall, Sober, Nothing, Wardrobe, Break, {}}, Rope},
+          Find{{"", Hall, Sober, WithRope, Wardrobe, Break, {}}, Rope},
+          Find{{"", Hall, Sober, Nothing, Wardrobe, ThrowAway, {}}, Rope},
+          Find{{"", MachineRoom, Sober, WithScrewdriver, Computer, Open, {}}, Screwdriver},
+          Find{{"", MachineRoom, Sober, Nothing, Computer, Open, {}}, Screwdriver}}) {
         GameState s = pressed(f.press);
-        EXPECT_TRUE(s.objectFlags[f.found]) << f.press.object << " " << f.press.action;
+        EXPECT_TRUE(s.objectFlags[f.found])
+            << wordOf(f.press.object) << " " << wordOf(f.press.action);
     }
 }
 
 // Every computer rule puts the machine room's exits and name back as they were.
 TEST(RuleEffects, ComputerRulesLeaveThePlayerInTheMachineRoom) {
-    for (std::string_view action :
-         {take, throwAway, examine, switchOn, open, send, breakIt, repair}) {
-        GameState s = pressed({"", machineRoom, Sober, Nothing, computer, action, {}});
-        EXPECT_EQ(s.roomLabel, machineRoom) << action;
-        EXPECT_EQ(s.directionFlags, invariants::exitsOf(machineRoom)) << action;
-        EXPECT_EQ(s.objectFlags[Screwdriver], action == open) << action;
+    for (Action action : {Take, ThrowAway, Examine, SwitchOn, Open, Send, Break, Repair}) {
+        GameState s = pressed({"", MachineRoom, Sober, Nothing, Computer, action, {}});
+        EXPECT_EQ(s.roomLabel, MachineRoom) << wordOf(action);
+        EXPECT_EQ(s.directionFlags, invariants::exitsOf(MachineRoom)) << wordOf(action);
+        EXPECT_EQ(s.objectFlags[Screwdriver], action == Open) << wordOf(action);
     }
 }
 
 TEST(Interpreter, CountsEveryPressAndEmptiesTheObject) {
-    GameState s = fixture::inRoom(kitchen);
-    s.selectedAction = take;
-    s.selectedObject = computer;
+    GameState s = fixture::inRoom(Kitchen);
+    s.selectedAction = Take;
+    s.selectedObject = Computer;
     std::string story = s.storyLog.text();
     applyAction(s);
     EXPECT_EQ(s.moveCount, 1);
     EXPECT_EQ(s.storyLog.text(), story);
-    EXPECT_EQ(s.selectedObject, "");
+    EXPECT_EQ(s.selectedObject, std::nullopt);
     // The action stays, so a second press without a new object is idle.
     applyAction(s);
     EXPECT_EQ(s.moveCount, 2);
@@ -274,7 +275,7 @@ TEST(Interpreter, CountsEveryPressAndEmptiesTheObject) {
 }
 
 TEST(Interpreter, AtTheCounterLimitNothingChanges) {
-    GameState s = prepared({"", kitchen, Sober, Nothing, fridge, open, {}});
+    GameState s = prepared({"", Kitchen, Sober, Nothing, Fridge, Open, {}});
     s.moveCount = maxMoveCount;
     GameState before = s;
     EXPECT_EQ(applyAction(s), Turn::AtLimit);

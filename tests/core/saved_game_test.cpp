@@ -62,7 +62,7 @@ TEST(SavedGame, AFileEditedElsewhereStillLoads) {
         game::loadSavedGame(header + "\r\n# kitchen first\r\n\r\n  cmdS \r\ncmdW");
     ASSERT_EQ(loaded.outcome, LoadOutcome::Loaded) << game::loadFailureText(loaded);
     EXPECT_EQ(loaded.presses, (std::vector<Button>{Button::South, Button::West}));
-    EXPECT_EQ(loaded.state.roomLabel, game::text::kitchen);
+    EXPECT_EQ(loaded.state.roomLabel, game::Room::Kitchen);
 }
 
 struct BadFile {

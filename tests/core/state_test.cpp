@@ -19,12 +19,13 @@ TEST(Start, IsTheMorningInTheMachineRoom) {
     GameState s = started();
     EXPECT_EQ(s.moveCount, 0);
     EXPECT_FALSE(s.recorderOnBalcony);
-    EXPECT_EQ(s.roomLabel, text::machineRoom);
-    EXPECT_EQ(s.stateLabel, text::sober);
-    EXPECT_EQ(s.selectedAction, "");
-    EXPECT_EQ(s.selectedObject, "");
-    EXPECT_EQ(s.directionFlags, invariants::exitsOf(text::machineRoom));
+    EXPECT_EQ(s.roomLabel, Room::MachineRoom);
+    EXPECT_EQ(s.stateLabel, Sobriety::Sober);
+    EXPECT_EQ(s.selectedAction, std::nullopt);
+    EXPECT_EQ(s.selectedObject, std::nullopt);
+    EXPECT_EQ(s.directionFlags, invariants::exitsOf(Room::MachineRoom));
     EXPECT_EQ(s.objectFlags, invariants::objectsAtStart);
+    // All eight written out on purpose, apart from the game's own filling of the flags.
     EXPECT_EQ(s.actionFlags, (ActionFlags{true, true, true, true, true, true, true, true}));
     EXPECT_EQ(s.storyLog.text(), openingText());
 }
@@ -34,7 +35,7 @@ TEST(Start, OpeningIsSixParagraphsWithNothingAround) {
     EXPECT_TRUE(opening.starts_with("Раннее утро...\r\n"));
     EXPECT_FALSE(opening.ends_with("\n"));
     const std::string afterABreak = "\r\n" + opening;
-    auto paragraphs = paragraphsSince(afterABreak, 0);
+    auto paragraphs = fixture::paragraphsSince(afterABreak, 0);
     EXPECT_EQ(std::vector<std::string>(paragraphs.begin(), paragraphs.end()),
               fixture::texts({text::openingMorning, text::openingLateForWork, text::openingBleak,
                               text::openingNeighbour, text::openingTask, text::openingPill}));
@@ -52,7 +53,7 @@ TEST(AppendParagraph, AddsCrLfAndTheTextOnly) {
 struct RestartCase {
     const char* name;
     void (*play)(GameState&);
-    std::string_view stateAfter;
+    Sobriety stateAfter;
 };
 void PrintTo(const RestartCase& c, std::ostream* os) {
     *os << c.name;
@@ -61,10 +62,10 @@ void PrintTo(const RestartCase& c, std::ostream* os) {
 void getDrunkAndWander(GameState& s) {
     moveSouth(s);
     moveWest(s);
-    s.selectedAction = text::open;
-    s.selectedObject = text::fridge;
+    s.selectedAction = Action::Open;
+    s.selectedObject = Object::Fridge;
     applyAction(s);
-    s.selectedObject = text::beer;
+    s.selectedObject = Object::Beer;
     applyAction(s);
     moveEast(s);
 }
@@ -72,26 +73,26 @@ void getDrunkAndWander(GameState& s) {
 void carryRecorderOut(GameState& s) {
     getDrunkAndWander(s);
     moveNorth(s);
-    s.selectedObject = text::computer;
+    s.selectedObject = Object::Computer;
     applyAction(s); // the screwdriver
     moveSouth(s);
     moveEast(s);
-    s.selectedAction = text::repair;
-    s.selectedObject = text::recorder;
+    s.selectedAction = Action::Repair;
+    s.selectedObject = Object::Recorder;
     applyAction(s);
 }
 
 void loseAtPolice(GameState& s) {
-    s.selectedAction = text::open;
-    s.selectedObject = text::computer;
+    s.selectedAction = Action::Open;
+    s.selectedObject = Object::Computer;
     applyAction(s);
-    s.selectedAction = text::throwAway;
-    s.selectedObject = text::screwdriver;
+    s.selectedAction = Action::ThrowAway;
+    s.selectedObject = Object::Screwdriver;
     applyAction(s);
 }
 
 void halfChoice(GameState& s) {
-    s.selectedAction = text::breakIt;
+    s.selectedAction = Action::Break;
 }
 
 void fortyMoves(GameState& s) {
@@ -114,12 +115,12 @@ TEST_P(Restart, StartsAfreshButKeepsTheHangover) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Restart,
-                         testing::Values(RestartCase{"drunk", getDrunkAndWander, text::drunk},
+                         testing::Values(RestartCase{"drunk", getDrunkAndWander, Sobriety::Drunk},
                                          RestartCase{"recorderOnBalcony", carryRecorderOut,
-                                                     text::drunk},
-                                         RestartCase{"afterLoss", loseAtPolice, text::sober},
-                                         RestartCase{"halfChoice", halfChoice, text::sober},
-                                         RestartCase{"fortyMoves", fortyMoves, text::sober}),
+                                                     Sobriety::Drunk},
+                                         RestartCase{"afterLoss", loseAtPolice, Sobriety::Sober},
+                                         RestartCase{"halfChoice", halfChoice, Sobriety::Sober},
+                                         RestartCase{"fortyMoves", fortyMoves, Sobriety::Sober}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Restart, CountsAgainFromOne) {
@@ -141,7 +142,7 @@ TEST(Restart, OffersTheRecorderInTheEntranceHallAgain) {
     restartGame(s);
     moveSouth(s);
     moveEast(s);
-    EXPECT_TRUE(s.objectFlags[Recorder]);
+    EXPECT_TRUE(s.objectFlags[Object::Recorder]);
 }
 
 } // namespace

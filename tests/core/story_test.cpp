@@ -1,5 +1,6 @@
 // The story kept as its paragraphs reads exactly as the CR LF text it stands for.
 
+#include "fixture.hpp"
 #include "game/state.hpp"
 #include "game/story.hpp"
 #include "game/texts.hpp"
@@ -38,12 +39,12 @@ TEST(Story, ReadsAsItsText) {
     const Written w = writtenOut({text::hallEntered, ownText, text::kitchenEntered, ""});
     EXPECT_EQ(w.story.text(), w.text);
     EXPECT_EQ(w.story.size(), w.text.size());
-    EXPECT_EQ(w.story.paragraphs(), paragraphsOf(w.text));
+    EXPECT_EQ(w.story.paragraphs(), fixture::paragraphsOf(w.text));
     EXPECT_EQ(openingStory().text(), openingText());
     Story afterABreak;
     afterABreak.append(text::hallEntered);
     EXPECT_EQ(afterABreak.text(), "\r\n" + std::string(text::hallEntered));
-    EXPECT_EQ(afterABreak.paragraphs(), paragraphsOf(afterABreak.text()));
+    EXPECT_EQ(afterABreak.paragraphs(), fixture::paragraphsOf(afterABreak.text()));
 }
 
 TEST(Story, TellsWhatCameSinceAnyLengthAsTheTextWould) {
@@ -51,7 +52,7 @@ TEST(Story, TellsWhatCameSinceAnyLengthAsTheTextWould) {
     std::vector<std::size_t> lengths{0, 1, openingText().size(), openingText().size() + 5};
     lengths.insert(lengths.end(), w.lengths.begin(), w.lengths.end());
     for (std::size_t bytes : lengths)
-        EXPECT_EQ(w.story.paragraphsSince(bytes), paragraphsSince(w.text, bytes)) << bytes;
+        EXPECT_EQ(w.story.paragraphsSince(bytes), fixture::paragraphsSince(w.text, bytes)) << bytes;
 }
 
 TEST(Story, CutsBackToAnEarlierLength) {

@@ -24,10 +24,10 @@ void PrintTo(const TellingCase& c, std::ostream* os) {
 
 // In the kitchen, with the fridge shut and the choice "открыть" / "холодильник" made.
 GameState kitchenWithChoice() {
-    GameState s = fixture::inRoom(text::kitchen);
-    s.objectFlags[Fridge] = true;
-    s.selectedAction = text::open;
-    s.selectedObject = text::fridge;
+    GameState s = fixture::inRoom(Room::Kitchen);
+    s.objectFlags[Object::Fridge] = true;
+    s.selectedAction = Action::Open;
+    s.selectedObject = Object::Fridge;
     return s;
 }
 
@@ -42,8 +42,8 @@ const TellingCase cases[] = {
     {"action", Button::Break, Outcome::ChoseAction, said(text::saidAction, "сломать")},
     {"object", Button::Fridge, Outcome::ChoseObject, said(text::saidObject, "холодильник")},
     {"clear", Button::Clear, Outcome::Cleared, std::string(text::saidChoiceEmpty)},
-    {"enter", Button::Enter, Outcome::StoryGrew, std::string(text::fridgeOpened)},
-    {"move", Button::East, Outcome::StoryGrew, std::string(text::hallEntered)},
+    {"enter", Button::Enter, Outcome::ActionApplied, std::string(text::fridgeOpened)},
+    {"move", Button::East, Outcome::Moved, std::string(text::hallEntered)},
     {"hidden", Button::Socket, Outcome::Ignored, ""},
     {"disabled", Button::West, Outcome::Ignored, ""},
 };
@@ -66,7 +66,7 @@ TEST(Telling, ARestartTellsTheWholeOpening) {
     GameState s = kitchenWithChoice();
     const PressResult result = press(s, Button::Restart);
     EXPECT_EQ(result.outcome, Outcome::Restarted);
-    EXPECT_EQ(newParagraphs(s, result), paragraphsOf(openingText()));
+    EXPECT_EQ(newParagraphs(s, result), fixture::paragraphsOf(openingText()));
     // The paragraphs one a line, as the story view shows them. Copied piece by piece: GCC 12
     // warns of overlapping copies (wrongly) when a replace() shortens the string in place.
     std::string lines;

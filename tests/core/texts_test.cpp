@@ -1,6 +1,7 @@
 // The script of the game: every paragraph a single line, and the lines the
 // game quotes word for word spelled exactly.
 
+#include "fixture.hpp"
 #include "game/movement.hpp"
 #include "game/rules.hpp"
 #include "game/script.hpp"
@@ -30,9 +31,9 @@ TEST(Texts, EveryParagraphIsOneLineOfText) {
 TEST(Texts, TheScriptHoldsEveryParagraphTheGameAppends) {
     std::set<std::string_view> appendable;
     const std::string afterABreak = "\r\n" + game::openingText();
-    for (std::string_view p : game::paragraphsSince(afterABreak, 0))
+    for (std::string_view p : fixture::paragraphsSince(afterABreak, 0))
         appendable.insert(p);
-    for (const game::Room& room : game::flat)
+    for (const game::RoomPlan& room : game::flat)
         appendable.insert(room.paragraph);
     for (const game::Rule& rule : game::rules())
         appendable.insert(rule.paragraphs.begin(), rule.paragraphs.end());

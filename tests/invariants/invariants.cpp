@@ -1,27 +1,29 @@
 #include "invariants.hpp"
 
-#include "game/texts.hpp"
-
-#include <string_view>
-
 namespace invariants {
-namespace text = game::text;
 using game::Button;
 using game::GameState;
+using game::Object;
+using game::Room;
+using game::Sobriety;
 
 // The map written out once more on purpose, apart from the game's own table
 // (game::flat), so that a slip in either shows.
-game::DirectionFlags exitsOf(std::string_view room) {
-    if (room == text::hall)
+game::DirectionFlags exitsOf(Room room) {
+    switch (room) {
+    case Room::Hall:
         return {true, true, true, true};
-    if (room == text::machineRoom)
+    case Room::MachineRoom:
         return {false, true, false, false};
-    if (room == text::balcony)
+    case Room::Balcony:
         return {true, false, false, false};
-    if (room == text::entranceHall)
+    case Room::EntranceHall:
         return {false, false, false, true};
-    if (room == text::kitchen)
+    case Room::Kitchen:
         return {false, false, true, false};
+    case Room::PoliceStation:
+        break;
+    }
     return {false, false, false, false};
 }
 
@@ -72,10 +74,10 @@ std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
             return "a restart did not begin the story again";
         if (after.stateLabel != old.stateLabel)
             return "a restart changed how drunk the player is";
-        if (!after.selectedAction.empty() || !after.selectedObject.empty())
+        if (after.selectedAction || after.selectedObject)
             return "a restart kept a selection";
         if (after.objectFlags != objectsAtStart || !allAre(after.actionFlags, true) ||
-            after.recorderOnBalcony || after.roomLabel != text::machineRoom)
+            after.recorderOnBalcony || after.roomLabel != Room::MachineRoom)
             return "a restart did not give a fresh game";
         return std::nullopt;
     }
@@ -89,13 +91,13 @@ std::optional<std::string> brokenByPress(const Snapshot& before, Button pressed,
     if (!grewByParagraphs(before, after.storyLog))
         return "the story did not grow by CR LF and a paragraph at a time";
     if (pressed == Button::Enter &&
-        (!after.selectedObject.empty() || after.selectedAction != old.selectedAction))
+        (after.selectedObject || after.selectedAction != old.selectedAction))
         return "Enter did not empty the object and keep the action";
     return std::nullopt;
 }
 
 std::optional<std::string> brokenAlways(const GameState& old, const GameState& after) {
-    if (old.stateLabel == text::drunk && after.stateLabel != text::drunk)
+    if (old.stateLabel == Sobriety::Drunk && after.stateLabel != Sobriety::Drunk)
         return "the player sobered up";
     const bool playing = allAre(after.actionFlags, true);
     if (!playing && !allAre(after.actionFlags, false))
@@ -103,9 +105,9 @@ std::optional<std::string> brokenAlways(const GameState& old, const GameState& a
     if (playing && after.directionFlags != exitsOf(after.roomLabel))
         return "the room and the direction buttons fell out of step";
     if (!playing && !(allAre(after.directionFlags, false) && allAre(after.objectFlags, false) &&
-                      (after.roomLabel == text::balcony || after.roomLabel == text::policeStation)))
+                      (after.roomLabel == Room::Balcony || after.roomLabel == Room::PoliceStation)))
         return "a finished game still offers something";
-    for (std::string_view hidden : {text::socket, text::neighbour, text::telephone})
+    for (Object hidden : {Object::Socket, Object::Neighbour, Object::Telephone})
         if (after.selectedObject == hidden)
             return "an object that is never shown was chosen";
     return std::nullopt;

@@ -13,7 +13,7 @@
 namespace invariants {
 
 // What a game must look like, written down apart from the game's own tables.
-game::DirectionFlags exitsOf(std::string_view room); // none for the police station
+game::DirectionFlags exitsOf(game::Room room); // none for the police station
 inline constexpr game::ObjectFlags objectsAtStart{false, false, false, false, false, true,
                                                   false, false, false, false}; // the computer
 

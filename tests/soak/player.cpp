@@ -159,7 +159,7 @@ Player::StepResult Player::pressed(QPushButton* button, const QString& name, QWi
     outcome.pressed = b;
     outcome.result = game::press(mirror_, b);
     const game::Outcome what = outcome.result->outcome;
-    if (what == game::Outcome::StoryGrew)
+    if (what == game::Outcome::Moved || what == game::Outcome::ActionApplied)
         outcome.focus = story_;
     if (what == game::Outcome::OutOfMoves) {
         if (!note_->isVisible() || note_->text() != qs(text::outOfMoves))
@@ -258,10 +258,10 @@ std::optional<std::string> Player::controlsMirror() const {
     const GameState& state = window_.state();
     const std::pair<const char*, QString> boxes[] = {
         {"txtHod", QString::number(state.moveCount)},
-        {"txtDeist", QString::fromStdString(state.selectedAction)},
-        {"txtPred", QString::fromStdString(state.selectedObject)},
-        {"txtRoom", QString::fromStdString(state.roomLabel)},
-        {"txtBuh", QString::fromStdString(state.stateLabel)},
+        {"txtDeist", qs(game::wordOf(state.selectedAction))},
+        {"txtPred", qs(game::wordOf(state.selectedObject))},
+        {"txtRoom", qs(game::wordOf(state.roomLabel))},
+        {"txtBuh", qs(game::wordOf(state.stateLabel))},
     };
     for (const auto& [name, value] : boxes)
         if (support::boxText(window_, QString::fromLatin1(name)) != value)
@@ -337,7 +337,7 @@ void Player::count(const StepResult& outcome) {
     if (outcome.result->outcome == game::Outcome::OutOfMoves)
         ++figures_.overflows;
     if (outcome.result->endedGame) {
-        if (window_.state().roomLabel == text::balcony)
+        if (window_.state().roomLabel == game::Room::Balcony)
             ++figures_.wins;
         else
             ++figures_.losses;

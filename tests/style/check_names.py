@@ -14,7 +14,8 @@ import re
 import sys
 
 FOLDERS = ("game", "ui", "tools", "tests", "bench", "web")
-CONTROL_NAME = re.compile(r"\b(?:(?:cmd|txt|frm)[A-Z0-9_]\w*|(?:Label|Shape|Command)\w*)")
+# The prefixes in any case, so that CmdEnter or TxtQuest is caught as well as cmdEnter.
+CONTROL_NAME = re.compile(r"\b(?:(?i:cmd|txt|frm)[A-Z0-9_]\w*|(?:Label|Shape|Command)\w*)")
 # Comments and literals, which may name controls freely; raw strings first.
 NOT_CODE = re.compile(
     r'R"(?P<d>[^(]*)\(.*?\)(?P=d)"'  # raw string literal

@@ -39,7 +39,9 @@ TEST_P(ReadLineTest, ReadsAsItShould) {
     const ReadCase& c = GetParam();
     tty::Reading reading = tty::readLine(c.line);
     EXPECT_EQ(reading.verdict, c.verdict);
-    if (c.verdict == Verdict::One || c.verdict == Verdict::ActionAndObject) {
+    const bool names = c.verdict == Verdict::One || c.verdict == Verdict::ActionAndObject ||
+                       c.verdict == Verdict::BareAction || c.verdict == Verdict::BareObject;
+    if (names) {
         ASSERT_NE(reading.first, nullptr);
         EXPECT_EQ(reading.first->kind, c.kind);
         EXPECT_EQ(reading.first->button, c.button);
@@ -59,16 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // One choice: a key, the caption in any case, a button's name, another form.
         ReadCase{"ActionKey", "5", Verdict::One, Press, Button::Open},
-        ReadCase{"ActionWordWithBlanks", "  открыть\t", Verdict::One, Press, Button::Open},
-        ReadCase{"ActionWordInCapitals", "ОТКРЫТЬ", Verdict::One, Press, Button::Open},
-        ReadCase{"ActionImperative", "Открой", Verdict::One, Press, Button::Open},
+        ReadCase{"ActionWordWithBlanks", "  открыть\t", Verdict::BareAction, Press, Button::Open},
+        ReadCase{"ActionWordInCapitals", "ОТКРЫТЬ", Verdict::BareAction, Press, Button::Open},
+        ReadCase{"ActionImperative", "Открой", Verdict::BareAction, Press, Button::Open},
         ReadCase{"ActionByButtonName", "cmd5", Verdict::One, Press, Button::Open},
         ReadCase{"ObjectKey", "К", Verdict::One, Press, Button::Computer},
         ReadCase{"ObjectByButtonName", "cmdA6", Verdict::One, Press, Button::Computer},
-        ReadCase{"ObjectAccusativeWithoutYo", "веревку", Verdict::One, Press, Button::Rope},
-        ReadCase{"ObjectWithYoInCapitals", "ВЕРЁВКА", Verdict::One, Press, Button::Rope},
+        ReadCase{"ObjectAccusativeWithoutYo", "веревку", Verdict::BareObject, Press, Button::Rope},
+        ReadCase{"ObjectWithYoInCapitals", "ВЕРЁВКА", Verdict::BareObject, Press, Button::Rope},
         ReadCase{"ScrewdriverKey", "т", Verdict::One, Press, Button::Screwdriver},
-        ReadCase{"NeverShownObject", "розетку", Verdict::One, Press, Button::Socket},
+        ReadCase{"NeverShownObject", "розетку", Verdict::BareObject, Press, Button::Socket},
         ReadCase{"EnterKey", "0", Verdict::One, Press, Button::Enter},
         ReadCase{"ClearKey", "-", Verdict::One, Press, Button::Clear},
         ReadCase{"RestartKey", "!", Verdict::One, Press, Button::Restart},
@@ -88,7 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ExitKey", "q", Verdict::One, ChoiceKind::Exit},
         ReadCase{"ExitKeyOnCyrillicLayout", "Й", Verdict::One, ChoiceKind::Exit},
         ReadCase{"ExitWord", "выход", Verdict::One, ChoiceKind::Exit},
-        ReadCase{"RepeatKey", "г", Verdict::One, ChoiceKind::Repeat},
+        ReadCase{"AgainKey", "г", Verdict::One, ChoiceKind::Again},
+        ReadCase{"AgainLatin", "G", Verdict::One, ChoiceKind::Again},
+        ReadCase{"AgainWord", "снова", Verdict::One, ChoiceKind::Again},
+        ReadCase{"RepeatWord", "повтор", Verdict::One, ChoiceKind::Repeat},
+        ReadCase{"BriefWord", "кратко", Verdict::One, ChoiceKind::Brief},
+        ReadCase{"VerboseInEnglish", "verbose", Verdict::One, ChoiceKind::Verbose},
+        ReadCase{"WaitKey", "z", Verdict::One, ChoiceKind::Wait},
+        ReadCase{"ExitsWord", "Выходы?", Verdict::One, ChoiceKind::Exits},
+        ReadCase{"AboutInTwoWords", "об игре", Verdict::One, ChoiceKind::About},
+        ReadCase{"InventoryKey", "и", Verdict::One, ChoiceKind::Inventory},
+        ReadCase{"SaveWithAFile", "сохранить Мой.txt", Verdict::One, ChoiceKind::Save},
+        ReadCase{"RestoreInEnglish", "restore", Verdict::One, ChoiceKind::Load},
+        ReadCase{"ScriptWord", "запись", Verdict::One, ChoiceKind::Script},
         ReadCase{"RepeatMore", "ЕЩЁ", Verdict::One, ChoiceKind::Repeat},
         ReadCase{"LookKey", "о", Verdict::One, ChoiceKind::Look},
         ReadCase{"LookWord", "осмотреться", Verdict::One, ChoiceKind::Look},
@@ -107,9 +121,51 @@ INSTANTIATE_TEST_SUITE_P(
                  Button::Take, Button::Screwdriver},
         ReadCase{"RepairImperative", "почини магнитофон", Verdict::ActionAndObject, Press,
                  Button::Repair, Button::Recorder},
+        // As players type: punctuation, other forms, either order, words left out.
+        ReadCase{"TrailingFullStop", "открыть компьютер.", Verdict::ActionAndObject, Press,
+                 Button::Open, Button::Computer},
+        ReadCase{"ExclaimedMove", "на юг!", Verdict::One, Press, Button::South},
+        ReadCase{"Comma", "открыть, компьютер", Verdict::ActionAndObject, Press, Button::Open,
+                 Button::Computer},
+        ReadCase{"Infinitive", "ломать шкаф", Verdict::ActionAndObject, Press, Button::Break,
+                 Button::Wardrobe},
+        ReadCase{"Imperfective", "брать пиво", Verdict::ActionAndObject, Press, Button::Take,
+                 Button::Beer},
+        ReadCase{"RepairInfinitive", "чинить магнитофон", Verdict::ActionAndObject, Press,
+                 Button::Repair, Button::Recorder},
+        ReadCase{"ExamineShort", "x шкаф", Verdict::ActionAndObject, Press, Button::Examine,
+                 Button::Wardrobe},
+        ReadCase{"ExamineAbbreviated", "осм шкаф", Verdict::ActionAndObject, Press, Button::Examine,
+                 Button::Wardrobe},
+        ReadCase{"LookAt", "посмотреть на шкаф", Verdict::ActionAndObject, Press, Button::Examine,
+                 Button::Wardrobe},
+        ReadCase{"ObjectThenAction", "холодильник открыть", Verdict::ActionAndObject, Press,
+                 Button::Open, Button::Fridge},
+        ReadCase{"TheStorysWord", "открыть бутылку", Verdict::ActionAndObject, Press, Button::Open,
+                 Button::Beer},
+        ReadCase{"Please", "пожалуйста, открой холодильник", Verdict::ActionAndObject, Press,
+                 Button::Open, Button::Fridge},
+        ReadCase{"Instrument", "почини магнитофон отвёрткой", Verdict::ActionAndObject, Press,
+                 Button::Repair, Button::Recorder},
+        ReadCase{"EnglishVerbAndObject", "open fridge", Verdict::ActionAndObject, Press,
+                 Button::Open, Button::Fridge},
+        ReadCase{"EnglishWithArticle", "break the wardrobe", Verdict::ActionAndObject, Press,
+                 Button::Break, Button::Wardrobe},
+        ReadCase{"BareVerbWithMark", "Открыть?", Verdict::BareAction, Press, Button::Open},
+        ReadCase{"RoomByName", "на кухню", Verdict::Room},
+        ReadCase{"RoomAfterGo", "иди в прихожую", Verdict::Room},
+        ReadCase{"RoomAlone", "балкон", Verdict::Room},
+        ReadCase{"MachineRoom", "в машинную", Verdict::Room},
+        ReadCase{"EastAfterGoInto", "иди в", Verdict::One, Press, Button::East},
+        ReadCase{"ComputerKeyAfterAction", "5 к", Verdict::ActionAndObject, Press, Button::Open,
+                 Button::Computer},
+        ReadCase{"UnknownVerbWithObject", "выпить пиво", Verdict::UnknownVerb},
+        ReadCase{"UnknownVerbAlone", "пить", Verdict::UnknownVerb},
+        ReadCase{"UnknownObject", "открой дверь", Verdict::UnknownObject, Press, Button::Open},
         // Nothing that reads.
+        ReadCase{"UnknownWord", "позвонить", Verdict::NotUnderstood},
+        ReadCase{"OnlyPunctuation", "...", Verdict::Blank},
         ReadCase{"Gibberish", "xyz", Verdict::NotUnderstood},
-        ReadCase{"ObjectThenAction", "холодильник открыть", Verdict::NotUnderstood},
         ReadCase{"TwoActions", "5 6", Verdict::NotUnderstood},
         ReadCase{"ActionAndDirection", "открой север", Verdict::NotUnderstood},
         ReadCase{"GoWithoutDirection", "иди на", Verdict::NotUnderstood},
@@ -120,11 +176,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Empty", "", Verdict::Blank}, ReadCase{"Blanks", " \t ", Verdict::Blank}),
     [](const testing::TestParamInfo<ReadCase>& tested) { return std::string(tested.param.name); });
 
-TEST(ReadLine, YesIsAFewWordsAndNothingElse) {
-    for (const char* yes : {"да", "Да", " ДА ", "д", "y", "yes", "ага"})
+// What a reading carries besides its choices: the room meant, the file name
+// as typed, the word not known as typed, and the action that covers a verb
+// the game does not have.
+TEST(ReadLine, CarriesTheRoomTheFileAndTheWordAsTyped) {
+    EXPECT_EQ(tty::readLine("На кухню!").room, game::Room::Kitchen);
+    EXPECT_EQ(tty::readLine("в зал").room, game::Room::Hall);
+    EXPECT_EQ(tty::readLine("go to the balcony").room, game::Room::Balcony);
+    EXPECT_EQ(tty::readLine("сохранить  Мои игры/Утро.txt ").argument, "Мои игры/Утро.txt");
+    EXPECT_EQ(tty::readLine("сохранить").argument, "");
+    EXPECT_EQ(tty::readLine("Позвонить соседу").word, "Позвонить");
+    EXPECT_EQ(tty::readLine("открой Дверь.").word, "Дверь");
+    EXPECT_EQ(tty::readLine("выпить пиво").hint, game::text::ttyDrinkHint);
+    EXPECT_EQ(tty::readLine("пнуть шкаф").hint, "");
+}
+
+TEST(ReadLine, YesAndNoAreAFewWordsAndNothingElse) {
+    for (const char* yes : {"да", "Да", " ДА ", "Да.", "д", "y", "yes", "ага"})
         EXPECT_TRUE(tty::isYes(yes)) << yes;
     for (const char* no : {"", "нет", "н", "n", "да нет", "дада", "q"})
         EXPECT_FALSE(tty::isYes(no)) << no;
+    for (const char* no : {"нет", "Нет.", "н", "no", "неа"})
+        EXPECT_TRUE(tty::isNo(no)) << no;
+    for (const char* neither : {"", "на юг", "n", "да"})
+        EXPECT_FALSE(tty::isNo(neither)) << neither;
 }
 
 // Whatever the state, the buttons on offer are exactly the buttons a click
@@ -171,14 +246,6 @@ TEST(PossibleChoices, KeysAndWordsNameOneChoiceEach) {
             EXPECT_EQ(tty::readLine(name).first, &choice) << name;
         }
     }
-}
-
-TEST(PossibleChoices, KeyListIsShortAndFollowsTheGame) {
-    std::vector<game::GameState> states = statesOf(pressesOf("police.txt"));
-    EXPECT_EQ(tty::keyList(tty::possibleChoices(states.front())), "1-8, к, ю, 0, -, !, ?, q");
-    // After throwing the screwdriver away: the game is over.
-    EXPECT_EQ(tty::keyList(tty::possibleChoices(states[8])), "0, -, !, ?, q");
-    EXPECT_EQ(states[8].roomLabel, "отделение милиции");
 }
 
 } // namespace

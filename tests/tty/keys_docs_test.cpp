@@ -35,10 +35,12 @@ std::string between(const std::string& text, const std::string& from, const std:
     return start == std::string::npos ? std::string() : text.substr(start, end - start);
 }
 
-Pairs pairsIn(const std::string& text, const std::regex& pattern) {
+// `keyGroup` is the group of the pattern that holds the key; the other holds the word.
+Pairs pairsIn(const std::string& text, const std::regex& pattern, std::size_t keyGroup) {
     Pairs pairs;
     for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
-        pairs.emplace(std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-"), (*it)[2]);
+        pairs.emplace(std::regex_replace((*it)[keyGroup].str(), std::regex(R"(\\-)"), "-"),
+                      (*it)[3 - keyGroup]);
     return pairs;
 }
 
@@ -46,6 +48,7 @@ struct Document {
     const char* name;
     std::string text; // the part that tells of the terminal
     std::regex keyAndWord;
+    std::size_t keyGroup = 1; // the help writes the word first, then its keys
 };
 
 void PrintTo(const Document& document, std::ostream* os) {
@@ -68,7 +71,7 @@ std::vector<Document> documents() {
                  help += line + "\n";
              return help;
          }(),
-         std::regex("(\\S+)(?: \\(\\S+\\))?\u00A0(\\S+?)(?=[,.;]| -)")},
+         std::regex("(\\S+)\u00A0\\((\\S+?)(?:, \\S+?)?\\)"), 2},
     };
 }
 
@@ -80,7 +83,7 @@ class KeysDocumentedTest : public testing::TestWithParam<Document> {};
 TEST_P(KeysDocumentedTest, AgreesWithTheKeyTable) {
     const Document& document = GetParam();
     ASSERT_FALSE(document.text.empty());
-    const Pairs pairs = pairsIn(document.text, document.keyAndWord);
+    const Pairs pairs = pairsIn(document.text, document.keyAndWord, document.keyGroup);
     for (const auto& [key, word] : pairs) {
         const tty::Choice* choice = tty::readLine(key).first;
         ASSERT_NE(choice, nullptr) << key;

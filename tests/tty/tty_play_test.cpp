@@ -3,6 +3,7 @@
 
 #include "game/buttons.hpp"
 #include "game/movement.hpp"
+#include "game/saved_game.hpp"
 #include "game/script.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
@@ -23,6 +24,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
 
 namespace {
 
@@ -82,8 +84,10 @@ std::size_t find(const std::vector<std::string>& lines, const std::string& line,
 
 const std::string hallParagraph(text::hallEntered);
 
-const std::string gameOverLine =
-    "Всё, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
+const std::string wonLine =
+    "Всё, ты победил, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
+const std::string lostLine =
+    "Всё, ты проиграл, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
 
 // Every transcript the core plays through its replay driver plays here too:
 // every paragraph the core tells is printed, once, in order, each whole on a
@@ -103,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(transcriptFile
                          [](const auto& tested) { return transcriptTestName(tested.param); });
 
 // The shortest win, typed the way a player would: keys, words in any case,
-// Latin letters for directions. It must be the same game as by button names.
+// Latin letters for directions, step by step by keys. It must be the same
+// game as by button names.
 TEST(TtyPlay, ShortestWinByKeysAndWordsIsTheSameGameAsByButtonNames) {
     std::vector<std::string> byName = untilEnded(pressesOf("shortest-win.txt"));
-    const std::vector<std::string> typed = {"ю",      "запад", "5",  "Холодильник", "0", "п",
-                                            "ввод",   "e",     "n",  "к",           "0", "s",
-                                            "восток", "8",     "м",  "0",           "w", "7",
-                                            "ш",      "0",     "ЮГ", "отправить",   "м", "ввод"};
+    const std::vector<std::string> typed = {"ю", "запад", "5", "Х", "0",      "п", "ввод", "e",
+                                            "n", "к",     "0", "s", "восток", "8", "м",    "0",
+                                            "w", "7",     "ш", "0", "ЮГ",     "6", "м",    "ввод"};
     ASSERT_EQ(typed.size(), byName.size());
 
     TtyRun run = runTty(joinLines(typed), "10000");
@@ -124,7 +128,7 @@ TEST(TtyPlay, ShortestWinByKeysAndWordsIsTheSameGameAsByButtonNames) {
     std::size_t last = find(lines, told.back(), find(lines, "С победой тебя, друг!"));
     ASSERT_LT(last + 3, lines.size());
     EXPECT_EQ(lines[last + 1], "");
-    EXPECT_EQ(lines[last + 2], gameOverLine);
+    EXPECT_EQ(lines[last + 2], wonLine);
     EXPECT_EQ(lines[last + 3], prompt);
 }
 
@@ -143,11 +147,13 @@ TEST(TtyPlay, LossAtThePoliceStationThenPlayGoesOn) {
 
     std::size_t verdict = find(lines, "!ГЕЙМ ОВЕР, ЧУВАК!");
     ASSERT_LT(verdict + 2, lines.size());
-    EXPECT_EQ(lines[verdict + 2], gameOverLine);
+    EXPECT_EQ(lines[verdict + 2], lostLine);
 
     std::size_t refused = find(lines, prompt + "cmdE", verdict);
     ASSERT_LT(refused + 2, lines.size());
-    EXPECT_EQ(lines[refused + 1], "«cmdE» - сейчас так не выйдет. Можно: 0, -, !, ?, q.");
+    // The words a refusal offers after the end are those of the line that ended it.
+    EXPECT_EQ(lines[refused + 1], "«cmdE» - игра уже окончена. Дальше только «заново», «назад», "
+                                  "«помощь» или «выход».");
     EXPECT_EQ(lines[refused + 2], prompt + "cmdEnter");
     EXPECT_LT(find(lines, idle, refused), lines.size());
     std::size_t asked = find(lines, prompt + "cmdNew", refused);
@@ -160,17 +166,20 @@ TEST(TtyPlay, LossAtThePoliceStationThenPlayGoesOn) {
         EXPECT_FALSE(line.starts_with(" ")) << line;
 }
 
-// A line that names nothing and a choice not on offer each get exactly one
-// line, which lists the keys on offer, and the next line is played as usual.
+// A line that names nothing and a move not open each get exactly one line,
+// which says in words what there is, and the next line is played as usual.
 TEST(TtyPlay, MistypedAndImpossibleLinesGetOneLineEach) {
     TtyRun run = runTty("абракадабра\nсевер\nю\n", "10000");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> lines = run.lines();
     std::size_t typo = find(lines, prompt + "абракадабра");
     ASSERT_LT(typo + 5, lines.size());
-    EXPECT_EQ(lines[typo + 1], "«абракадабра» - это что вообще? Можно: 1-8, к, ю, 0, -, !, ?, q.");
+    EXPECT_EQ(lines[typo + 1],
+              "«абракадабра» - это что вообще? Делать можно вот что: взять, выбросить, "
+              "исследовать, включить, открыть, отправить, сломать, починить; ходить - по "
+              "сторонам света или в комнату по имени. Остальное - «помощь».");
     EXPECT_EQ(lines[typo + 2], prompt + "север");
-    EXPECT_EQ(lines[typo + 3], "«север» - сейчас так не выйдет. Можно: 1-8, к, ю, 0, -, !, ?, q.");
+    EXPECT_EQ(lines[typo + 3], "«север» - туда отсюда не пройти. Выходы: юг.");
     EXPECT_EQ(lines[typo + 4], prompt + "ю");
     EXPECT_EQ(lines[typo + 5], "");
     EXPECT_EQ(lines[typo + 6], hallParagraph);
@@ -185,7 +194,7 @@ TEST(TtyPlay, ARefusedLineIsSaidBackSafely) {
     std::vector<std::string> lines = run.lines();
     std::size_t first = find(lines, prompt + "?[2J?? ????? ??? ????");
     ASSERT_LT(first + 1, lines.size());
-    EXPECT_TRUE(lines[first + 1].starts_with("«?[2J?? ????? ??? ????»")) << lines[first + 1];
+    EXPECT_TRUE(lines[first + 1].starts_with("«?[2J??»")) << lines[first + 1];
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
     for (const std::string& line : lines)
         if (line.starts_with("«x")) {
@@ -229,6 +238,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"WhileAskingToRestart", "ю\n!\n", true},
                     Ending{"AfterHelp", "помощь\nю\n", true}),
     [](const testing::TestParamInfo<Ending>& tested) { return std::string(tested.param.name); });
+
+// The options answer and end without starting a game; an unknown one is
+// refused on standard error with status 2.
+struct OptionRun {
+    int status;
+    std::string out; // standard output and error, in the order written
+};
+
+// The program with one option, input closed at once, through the shell.
+OptionRun runWithOption(const std::string& option) {
+    const std::string command = std::string("'") + TTY_PATH + "' " + option + " </dev/null 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    OptionRun run{-1, {}};
+    if (!pipe)
+        return run;
+    for (int c; (c = std::fgetc(pipe)) != EOF;)
+        run.out.push_back(static_cast<char>(c));
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(TtyPlay, OptionsAnswerAndEnd) {
+    const std::pair<const char*, int> options[] = {
+        {"--help", 0}, {"-h", 0}, {"--version", 0}, {"-v", 0}, {"--verbose", 2}};
+    for (const auto& [option, status] : options) {
+        SCOPED_TRACE(option);
+        OptionRun run = runWithOption(option);
+        EXPECT_EQ(run.status, status);
+        EXPECT_FALSE(run.out.empty());
+        EXPECT_EQ(run.out.find(text::ttyPrompt), std::string::npos);
+        EXPECT_EQ(run.out.find(text::ttyGoodbye), std::string::npos);
+    }
+    EXPECT_EQ(runWithOption("--version").out,
+              "brindlecove-tty " + std::string(game::gameVersion()) + "\n");
+}
 
 // The help is the terminal's own: every key of the table with its word, and
 // no word of the window's buttons being pressed.

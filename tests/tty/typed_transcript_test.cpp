@@ -4,6 +4,7 @@
 // every reply of the terminal is held against what the core told.
 
 #include "game/buttons.hpp"
+#include "game/fill.hpp"
 #include "game/movement.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -87,7 +90,7 @@ bool isStatusOrMenu(const std::string& line) {
 }
 
 std::string roomParagraph(const game::GameState& state) {
-    for (const game::Room& room : game::flat)
+    for (const game::RoomPlan& room : game::flat)
         if (room.label == state.roomLabel)
             return std::string(room.paragraph);
     return {};
@@ -113,6 +116,11 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
     game::GameState state;
     game::startGame(state);
     std::vector<game::GameState> before; // for «назад»
+    std::optional<game::GameState> saved;
+    // The brief mode's rule, written here a second time on purpose: a room
+    // seen before is told by its name, the first visit whole.
+    bool brief = false;
+    std::set<game::Room> seen{state.roomLabel};
     std::vector<std::string> lastTold = unindented(state.storyLog.paragraphs());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
@@ -136,8 +144,29 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
             ASSERT_FALSE(before.empty());
             state = before.back();
             before.pop_back();
-            EXPECT_EQ(reply, (std::vector<std::string>{std::string(text::ttyUndone),
-                                                       tty::whereLine(state)}));
+            EXPECT_EQ(reply,
+                      (std::vector<std::string>{game::fill(text::ttyUndone, {game::wordOf(state.roomLabel)}),
+                                                tty::whereLine(state)}));
+        } else if (what == "brief" || what == "verbose") {
+            brief = what == "brief";
+            EXPECT_EQ(reply, std::vector<std::string>{
+                                 std::string(brief ? text::ttyBriefOn : text::ttyVerboseOn)});
+        } else if (what == "refused") {
+            EXPECT_EQ(reply.size(), 1u);
+        } else if (what == "save") {
+            saved = state;
+            ASSERT_EQ(reply.size(), 1u);
+            EXPECT_TRUE(reply[0].starts_with("Сохранил в /")) << reply[0];
+        } else if (what == "load") {
+            ASSERT_TRUE(saved);
+            state = *saved;
+            before.clear(); // a load is not taken back
+            seen.insert(state.roomLabel);
+            lastTold = unindented(state.storyLog.paragraphs());
+            ASSERT_EQ(reply.size(), 3u);
+            EXPECT_TRUE(reply[0].starts_with("Загрузил /")) << reply[0];
+            EXPECT_EQ(reply[1], roomParagraph(state));
+            EXPECT_EQ(reply[2], tty::whereLine(state));
         } else if (what == "ask") {
             EXPECT_EQ(reply.size(), 1u);
         } else if (what == "no") {
@@ -150,6 +179,12 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
             std::vector<std::string> told = unindented(game::newParagraphs(state, result));
             if (!told.empty())
                 lastTold = told;
+            const bool moved =
+                game::kindOf(*game::buttonNamed(step.does.front())) == game::ButtonKind::Direction;
+            if (moved && brief && seen.contains(state.roomLabel))
+                std::replace(told.begin(), told.end(), roomParagraph(state),
+                             game::fill(text::ttyRoomAgain, {game::wordOf(state.roomLabel)}));
+            seen.insert(state.roomLabel);
             // After a restart, a line that says so; then the paragraphs, then
             // at most one line of where or of the end.
             std::vector<std::string> story = reply;
@@ -162,7 +197,7 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
             story.resize(std::min(story.size(), told.size()));
             EXPECT_EQ(story, told);
             if (result.endedGame) {
-                EXPECT_EQ(reply.back(), tty::gameOverLine());
+                EXPECT_EQ(reply.back(), tty::gameOverLine(state));
             }
             if (told.empty()) {
                 EXPECT_EQ(reply, std::vector<std::string>{tty::choiceLine(state)});
@@ -186,14 +221,31 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedTranscriptTest, testing::ValuesIn(typedTran
                              return name;
                          });
 
-// The typed win does win, and the restart after it is played.
-TEST(TypedTranscript, TheTypedWinWins) {
+// The typed wins do win, the typed loss loses, each saying so in the line
+// after the end; the restart after the first win is played.
+TEST(TypedTranscript, WinsWinAndTheLossLoses) {
+    const std::pair<const char*, std::string_view> endings[] = {
+        {"typed-win.txt", text::victory},
+        {"typed-win-as-typed.txt", text::victory},
+        {"typed-loss.txt", "!ГЕЙМ ОВЕР, ЧУВАК!"},
+    };
+    for (const auto& [file, verdict] : endings) {
+        SCOPED_TRACE(file);
+        std::string input;
+        for (const Step& step : stepsOf(fs::path(TTY_TRANSCRIPT_DIR) / file))
+            input += step.typed + "\n";
+        TtyRun run = runTty(input, "10000");
+        std::vector<std::string> lines = run.lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), verdict), lines.end());
+        const bool won = verdict == text::victory;
+        const std::string_view endLine = won ? "Всё, ты победил" : "Всё, ты проиграл";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.starts_with(endLine); }));
+    }
     std::string input;
     for (const Step& step : stepsOf(fs::path(TTY_TRANSCRIPT_DIR) / "typed-win.txt"))
         input += step.typed + "\n";
-    TtyRun run = runTty(input, "10000");
-    std::vector<std::string> lines = run.lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), text::victory), lines.end());
+    std::vector<std::string> lines = runTty(input, "10000").lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), text::ttyRestarted), lines.end());
 }
 

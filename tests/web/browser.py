@@ -57,11 +57,16 @@ for (const id of names) {
     out.enabled[id] = !b.disabled;
     out.shown[id] = !b.hidden && b.getClientRects().length > 0;
 }
-const story = document.querySelectorAll("#txtQuest p");
+// A block of the story holds a paragraph for each, or once full, one text a line a paragraph.
+const story = [];
+for (const block of document.getElementById("txtQuest").children) {
+    if (block.childElementCount)
+        story.push(...Array.from(block.children, (p) => p.textContent));
+    else
+        story.push(...block.textContent.split("\\n"));
+}
 out.count = story.length;
-out.paragraphs = [];
-for (let i = from; i < story.length; ++i)
-    out.paragraphs.push(story[i].textContent);
+out.paragraphs = story.slice(from);
 out.announcement = document.getElementById("announcer").textContent;
 out.note = !document.getElementById("moveLimitNote").hidden;
 out.focus = document.activeElement ? document.activeElement.id : "";
@@ -149,7 +154,7 @@ class Browser:
     way."""
 
     def __init__(self, width=1024, height=768, offline=True, before_load=None, url=None,
-                 log_requests=False):
+                 log_requests=False, log_console=False):
         self.driver = None
         self.display = None
         self.profile = tempfile.mkdtemp(prefix="brindlecove-web-")
@@ -157,14 +162,14 @@ class Browser:
             if WEBKIT:
                 self._start_webkit(width, height, before_load)
             else:
-                self._start(width, height, offline, before_load, log_requests)
+                self._start(width, height, offline, before_load, log_requests, log_console)
             self.open(url or PAGE.as_uri())
         except BaseException:
             # A browser that failed to start leaves nothing behind either.
             self.close()
             raise
 
-    def _start(self, width, height, offline, before_load, log_requests):
+    def _start(self, width, height, offline, before_load, log_requests, log_console):
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for argument in ["--headless=new", f"--user-data-dir={self.profile}",
@@ -174,8 +179,13 @@ class Browser:
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
         options.page_load_strategy = "eager"  # a click waits for no navigation then
+        logs = {}
         if log_requests:  # a cost on every call: only where a test reads the requests
-            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+            logs["performance"] = "ALL"
+        if log_console:
+            logs["browser"] = "ALL"
+        if logs:
+            options.set_capability("goog:loggingPrefs", logs)
         # The browser's and its driver's own temporary files go in the profile too, so that
         # whatever a crash leaves goes with it.
         scratch = pathlib.Path(self.profile, "tmp")
@@ -290,6 +300,11 @@ class Browser:
                     and message["params"].get("documentURL") == document):
                 urls.append(message["params"]["request"]["url"])
         return urls
+
+    def console(self):
+        """What the page has logged to the console since the last call, the browser's own
+        messages about it (a refused request, a policy broken) included."""
+        return [entry["message"][:300] for entry in self.driver.get_log("browser")]
 
     def close(self):
         try:

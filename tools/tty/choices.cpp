@@ -9,90 +9,57 @@ namespace tty {
 namespace {
 
 using game::Button;
-namespace text = game::text;
+using game::ButtonKind;
+namespace words = game::words;
 
-struct Row {
-    Group group;
-    ChoiceKind kind;
-    std::optional<Button> button;
-    std::string_view key;
-    std::string_view latinKey;
-    std::string_view word; // empty for a button: its caption is the word
-    std::string_view otherForms;
-};
-
-constexpr Row pressing(Group group, Button button, std::string_view key,
-                       std::string_view latinKey = {}, std::string_view otherForms = {}) {
-    return {group, ChoiceKind::Press, button, key, latinKey, {}, otherForms};
-}
-
-constexpr Row command(ChoiceKind kind, std::string_view key, std::string_view latinKey,
-                      std::string_view word, std::string_view otherForms) {
-    return {kind == ChoiceKind::Help || kind == ChoiceKind::Exit || kind == ChoiceKind::Menu
-                ? Group::Menu
-                : Group::ReadBack,
-            kind,
-            std::nullopt,
-            key,
-            latinKey,
-            word,
-            otherForms};
-}
-
-// The terminal's keys and words, the one place they are written: the menu, the
-// help and reading a line all come from here. The words of the buttons are the
-// game's captions; the other forms are what a player types besides them:
-// imperatives for the actions, the accusative for the objects. The three
-// objects the window never shows have no key.
-// clang-format off
-constexpr std::array<Row, 32> rows{{
-    pressing(Group::Actions,    Button::Take,        "1", {}, "возьми бери"),
-    pressing(Group::Actions,    Button::ThrowAway,   "2", {}, "выброси выбрось выкинь выкинуть брось бросить"),
-    pressing(Group::Actions,    Button::Examine,     "3", {}, "исследуй осмотри осмотреть изучи изучить"),
-    pressing(Group::Actions,    Button::SwitchOn,    "4", {}, "включи"),
-    pressing(Group::Actions,    Button::Open,        "5", {}, "открой"),
-    pressing(Group::Actions,    Button::Send,        "6", {}, "отправь пошли послать"),
-    pressing(Group::Actions,    Button::Break,       "7", {}, "сломай ломай разбей разбить"),
-    pressing(Group::Actions,    Button::Repair,      "8", {}, "почини чини"),
-    pressing(Group::Objects,    Button::Socket,      "",  {}, "розетку"),
-    pressing(Group::Objects,    Button::Fridge,      "х"),
-    pressing(Group::Objects,    Button::Beer,        "п"),
-    pressing(Group::Objects,    Button::Rope,        "р", {}, "верёвку"),
-    pressing(Group::Objects,    Button::Wardrobe,    "ш"),
-    pressing(Group::Objects,    Button::Computer,    "к", {}, "компьютер"),
-    pressing(Group::Objects,    Button::Recorder,    "м"),
-    pressing(Group::Objects,    Button::Screwdriver, "т", {}, "отвёртку"),
-    pressing(Group::Objects,    Button::Neighbour,   "",  {}, "соседа"),
-    pressing(Group::Objects,    Button::Telephone,   ""),
-    pressing(Group::Directions, Button::North,       "с", "n", "north"),
-    pressing(Group::Directions, Button::South,       "ю", "s", "south"),
-    pressing(Group::Directions, Button::East,        "в", "e", "east"),
-    pressing(Group::Directions, Button::West,        "з", "w", "west"),
-    pressing(Group::Menu,       Button::Enter,       "0"),
-    pressing(Group::Menu,       Button::Clear,       "-"),
-    pressing(Group::Menu,       Button::Restart,     "!", {}, "restart"),
-    command(ChoiceKind::Menu,   "?", {},  text::ttyMenuWord,   "menu"),
-    command(ChoiceKind::Help,   "",  {},  text::help,          "справка help"),
-    command(ChoiceKind::Exit,   "q", "й", text::exit,          "выйти quit"),
-    command(ChoiceKind::Repeat, "г", {},  text::ttyRepeatWord, "ещё повтори again"),
-    command(ChoiceKind::Look,   "о", "l", text::ttyLookWord,   "оглядеться look"),
-    command(ChoiceKind::Status, "",  {},  text::ttyStatusWord, "где status"),
-    command(ChoiceKind::Undo,   "",  {},  text::ttyUndoWord,   "undo"),
-}};
-// clang-format on
-
-// What may stand before a direction: «иди на север», «go north».
-constexpr std::array<std::string_view, 8> beforeDirection{"иди",    "идти", "пойди", "пойти",
-                                                          "ступай", "на",   "go",    "to"};
-constexpr std::array<std::string_view, 6> yes{"да", "д", "ага", "угу", "yes", "y"};
-
-const std::array<Choice, rows.size()> choiceTable = [] {
-    std::array<Choice, rows.size()> table{};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
-        std::string_view word = row.button ? game::buttonCaption(*row.button) : row.word;
-        table[i] = {row.group, row.kind, row.button, row.key, row.latinKey, word, row.otherForms};
+Group groupOf(Button button) {
+    switch (game::kindOf(button)) {
+    case ButtonKind::Action:
+        return Group::Actions;
+    case ButtonKind::Object:
+        return Group::Objects;
+    case ButtonKind::Direction:
+        return Group::Directions;
+    case ButtonKind::Clear:
+    case ButtonKind::Enter:
+    case ButtonKind::Restart:
+        break;
     }
+    return Group::Menu;
+}
+
+// The commands that make no move and change nothing are read back; the rest
+// stand with the menu.
+Group groupOf(ChoiceKind kind) {
+    switch (kind) {
+    case ChoiceKind::Repeat:
+    case ChoiceKind::Look:
+    case ChoiceKind::Status:
+    case ChoiceKind::Undo:
+    case ChoiceKind::Wait:
+    case ChoiceKind::Exits:
+    case ChoiceKind::Inventory:
+        return Group::ReadBack;
+    default:
+        return Group::Menu;
+    }
+}
+
+constexpr std::size_t choiceCount = words::buttonWords.size() + words::commandWords.size();
+
+// The menu's order: the buttons by their kind, then the commands.
+const std::array<Choice, choiceCount> choiceTable = [] {
+    std::array<Choice, choiceCount> table{};
+    std::size_t i = 0;
+    for (Group group : {Group::Actions, Group::Objects, Group::Directions, Group::Menu})
+        for (const words::ButtonWords& row : words::buttonWords)
+            if (groupOf(row.button) == group)
+                table[i++] = {group,     ChoiceKind::Press, row.button,
+                              row.key,   row.latinKey,      game::buttonCaption(row.button),
+                              row.forms, row.with};
+    for (const words::RequestWords& row : words::commandWords)
+        table[i++] = {groupOf(row.request), row.request, std::nullopt, row.key,
+                      row.latinKey,         row.word,    row.forms,    {}};
     return table;
 }();
 
@@ -125,15 +92,41 @@ std::string folded(std::string_view text) {
 
 constexpr std::string_view blanks = " \t\r\n\v\f";
 
-// The words of a line, split at blanks.
+// The words of a text, split at blanks.
 std::vector<std::string_view> wordsOf(std::string_view line) {
-    std::vector<std::string_view> words;
+    std::vector<std::string_view> result;
     for (std::size_t start = line.find_first_not_of(blanks); start != std::string_view::npos;) {
         std::size_t end = std::min(line.find_first_of(blanks, start), line.size());
-        words.push_back(line.substr(start, end - start));
+        result.push_back(line.substr(start, end - start));
         start = line.find_first_not_of(blanks, end);
     }
-    return words;
+    return result;
+}
+
+// What dictation and habit leave around words; each stands for a blank.
+constexpr std::array<std::string_view, 16> punctuation{".", ",", "!", "?", ";", ":", "\"", "'",
+                                                       "(", ")", "«", "»", "…", "—", "–",  "„"};
+
+std::string withoutPunctuation(std::string_view line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        auto mark = std::find_if(punctuation.begin(), punctuation.end(),
+                                 [&](std::string_view p) { return line.substr(i).starts_with(p); });
+        if (mark == punctuation.end()) {
+            out.push_back(line[i++]);
+        } else {
+            out.push_back(' ');
+            i += mark->size();
+        }
+    }
+    return out;
+}
+
+bool isOneOf(std::string_view typed, std::string_view list) {
+    for (std::string_view word : wordsOf(list))
+        if (folded(word) == typed)
+            return true;
+    return false;
 }
 
 bool names(const Choice& choice, std::string_view typed) {
@@ -154,24 +147,170 @@ const Choice* namedIn(Group group, std::string_view typed) {
     return choice && choice->group == group ? choice : nullptr;
 }
 
-template <std::size_t n>
-bool isOneOf(std::string_view typed, const std::array<std::string_view, n>& words) {
-    return std::find(words.begin(), words.end(), typed) != words.end();
+// A key or a button's name: a press of that one button, step by step as in
+// the window; a word names what the player means to do.
+bool byKey(const Choice& choice, std::string_view typed) {
+    return (!choice.key.empty() && folded(choice.key) == typed) ||
+           (!choice.latinKey.empty() && folded(choice.latinKey) == typed) ||
+           (choice.button && folded(game::buttonName(*choice.button)) == typed);
 }
 
-// «иди на север»: the words before the direction, then one direction.
-const Choice* direction(const std::vector<std::string>& words) {
-    if (words.size() < 2 || !std::all_of(words.begin(), words.end() - 1,
-                                         [](const auto& w) { return isOneOf(w, beforeDirection); }))
-        return nullptr;
-    return namedIn(Group::Directions, words.back());
+// An action or an object by its word, which readWord() tells apart from a key.
+bool namesAThing(const Choice& choice, std::string_view typed) {
+    return (choice.group == Group::Actions || choice.group == Group::Objects) &&
+           !byKey(choice, typed);
+}
+
+bool isInstrument(std::string_view typed) {
+    return std::any_of(choiceTable.begin(), choiceTable.end(),
+                       [&](const Choice& choice) { return isOneOf(typed, choice.with); });
+}
+
+std::optional<game::Room> roomNamed(std::string_view typed) {
+    for (const words::RoomWords& room : words::roomWords)
+        if (folded(game::wordOf(room.room)) == typed || isOneOf(typed, room.forms))
+            return room.room;
+    return std::nullopt;
+}
+
+std::string_view foreignHint(std::string_view typed) {
+    for (const words::ForeignVerb& verb : words::foreignVerbs)
+        if (isOneOf(typed, verb.forms))
+            return verb.hint;
+    return {};
+}
+
+bool isForeignVerb(std::string_view typed) {
+    return std::any_of(words::foreignVerbs.begin(), words::foreignVerbs.end(),
+                       [&](const words::ForeignVerb& verb) { return isOneOf(typed, verb.forms); });
+}
+
+// A word of the line: folded to be compared, and as typed to be said back.
+struct Word {
+    std::string folded;
+    std::string typed;
+};
+
+std::vector<Word> wordsOfLine(std::string_view line) {
+    std::vector<Word> result;
+    const std::string unmarked = withoutPunctuation(line);
+    for (std::string_view word : wordsOf(unmarked))
+        if (!isOneOf(folded(word), words::fillers))
+            result.push_back({folded(word), std::string(word)});
+    return result;
+}
+
+std::string joined(const std::vector<Word>& line) {
+    std::string out;
+    for (const Word& word : line)
+        out += (out.empty() ? "" : " ") + word.folded;
+    return out;
+}
+
+// The line after its first word, as typed: a file name keeps its case and dots.
+std::string restAfterFirstWord(std::string_view line) {
+    std::size_t start = line.find_first_not_of(blanks);
+    std::size_t end = line.find_first_of(blanks, start);
+    if (end == std::string_view::npos)
+        return {};
+    std::size_t from = line.find_first_not_of(blanks, end);
+    if (from == std::string_view::npos)
+        return {};
+    return std::string(line.substr(from, line.find_last_not_of(blanks) - from + 1));
+}
+
+bool takesAFile(const Choice& choice) {
+    return choice.kind == ChoiceKind::Save || choice.kind == ChoiceKind::Load ||
+           choice.kind == ChoiceKind::Script;
+}
+
+// A reading that says back a word of the line.
+Reading naming(Verdict verdict, const std::string& word, const Choice* first = nullptr) {
+    Reading reading(verdict, first);
+    reading.word = word;
+    return reading;
+}
+
+Reading notUnderstood(const Word& word) {
+    return naming(Verdict::NotUnderstood, word.typed);
+}
+
+Reading unknownVerb(const Word& word) {
+    Reading reading = naming(Verdict::UnknownVerb, word.typed);
+    reading.hint = foreignHint(word.folded);
+    return reading;
 }
 
 // "5х": an action's key with the object right after it.
-std::vector<std::string> keyThenObject(const std::string& word) {
-    if (word.size() < 2 || word[0] < '1' || word[0] > '8')
+std::vector<Word> keyThenObject(const Word& word) {
+    const std::string& w = word.folded;
+    if (w.size() < 2 || w[0] < '1' || w[0] > '8')
         return {};
-    return {word.substr(0, 1), word.substr(1)};
+    return {{w.substr(0, 1), w.substr(0, 1)}, {w.substr(1), word.typed.substr(1)}};
+}
+
+// The line cut down to what names something: the words for going and the
+// prepositions before what they lead to, and any instrument, dropped.
+std::vector<Word> essentials(std::vector<Word> line, bool& going) {
+    while (line.size() > 1 && (isOneOf(line[0].folded, words::goWords) ||
+                               isOneOf(line[0].folded, words::prepositions))) {
+        going = going || isOneOf(line[0].folded, words::goWords) ||
+                namedIn(Group::Directions, line[1].folded) || roomNamed(line[1].folded).has_value();
+        line.erase(line.begin());
+    }
+    std::vector<Word> kept;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool leadsOn = i + 1 < line.size() && isOneOf(line[i].folded, words::prepositions);
+        if (!leadsOn && !(line.size() > 1 && isInstrument(line[i].folded)))
+            kept.push_back(line[i]);
+    }
+    return kept;
+}
+
+Reading readWord(const Word& word, bool going) {
+    if (std::optional<game::Room> room = roomNamed(word.folded)) {
+        Reading reading = naming(Verdict::Room, word.typed);
+        reading.room = *room;
+        return reading;
+    }
+    const Choice* choice = named(word.folded);
+    if (going && (!choice || choice->group != Group::Directions))
+        return notUnderstood(word);
+    if (!choice) {
+        std::vector<Word> split = keyThenObject(word);
+        const Choice* action = split.empty() ? nullptr : namedIn(Group::Actions, split[0].folded);
+        const Choice* object = split.empty() ? nullptr : namedIn(Group::Objects, split[1].folded);
+        if (action && object)
+            return {Verdict::ActionAndObject, action, object};
+        if (isForeignVerb(word.folded))
+            return unknownVerb(word);
+        return notUnderstood(word);
+    }
+    if (!byKey(*choice, word.folded) && choice->group == Group::Actions)
+        return {Verdict::BareAction, choice};
+    if (!byKey(*choice, word.folded) && choice->group == Group::Objects)
+        return {Verdict::BareObject, choice};
+    return {Verdict::One, choice};
+}
+
+// Two words: an action and an object in either order, or what is wrong with them.
+Reading readPair(const Word& a, const Word& b) {
+    const Choice* actionA = namedIn(Group::Actions, a.folded);
+    const Choice* actionB = namedIn(Group::Actions, b.folded);
+    const Choice* objectA = namedIn(Group::Objects, a.folded);
+    const Choice* objectB = namedIn(Group::Objects, b.folded);
+    if (actionA && objectB)
+        return {Verdict::ActionAndObject, actionA, objectB};
+    if (objectA && actionB)
+        return {Verdict::ActionAndObject, actionB, objectA};
+    if (actionA && !named(b.folded) && !roomNamed(b.folded))
+        return naming(Verdict::UnknownObject, b.typed, actionA);
+    if (!named(a.folded) && (objectB || !named(b.folded)) && !isForeignVerb(b.folded))
+        return unknownVerb(a);
+    for (const Word& word : {a, b})
+        if (!named(word.folded))
+            return notUnderstood(word);
+    return notUnderstood({joined({a, b}), a.typed + " " + b.typed});
 }
 
 } // namespace
@@ -190,6 +329,10 @@ std::vector<std::string_view> namesOf(const Choice& choice) {
     return result;
 }
 
+bool sameWord(std::string_view typed, std::string_view word) {
+    return folded(typed) == folded(word);
+}
+
 bool isPossible(const game::GameState& state, const Choice& choice) {
     return !choice.button || game::isPressable(state, *choice.button);
 }
@@ -203,50 +346,47 @@ std::vector<const Choice*> possibleChoices(const game::GameState& state) {
 }
 
 Reading readLine(std::string_view line) {
-    std::vector<std::string> words;
-    for (std::string_view word : wordsOf(line))
-        words.push_back(folded(word));
-    if (words.empty())
+    const std::vector<std::string_view> raw = wordsOf(line);
+    if (raw.empty())
         return {Verdict::Blank};
-    if (words.size() == 1)
-        if (const Choice* choice = named(words[0]))
-            return {Verdict::One, choice};
-    if (const Choice* move = direction(words))
-        return {Verdict::One, move};
-    if (words.size() == 1)
-        words = keyThenObject(words[0]);
-    if (words.size() == 2) {
-        const Choice* action = namedIn(Group::Actions, words[0]);
-        const Choice* object = namedIn(Group::Objects, words[1]);
-        if (action && object)
-            return {Verdict::ActionAndObject, action, object};
+    // A key that is a punctuation mark ("!", "?", "-") counts before punctuation is dropped.
+    std::string whole;
+    for (std::string_view word : raw)
+        whole += (whole.empty() ? "" : " ") + folded(word);
+    if (const Choice* choice = named(whole); choice && !namesAThing(*choice, whole))
+        return {Verdict::One, choice};
+
+    std::vector<Word> typed = wordsOfLine(line);
+    if (typed.empty())
+        return {Verdict::Blank};
+    if (const Choice* choice = named(joined(typed)); choice && !namesAThing(*choice, joined(typed)))
+        return {Verdict::One, choice};
+    if (const Choice* command = named(typed[0].folded); command && takesAFile(*command)) {
+        Reading reading(Verdict::One, command);
+        reading.argument = restAfterFirstWord(line);
+        return reading;
     }
-    return {Verdict::NotUnderstood};
+
+    bool going = false;
+    std::vector<Word> kept = essentials(typed, going);
+    if (kept.size() == 1)
+        return readWord(kept[0], going);
+    if (kept.size() == 2 && !going)
+        return readPair(kept[0], kept[1]);
+    for (const Word& word : kept)
+        if (!named(word.folded) && !roomNamed(word.folded))
+            return going ? notUnderstood(word) : readPair(kept[0], word);
+    return notUnderstood({joined(kept), std::string(line)});
 }
 
 bool isYes(std::string_view line) {
-    std::vector<std::string_view> words = wordsOf(line);
-    return words.size() == 1 && isOneOf(folded(words[0]), yes);
+    std::vector<Word> answer = wordsOfLine(line);
+    return answer.size() == 1 && isOneOf(answer[0].folded, words::yesWords);
 }
 
-std::string keyList(const std::vector<const Choice*>& choices) {
-    auto actions = std::count_if(choices.begin(), choices.end(),
-                                 [](const Choice* c) { return c->group == Group::Actions; });
-    std::string out;
-    auto add = [&](std::string_view key) {
-        if (!out.empty())
-            out += ", ";
-        out += key;
-    };
-    // All eight actions are on offer as long as a game is being played.
-    const bool allActions = actions == 8;
-    if (allActions)
-        add("1-8");
-    for (const Choice* choice : choices)
-        if (!choice->key.empty() && choice->group != Group::ReadBack &&
-            (choice->group != Group::Actions || !allActions))
-            add(choice->key);
-    return out;
+bool isNo(std::string_view line) {
+    std::vector<Word> answer = wordsOfLine(line);
+    return answer.size() == 1 && isOneOf(answer[0].folded, words::noWords);
 }
 
 } // namespace tty

@@ -1,9 +1,10 @@
 #pragma once
-// What the player can type: the one table of the terminal's keys and words,
-// and reading a line against it.
+// What the player can type: the terminal's choices, made from the word table
+// of the core (game/words.hpp), and reading a line against them.
 
 #include "game/buttons.hpp"
 #include "game/state.hpp"
+#include "game/words.hpp"
 
 #include <optional>
 #include <span>
@@ -17,18 +18,18 @@ namespace tty {
 enum class Group { Actions, Objects, Directions, Menu, ReadBack };
 
 // A choice presses a button of the game, or is one of the terminal's own
-// commands, which never touch the game (apart from «назад», which takes a
-// press back).
-enum class ChoiceKind { Press, Menu, Help, Exit, Repeat, Look, Status, Undo };
+// commands.
+using ChoiceKind = game::words::Request;
 
 struct Choice {
     Group group;
     ChoiceKind kind;
     std::optional<game::Button> button; // only for Press
     std::string_view key;               // empty when the choice has none
-    std::string_view latinKey;          // the key on a Latin layout, if another
+    std::string_view latinKey;          // the key on the other layout, if another
     std::string_view word;              // the caption, which also names it
     std::string_view otherForms;        // more words for it, separated by spaces
+    std::string_view with;              // an object's instrumental forms
 };
 
 // Every choice there is, in the order of the menu.
@@ -40,28 +41,46 @@ std::vector<const Choice*> possibleChoices(const game::GameState& state);
 
 bool isPossible(const game::GameState& state, const Choice& choice);
 
-// What a line asks for, read without the game: nothing, one choice, or an
-// action and an object to be pressed together with «ввод».
-enum class Verdict { Blank, One, ActionAndObject, NotUnderstood };
-
-struct Reading {
-    Verdict verdict;
-    const Choice* first = nullptr;  // One and ActionAndObject
-    const Choice* second = nullptr; // the object of ActionAndObject
+// What a line asks for, read without the game.
+enum class Verdict {
+    Blank,
+    One,             // one choice: a key, a word, a move, a command
+    ActionAndObject, // both, to be pressed together with «ввод»
+    Room,            // a room by its name: «на кухню»
+    BareAction,      // a verb by its word, without an object: «открыть»
+    BareObject,      // an object by its word, without a verb: «холодильник»
+    UnknownVerb,     // a verb the game does not have, with an object: «выпить пиво»
+    UnknownObject,   // an action with a word that names no object: «открой дверь»
+    NotUnderstood,
 };
 
-// A key, a word in any of its forms (any case, "е" for "ё"), a button's name;
-// a move as «на север» or «иди на север»; an action and an object in one line:
-// «открой холодильник», «5 х», «5х».
+struct Reading {
+    Reading(Verdict v = Verdict::Blank, const Choice* a = nullptr, const Choice* b = nullptr)
+        : verdict(v), first(a), second(b) {}
+
+    Verdict verdict;
+    const Choice* first = nullptr;  // the choice, the action, or the bare object
+    const Choice* second = nullptr; // the object of ActionAndObject
+    game::Room room{};              // Room: the room named
+    std::string word;               // the word not known, as typed
+    std::string_view hint;          // UnknownVerb: which action does what was meant, if any
+    std::string argument; // after «сохранить», «загрузить», «запись»: as typed
+};
+
+// Keys, words in any of their forms (any case, "е" for "ё"), button names,
+// punctuation and «пожалуйста» skipped, moves and rooms after «иди на», an
+// action and an object in either order, an instrument skipped.
 Reading readLine(std::string_view line);
 
-// Whether the answer to a yes-or-no question is yes.
+// Whether the answer to a yes-or-no question is yes, or no; a line that is
+// neither is no answer at all.
 bool isYes(std::string_view line);
-
-// The keys on offer, short: "1-8, к, ю, 0, -, !, ?, q".
-std::string keyList(const std::vector<const Choice*>& choices);
+bool isNo(std::string_view line);
 
 // Every way of typing the choice: key, Latin key, word and its other forms.
 std::vector<std::string_view> namesOf(const Choice& choice);
+
+// Ignoring case and "ё", whether `typed` is `word`.
+bool sameWord(std::string_view typed, std::string_view word);
 
 } // namespace tty

@@ -3,6 +3,8 @@
 // screen reader reads each as it comes. On a terminal the line is edited and
 // kept in a history by libedit; from a pipe it is read plainly and echoed.
 
+#include "game/fill.hpp"
+#include "game/saved_game.hpp"
 #include "game/texts.hpp"
 #include "line_editor.hpp"
 #include "session.hpp"
@@ -65,12 +67,15 @@ void flush() {
         writeFailed();
 }
 
-void print(const tty::Lines& lines) {
+// Each line wrapped to the terminal, and kept in the transcript as printed.
+void print(const tty::Lines& lines, tty::Session& session) {
     std::size_t width = terminalWidth();
     for (const std::string& line : lines)
         for (const std::string& piece : tty::wrap(line, width)) {
             put(piece);
             put("\n");
+            session.note(piece);
+            session.note("\n");
         }
 }
 
@@ -152,10 +157,33 @@ bool promptPlain(std::string_view prompt, std::string& line) {
     return readLine(line);
 }
 
+// --help and --version answer and end; anything else is refused.
+std::optional<int> answerOptions(int argc, char** argv) {
+    if (argc < 2)
+        return std::nullopt;
+    std::string_view option = argv[1];
+    if (option == "--help" || option == "-h") {
+        put(game::fill(game::text::ttyUsage, {"brindlecove-tty"}));
+        flush();
+        return 0;
+    }
+    if (option == "--version" || option == "-v") {
+        put(game::fill("brindlecove-tty {}\n", {game::gameVersion()}));
+        flush();
+        return 0;
+    }
+    std::string refusal = game::fill(game::text::ttyUnknownOption, {option}) + "\n";
+    ssize_t ignored = ::write(STDERR_FILENO, refusal.data(), refusal.size());
+    (void)ignored; // the status says it too
+    return 2;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN); // a closed pipe is a write error like any other
+    if (std::optional<int> status = answerOptions(argc, argv))
+        return *status;
     const Input input = inputKind();
     std::optional<tty::LineEditor> editor;
     if (input == Input::Edited)
@@ -169,17 +197,18 @@ int main() {
         return input == Input::Plain ? promptPlain(text, line) : promptPipe(text, line);
     };
     tty::Session session;
-    print(session.opening());
+    print(session.opening(), session);
 
     std::string line;
     bool finished = false;
     while (!finished && prompt(session.prompt(), line)) {
+        session.note(std::string(session.prompt()) + tty::printable(line, maxLineKept) + "\n");
         tty::Reply reply = session.answer(line);
-        print(reply.lines);
+        print(reply.lines, session);
         finished = reply.finished;
     }
     if (!finished)
-        print({"", std::string(game::text::ttyGoodbye)});
+        print({"", std::string(game::text::ttyGoodbye)}, session);
     flush();
     return 0;
 }

@@ -36,11 +36,16 @@ std::string_view groupCaption(Group group) {
     return {};
 }
 
-// "с\u00A0север": a key and its word joined by a no-break space, so a line
-// never parts them; the word alone when there is no key.
-std::string keyed(const Choice& choice) {
-    return choice.key.empty() ? std::string(choice.word)
-                              : fill("{}\u00A0{}", {choice.key, choice.word});
+// "восток\u00A0(в)": a word with its key after it, apart, so that «в восток»
+// never reads as Russian for "into east"; a no-break space keeps the two on
+// one line. The word alone when there is no key.
+// The help names the key of the other layout too.
+std::string keyed(const Choice& choice, bool withLatinKey = false) {
+    if (choice.key.empty())
+        return std::string(choice.word);
+    if (choice.latinKey.empty() || !withLatinKey)
+        return fill("{}\u00A0({})", {choice.word, choice.key});
+    return fill("{}\u00A0({}, {})", {choice.word, choice.key, choice.latinKey});
 }
 
 std::string listed(const std::vector<std::string>& items, std::string_view none) {
@@ -77,6 +82,26 @@ std::string_view meaningOf(const Choice& choice) {
         return text::ttyStatusMeans;
     case ChoiceKind::Undo:
         return text::ttyUndoMeans;
+    case ChoiceKind::Again:
+        return text::ttyAgainMeans;
+    case ChoiceKind::Brief:
+        return text::ttyBriefMeans;
+    case ChoiceKind::Verbose:
+        return text::ttyVerboseMeans;
+    case ChoiceKind::Save:
+        return text::ttySaveMeans;
+    case ChoiceKind::Load:
+        return text::ttyLoadMeans;
+    case ChoiceKind::Script:
+        return text::ttyScriptMeans;
+    case ChoiceKind::Wait:
+        return text::ttyWaitMeans;
+    case ChoiceKind::Exits:
+        return text::ttyExitsMeans;
+    case ChoiceKind::About:
+        return text::ttyAboutMeans;
+    case ChoiceKind::Inventory:
+        return text::ttyInventoryMeans;
     case ChoiceKind::Press:
         break;
     }
@@ -90,9 +115,7 @@ std::string helpLine(Group group) {
     for (const Choice& choice : allChoices()) {
         if (choice.group != group || (choice.key.empty() && choice.kind == ChoiceKind::Press))
             continue;
-        std::string item = keyed(choice);
-        if (!choice.latinKey.empty())
-            item = fill("{} ({})\u00A0{}", {choice.key, choice.latinKey, choice.word});
+        std::string item = keyed(choice, true);
         std::string_view means = meaningOf(choice);
         items.push_back(means.empty() ? item : fill("{} - {}", {item, means}));
     }
@@ -126,17 +149,18 @@ const Choice& choiceFor(Button button) {
 }
 
 std::string statusLine(const game::GameState& s) {
-    std::string line = fill("{} {}. {} {}. {} {}.",
-                            {text::roomCaption, s.roomLabel, text::stateCaption, s.stateLabel,
-                             text::movesCaption, std::to_string(s.moveCount)});
-    std::string selected = joined(s.selectedAction, s.selectedObject);
+    std::string line =
+        fill("{} {}. {} {}. {} {}.",
+             {text::roomCaption, game::wordOf(s.roomLabel), text::stateCaption,
+              game::wordOf(s.stateLabel), text::movesCaption, std::to_string(s.moveCount)});
+    std::string selected = joined(game::wordOf(s.selectedAction), game::wordOf(s.selectedObject));
     if (!selected.empty())
         line += fill(" {} {}.", {text::ttySelected, selected});
     return line;
 }
 
 std::string choiceLine(const game::GameState& s) {
-    std::string selected = joined(s.selectedAction, s.selectedObject);
+    std::string selected = joined(game::wordOf(s.selectedAction), game::wordOf(s.selectedObject));
     if (selected.empty())
         return std::string(text::ttyCleared);
     return fill("{} {}.", {text::ttySelected, selected});
@@ -161,15 +185,36 @@ std::string thingsAtHand(const game::GameState& state) {
     return listed(wordsOnOffer(state, Group::Objects), text::ttyNone);
 }
 
-std::string whereLine(const game::GameState& state) {
-    return fill(text::ttyWhere, {listed(wordsOnOffer(state, Group::Directions), text::ttyNoExit),
-                                 thingsAtHand(state)});
+std::string exitsOnOffer(const game::GameState& state) {
+    return listed(wordsOnOffer(state, Group::Directions), text::ttyNoExit);
 }
 
-std::string gameOverLine() {
-    return fill(text::ttyGameOver,
+std::string whereLine(const game::GameState& state) {
+    return fill(text::ttyWhere, {exitsOnOffer(state), thingsAtHand(state)});
+}
+
+bool isLost(const game::GameState& state) {
+    return game::isOver(state) && state.roomLabel == game::Room::PoliceStation;
+}
+
+std::string gameOverLine(const game::GameState& state) {
+    return fill(isLost(state) ? text::ttyGameLost : text::ttyGameWon,
                 {choiceFor(Button::Restart).word, choiceFor(ChoiceKind::Undo).word,
                  choiceFor(ChoiceKind::Help).word, choiceFor(ChoiceKind::Exit).word});
+}
+
+std::string afterTheEnd(std::string_view typed) {
+    return fill(text::ttyAfterTheEnd,
+                {typed, choiceFor(Button::Restart).word, choiceFor(ChoiceKind::Undo).word,
+                 choiceFor(ChoiceKind::Help).word, choiceFor(ChoiceKind::Exit).word});
+}
+
+std::string wordsOf(Group group) {
+    std::vector<std::string> items;
+    for (const Choice& choice : allChoices())
+        if (choice.group == group)
+            items.emplace_back(choice.word);
+    return listed(items, text::ttyNone);
 }
 
 std::string firstHint() {
@@ -191,6 +236,8 @@ Lines helpLines() {
              {otherForm(open), fridge.word, otherForm(take), otherForm(rope), open.key, fridge.key,
               open.key, fridge.key, open.word, otherForm(open), rope.word, otherForm(rope)}));
     lines.push_back(fill(text::ttyHelpMoves, {north.word, north.word}));
+    lines.emplace_back(text::ttyHelpParser);
+    lines.emplace_back(text::ttyHelpEnglish);
     lines.push_back(fill(text::ttyHelpStepByStep, {choiceFor(Button::Enter).word}));
     for (Group group :
          {Group::Actions, Group::Objects, Group::Directions, Group::Menu, Group::ReadBack})

@@ -25,11 +25,20 @@ Lines choiceLines(const game::GameState& state);
 // The ways out and the things at hand.
 std::string whereLine(const game::GameState& state);
 
+// The ways out by their words: "юг, восток", or that there is none.
+std::string exitsOnOffer(const game::GameState& state);
+
 // The things at hand, by their words: "холодильник, пиво".
 std::string thingsAtHand(const game::GameState& state);
 
-// That the game is over and which words are left.
-std::string gameOverLine();
+// That the game is won or lost, and which words are left.
+std::string gameOverLine(const game::GameState& state);
+
+// A choice refused after the end, with the same words.
+std::string afterTheEnd(std::string_view typed);
+
+// The words of a group, in the order of the menu: "взять, выбросить, ...".
+std::string wordsOf(Group group);
 
 // How to begin, after the opening.
 std::string firstHint();

@@ -1,7 +1,9 @@
 #include "session.hpp"
 
+#include "files.hpp"
 #include "game/fill.hpp"
 #include "game/movement.hpp"
+#include "game/saved_game.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
 #include "wrap.hpp"
@@ -17,8 +19,9 @@ using game::Button;
 using game::fill;
 using game::Outcome;
 
-constexpr std::size_t echoLimit = 40;   // code points of a refused line said back
-constexpr std::size_t undoDepth = 1000; // lines that can be taken back, one after another
+constexpr std::size_t echoLimit = 40; // code points of a refused line said back
+constexpr std::string_view savedGameFile = "saved-game.txt";
+constexpr std::string_view transcriptFile = "transcript.txt";
 
 // Each paragraph after a blank line, the way prose reads in a terminal.
 void addParagraphs(Lines& lines, const std::vector<std::string_view>& paragraphs) {
@@ -28,12 +31,8 @@ void addParagraphs(Lines& lines, const std::vector<std::string_view>& paragraphs
     }
 }
 
-Lines refused(std::string_view pattern, std::string_view line, const std::string& onOffer) {
+Lines refused(std::string_view pattern, std::string_view line, std::string_view onOffer) {
     return {fill(pattern, {printable(line, echoLimit), onOffer})};
-}
-
-Lines notPossible(std::string_view line, const game::GameState& state) {
-    return refused(text::ttyNotPossible, line, keyList(possibleChoices(state)));
 }
 
 Lines notHere(std::string_view line, const game::GameState& state) {
@@ -45,15 +44,54 @@ bool offersChanged(const game::GameState& before, const game::GameState& after) 
     return before.directionFlags != after.directionFlags || before.objectFlags != after.objectFlags;
 }
 
+const game::RoomPlan* planOf(game::Room label) {
+    for (const game::RoomPlan& room : game::flat)
+        if (room.label == label)
+            return &room;
+    return nullptr;
+}
+
+// The room a move in that direction leads to: the side rooms all lie next to
+// the hall, and the hall next to each of them.
+game::Room roomTowards(game::Room from, game::Direction direction) {
+    return from == game::Room::Hall ? game::sideRoom(direction).label : game::Room::Hall;
+}
+
+constexpr std::array<Button, 4> directionButtons{Button::North, Button::South, Button::East,
+                                                 Button::West};
+
+std::string firstWord(std::string_view list) {
+    return std::string(list.substr(0, list.find(' ')));
+}
+
+Lines aboutLines() {
+    auto plain = [](std::string_view line) {
+        std::size_t start = line.find_first_not_of(' ');
+        std::size_t end = line.find_last_not_of(' ');
+        return start == std::string_view::npos ? std::string()
+                                               : std::string(line.substr(start, end - start + 1));
+    };
+    std::string blurb(text::blurb);
+    std::replace(blurb.begin(), blurb.end(), '\n', ' ');
+    return {"",
+            plain(text::banner),
+            plain(text::authorLine),
+            plain(text::webAddress),
+            plain(text::mailAddress),
+            blurb};
+}
+
 } // namespace
 
 Session::Session() {
     game::startGame(state_);
     told_ = {0, state_.storyLog.size()};
+    seen_.insert(state_.roomLabel);
 }
 
 Session::Session(game::GameState state) : state_(std::move(state)) {
     told_ = {0, state_.storyLog.size()};
+    seen_.insert(state_.roomLabel);
 }
 
 Lines Session::opening() const {
@@ -66,40 +104,136 @@ Lines Session::opening() const {
 }
 
 std::string_view Session::prompt() const {
-    return asking_ == Question::None ? text::ttyPrompt : text::ttyYesOrNo;
+    switch (asking_) {
+    case Question::None:
+        return text::ttyPrompt;
+    case Question::Restart:
+    case Question::Exit:
+        return text::ttyYesOrNo;
+    case Question::SaveFile:
+    case Question::LoadFile:
+    case Question::ScriptFile:
+        break;
+    }
+    return text::ttyFilePrompt;
+}
+
+void Session::note(std::string_view typed) {
+    if (script_ && std::fwrite(typed.data(), 1, typed.size(), script_.get()) != typed.size())
+        script_.reset(); // a transcript that cannot be written is stopped
 }
 
 Reply Session::answer(std::string_view line) {
     if (asking_ != Question::None)
         return answerQuestion(line);
     Reading reading = readLine(line);
+    // A bare verb or object asked for its other half; the next line may be just that.
+    if (std::optional<Reading> pending = std::exchange(pending_, std::nullopt)) {
+        const bool isObject =
+            reading.verdict == Verdict::BareObject ||
+            (reading.verdict == Verdict::One && reading.first->group == Group::Objects);
+        const bool isAction =
+            reading.verdict == Verdict::BareAction ||
+            (reading.verdict == Verdict::One && reading.first->group == Group::Actions);
+        if (pending->verdict == Verdict::BareAction && isObject)
+            reading = {Verdict::ActionAndObject, pending->first, reading.first};
+        else if (pending->verdict == Verdict::BareObject && isAction)
+            reading = {Verdict::ActionAndObject, reading.first, pending->first};
+    }
+    return read(reading, line);
+}
+
+Reply Session::read(const Reading& reading, std::string_view line) {
     switch (reading.verdict) {
     case Verdict::Blank:
-        return choose(choiceFor(ChoiceKind::Menu), line);
-    case Verdict::NotUnderstood:
-        return {refused(text::ttyNotUnderstood, line, keyList(possibleChoices(state_)))};
+        return command(choiceFor(ChoiceKind::Menu), reading);
     case Verdict::One:
-        return choose(*reading.first, line);
+        if (reading.first->kind == ChoiceKind::Again) {
+            if (!last_)
+                return {{std::string(text::ttyNothingToRepeat)}};
+            Reading again = *last_;
+            return read(again, line);
+        }
+        last_ = reading;
+        return choose(*reading.first, reading, line);
     case Verdict::ActionAndObject:
+        last_ = reading;
+        return pressBoth(*reading.first, *reading.second, line);
+    case Verdict::Room:
+        last_ = reading;
+        return goTo(reading.room, line);
+    case Verdict::BareAction:
         if (!isPossible(state_, *reading.first))
-            return {notPossible(line, state_)};
-        if (!isPossible(state_, *reading.second))
-            return {notHere(line, state_)};
-        return play({*reading.first->button, *reading.second->button, Button::Enter});
+            return refuse(*reading.first, line);
+        pending_ = reading;
+        return {{fill(text::ttyWhatTo, {reading.first->word})}};
+    case Verdict::BareObject:
+        if (!isPossible(state_, *reading.first))
+            return refuse(*reading.first, line);
+        pending_ = reading;
+        return {
+            {fill(text::ttyWhatWith, {firstWord(reading.first->with), choiceFor(Button::Open).word,
+                                      choiceFor(Button::Examine).word})}};
+    case Verdict::UnknownVerb: {
+        std::string said = fill(text::ttyUnknownVerb,
+                                {printable(reading.word, echoLimit), wordsOf(Group::Actions)});
+        if (!reading.hint.empty())
+            said.append(" ").append(reading.hint);
+        return {{said}};
     }
-    return {};
+    case Verdict::UnknownObject:
+        return {notHere(reading.word, state_)};
+    case Verdict::NotUnderstood:
+        break;
+    }
+    return {
+        {fill(text::ttyNotUnderstood, {printable(reading.word, echoLimit), wordsOf(Group::Actions),
+                                       choiceFor(ChoiceKind::Help).word})}};
 }
 
 Reply Session::answerQuestion(std::string_view line) {
     const Question asked = std::exchange(asking_, Question::None);
-    if (!isYes(line))
-        return {{std::string(text::ttyNotAsked)}};
-    if (asked == Question::Exit)
-        return {{std::string(text::ttyGoodbye)}, true};
-    return play({Button::Restart});
+    switch (asked) {
+    case Question::None:
+        break;
+    case Question::Restart:
+    case Question::Exit:
+        if (isYes(line))
+            return asked == Question::Exit ? Reply{{std::string(text::ttyGoodbye)}, true}
+                                           : play({Button::Restart});
+        if (isNo(line) || readLine(line).verdict == Verdict::Blank)
+            return {{std::string(text::ttyNotAsked)}};
+        return answer(line); // no answer at all: the line is the next command
+    case Question::SaveFile:
+    case Question::LoadFile:
+    case Question::ScriptFile: {
+        if (isNo(line))
+            return {{std::string(text::ttyNotAsked)}};
+        std::string file = printable(line, maxFileName);
+        std::size_t start = file.find_first_not_of(' ');
+        file = start == std::string::npos ? std::string() : file.substr(start);
+        file.erase(file.find_last_not_of(' ') + 1);
+        return asked == Question::SaveFile   ? save(file)
+               : asked == Question::LoadFile ? load(file)
+                                             : script(file);
+    }
+    }
+    return {};
 }
 
-Reply Session::choose(const Choice& choice, std::string_view line) {
+Reply Session::choose(const Choice& choice, const Reading& reading, std::string_view line) {
+    if (choice.kind != ChoiceKind::Press)
+        return command(choice, reading);
+    if (!isPossible(state_, choice))
+        return refuse(choice, line);
+    if (choice.button == Button::Restart) {
+        asking_ = Question::Restart;
+        return {{std::string(text::ttyAskRestart)}};
+    }
+    return play({*choice.button});
+}
+
+Reply Session::command(const Choice& choice, const Reading& reading) {
     switch (choice.kind) {
     case ChoiceKind::Menu: {
         Lines lines{statusLine(state_)};
@@ -120,28 +254,89 @@ Reply Session::choose(const Choice& choice, std::string_view line) {
         return {{statusLine(state_)}};
     case ChoiceKind::Undo:
         return takeBack();
+    case ChoiceKind::Brief:
+        brief_ = true;
+        return {{std::string(text::ttyBriefOn)}};
+    case ChoiceKind::Verbose:
+        brief_ = false;
+        return {{std::string(text::ttyVerboseOn)}};
+    case ChoiceKind::Save:
+        return askFile(Question::SaveFile, text::ttyAskSaveFile, reading.argument);
+    case ChoiceKind::Load:
+        return askFile(Question::LoadFile, text::ttyAskLoadFile, reading.argument);
+    case ChoiceKind::Script:
+        if (script_)
+            return script({});
+        return askFile(Question::ScriptFile, text::ttyAskScriptFile, reading.argument);
+    case ChoiceKind::Wait:
+        return {{std::string(text::ttyWaited)}};
+    case ChoiceKind::Exits:
+        return {{fill(text::ttyExits, {exitsOnOffer(state_)})}};
+    case ChoiceKind::About:
+        return {aboutLines()};
+    case ChoiceKind::Inventory:
+        return {{fill(text::ttyAtHand, {thingsAtHand(state_)})}};
+    case ChoiceKind::Again: // read() does it again before it comes here
     case ChoiceKind::Press:
         break;
     }
-    if (!isPossible(state_, choice))
-        return {choice.group == Group::Objects ? notHere(line, state_) : notPossible(line, state_)};
-    if (choice.button == Button::Restart) {
-        asking_ = Question::Restart;
-        return {{std::string(text::ttyAskRestart)}};
+    return {};
+}
+
+Reply Session::refuse(const Choice& choice, std::string_view line) const {
+    if (game::isOver(state_) && choice.group != Group::Menu)
+        return {{afterTheEnd(printable(line, echoLimit))}};
+    if (choice.group == Group::Directions)
+        return {refused(text::ttyNoWayThere, line, exitsOnOffer(state_))};
+    return {notHere(line, state_)};
+}
+
+Reply Session::pressBoth(const Choice& action, const Choice& object, std::string_view line) {
+    if (!isPossible(state_, action))
+        return refuse(action, line);
+    if (!isPossible(state_, object))
+        return refuse(object, line);
+    return play({*action.button, *object.button, Button::Enter});
+}
+
+Reply Session::goTo(game::Room room, std::string_view line) {
+    if (game::isOver(state_))
+        return {{afterTheEnd(printable(line, echoLimit))}};
+    if (room == state_.roomLabel)
+        return {{fill(text::ttyAlreadyThere, {game::wordOf(room)})}};
+    for (game::Direction direction : {game::Direction::North, game::Direction::South,
+                                      game::Direction::East, game::Direction::West}) {
+        Button button = directionButtons[game::indexOf(direction)];
+        if (game::isPressable(state_, button) && roomTowards(state_.roomLabel, direction) == room)
+            return play({button});
     }
-    return play({*choice.button});
+    return {refused(text::ttyRoomNotNextDoor, line, exitsOnOffer(state_))};
 }
 
 void Session::remember(bool restarting) {
-    if (restarting)
+    if (restarting) {
         undo_.clear(); // one whole story kept at most: back to before the restart, no further
-    if (undo_.size() == undoDepth)
-        undo_.erase(undo_.begin());
-    Before before{{}, state_.storyLog.size(), std::nullopt, told_};
+        undoStop_ = UndoStop::Restart;
+    }
+    if (undo_.size() == undoDepth) {
+        undo_.pop_front();
+        undoStop_ = UndoStop::Limit;
+    }
+    Before before{{}, state_.storyLog.size(), std::nullopt, told_, presses_.size()};
     game::fieldsApartFromStory(before.fields) = game::fieldsApartFromStory(state_);
     if (restarting)
         before.story = state_.storyLog;
     undo_.push_back(std::move(before));
+}
+
+// In brief mode a room seen before is told by its name, not its paragraph.
+void Session::tellBriefly(Lines& lines, std::size_t from) const {
+    const game::RoomPlan* room = planOf(state_.roomLabel);
+    if (!brief_ || !room || !seen_.contains(room->label))
+        return;
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i] == room->paragraph)
+            lines[i] = fill(text::ttyRoomAgain, {game::wordOf(room->label)});
 }
 
 Reply Session::play(std::initializer_list<Button> buttons) {
@@ -150,8 +345,11 @@ Reply Session::play(std::initializer_list<Button> buttons) {
     remember(restarting);
     const game::GameState& before = undo_.back().fields;
     game::PressResult result{};
-    for (Button button : buttons)
+    for (Button button : buttons) {
         result = game::press(state_, button);
+        if (result.outcome != Outcome::Ignored)
+            presses_.push_back(button);
+    }
     const bool offersMoved = offersChanged(before, state_);
     if (game::fieldsApartFromStory(state_) == game::fieldsApartFromStory(before) &&
         state_.storyLog.size() == undo_.back().storyLength && !restarting)
@@ -171,19 +369,24 @@ Reply Session::play(std::initializer_list<Button> buttons) {
         reply.lines = {"", std::string(text::ttyRestarted)};
         break;
     case Outcome::Ignored:
-    case Outcome::StoryGrew:
+    case Outcome::Moved:
+    case Outcome::ActionApplied:
         break;
     }
     std::vector<std::string_view> told = game::newParagraphs(state_, result);
     if (told.empty())
         return reply;
     told_ = {result.outcome == Outcome::Restarted ? 0 : result.storyBefore, state_.storyLog.size()};
+    const std::size_t toldFrom = reply.lines.size();
     addParagraphs(reply.lines, told);
+    const bool moved = result.outcome == Outcome::Moved;
+    if (moved)
+        tellBriefly(reply.lines, toldFrom);
+    seen_.insert(state_.roomLabel);
     reply.lines.emplace_back();
     if (result.endedGame)
-        reply.lines.push_back(gameOverLine());
-    else if (game::kindOf(*buttons.begin()) == game::ButtonKind::Direction ||
-             result.outcome == Outcome::Restarted || offersMoved)
+        reply.lines.push_back(gameOverLine(state_));
+    else if (moved || result.outcome == Outcome::Restarted || offersMoved)
         reply.lines.push_back(whereLine(state_));
     else
         reply.lines.pop_back();
@@ -191,8 +394,19 @@ Reply Session::play(std::initializer_list<Button> buttons) {
 }
 
 Reply Session::takeBack() {
-    if (undo_.empty())
-        return {{std::string(text::ttyNothingToUndo)}};
+    if (undo_.empty()) {
+        switch (undoStop_) {
+        case UndoStop::Start:
+            return {{std::string(text::ttyNothingToUndo)}};
+        case UndoStop::Restart:
+            return {{std::string(text::ttyUndoStopsAtRestart)}};
+        case UndoStop::Load:
+            return {{std::string(text::ttyUndoStopsAtLoad)}};
+        case UndoStop::Limit:
+            break;
+        }
+        return {{fill(text::ttyUndoStopsAtLimit, {std::to_string(undoDepth)})}};
+    }
     Before& before = undo_.back();
     game::fieldsApartFromStory(state_) = game::fieldsApartFromStory(before.fields);
     if (before.story)
@@ -200,8 +414,9 @@ Reply Session::takeBack() {
     else
         state_.storyLog.cutBackTo(before.storyLength);
     told_ = before.told;
+    presses_.resize(before.presses);
     undo_.pop_back();
-    return {{std::string(text::ttyUndone), whereLine(state_)}};
+    return {{fill(text::ttyUndone, {game::wordOf(state_.roomLabel)}), whereLine(state_)}};
 }
 
 Reply Session::repeat() const {
@@ -215,12 +430,72 @@ Reply Session::repeat() const {
 
 Reply Session::look() const {
     Reply reply;
-    for (const game::Room& room : game::flat)
-        if (room.label == state_.roomLabel)
-            addParagraphs(reply.lines, {room.paragraph});
+    if (const game::RoomPlan* room = planOf(state_.roomLabel))
+        addParagraphs(reply.lines, {room->paragraph});
     reply.lines.emplace_back();
     reply.lines.push_back(whereLine(state_));
     return reply;
+}
+
+Reply Session::askFile(Question question, std::string_view asking, const std::string& given) {
+    const std::string file = printable(given, maxFileName);
+    if (!file.empty())
+        return question == Question::SaveFile   ? save(file)
+               : question == Question::LoadFile ? load(file)
+                                                : script(file);
+    const std::string fallback(question == Question::ScriptFile ? transcriptFile : savedGameFile);
+    FilePath path = pathFor({}, fallback);
+    if (!path.error.empty())
+        return {{fill(question == Question::LoadFile ? text::ttyNotLoaded : text::ttyNotSaved,
+                      {fallback, path.error})}};
+    asking_ = question;
+    return {{fill(asking, {path.path})}};
+}
+
+Reply Session::save(const std::string& file) {
+    FilePath path = pathFor(file, savedGameFile);
+    std::string error =
+        path.error.empty() ? writeFile(path.path, game::savedGameText(presses_)) : path.error;
+    if (!error.empty())
+        return {{fill(text::ttyNotSaved, {path.path.empty() ? file : path.path, error})}};
+    return {{fill(text::ttySaved, {path.path})}};
+}
+
+Reply Session::load(const std::string& file) {
+    FilePath path = pathFor(file, savedGameFile);
+    std::string contents;
+    std::string error = path.error.empty() ? readFile(path.path, contents) : path.error;
+    if (!error.empty())
+        return {{fill(text::ttyNotLoaded, {path.path.empty() ? file : path.path, error})}};
+    game::LoadedGame loaded = game::loadSavedGame(contents);
+    if (loaded.outcome != game::LoadOutcome::Loaded)
+        return {{game::loadFailureText(loaded) + " " + std::string(text::ttyLoadRefused)}};
+    state_ = std::move(loaded.state);
+    presses_ = std::move(loaded.presses);
+    undo_.clear();
+    undoStop_ = UndoStop::Load;
+    told_ = {0, state_.storyLog.size()};
+    pending_.reset();
+    last_.reset();
+    seen_.insert(state_.roomLabel);
+    Reply reply = look();
+    reply.lines.insert(reply.lines.begin(), fill(text::ttyLoaded, {path.path}));
+    return reply;
+}
+
+Reply Session::script(const std::string& file) {
+    if (script_) {
+        script_.reset();
+        return {{fill(text::ttyScriptStopped, {scriptFile_})}};
+    }
+    FilePath path = pathFor(file, transcriptFile);
+    std::string error = path.error;
+    if (error.empty())
+        script_.reset(openForWriting(path.path, error));
+    if (!script_)
+        return {{fill(text::ttyScriptFailed, {path.path.empty() ? file : path.path, error})}};
+    scriptFile_ = path.path;
+    return {{fill(text::ttyScriptStarted, {path.path})}};
 }
 
 } // namespace tty

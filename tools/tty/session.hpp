@@ -1,14 +1,19 @@
 #pragma once
 // One game in a terminal: what is printed at the start and after every line
-// the player types. No terminal here: lines in, lines out.
+// the player types. No terminal here: lines in, lines out (and the files the
+// player asks to save to, load from or write the session into).
 
 #include "choices.hpp"
 #include "game/buttons.hpp"
 #include "game/state.hpp"
 #include "menu.hpp"
 
+#include <cstdio>
+#include <deque>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +35,21 @@ class Session {
     Reply answer(std::string_view line);
 
     // What to print before the next line: the usual prompt, or the one that
-    // waits for a yes or a no.
+    // waits for a yes or a no, or for a file's name.
     std::string_view prompt() const;
 
+    // Text the terminal showed, kept in the transcript while one is written.
+    void note(std::string_view text);
+
     const game::GameState& state() const { return state_; }
+    // Every press of the game since it began, as a saved game holds them.
+    const std::vector<game::Button>& presses() const { return presses_; }
+
+    // Lines that can be taken back one after another.
+    static constexpr std::size_t undoDepth = 1000;
 
   private:
-    enum class Question { None, Restart, Exit };
+    enum class Question { None, Restart, Exit, SaveFile, LoadFile, ScriptFile };
 
     // The paragraphs the last telling press put before the player: the story
     // from `from` to `to`, or, after a restart, the whole opening.
@@ -53,20 +66,45 @@ class Session {
         std::size_t storyLength;
         std::optional<game::Story> story;
         Told told;
+        std::size_t presses;
     };
 
+    // Why there is nothing left to take back.
+    enum class UndoStop { Start, Restart, Load, Limit };
+
     Reply answerQuestion(std::string_view line);
-    Reply choose(const Choice& choice, std::string_view line);
+    Reply read(const Reading& reading, std::string_view line);
+    Reply choose(const Choice& choice, const Reading& reading, std::string_view line);
+    Reply command(const Choice& choice, const Reading& reading);
+    Reply pressBoth(const Choice& action, const Choice& object, std::string_view line);
+    Reply goTo(game::Room room, std::string_view line);
+    Reply refuse(const Choice& choice, std::string_view line) const;
     Reply play(std::initializer_list<game::Button> buttons);
     Reply takeBack();
     Reply repeat() const;
     Reply look() const;
+    Reply save(const std::string& file);
+    Reply load(const std::string& file);
+    Reply script(const std::string& file);
+    Reply askFile(Question question, std::string_view asking, const std::string& given);
     void remember(bool restarting);
+    void tellBriefly(Lines& lines, std::size_t from) const;
 
     game::GameState state_;
     Question asking_ = Question::None;
     Told told_;
-    std::vector<Before> undo_;
+    std::deque<Before> undo_; // the oldest dropped from the front at the limit
+    UndoStop undoStop_ = UndoStop::Start;
+    std::vector<game::Button> presses_;
+    std::optional<Reading> pending_; // a bare verb or object waiting for its other half
+    std::optional<Reading> last_;    // what «снова» does again
+    bool brief_ = false;
+    std::set<game::Room> seen_; // rooms already told whole
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> script_; // the transcript being written, if any
+    std::string scriptFile_;
 };
 
 } // namespace tty
