@@ -112,11 +112,10 @@ class FilesTest(unittest.TestCase):
                     said = page.element("noticeText").text
                     if line:
                         self.assertIn(line, said)
-                    after = page.read()
-                    # The refusal is spoken as well as shown; all else stays as it was.
-                    spoken = after.pop("announcement")
-                    self.assertTrue(spoken and spoken in said, f"{spoken!r} not in {said!r}")
-                    self.assertEqual(after, {k: v for k, v in before.items() if k != "announcement"},
+                    seen = page.read()
+                    # The notice is spoken as well as shown; the rest stays as it was.
+                    self.assertEqual(seen.pop("announcement"), said)
+                    self.assertEqual(seen, {k: v for k, v in before.items() if k != "announcement"},
                                      "the game did not go on untouched")
             page.reload()
             self.assertEqual(snapshot(page.read()), snapshot(before))
