@@ -112,7 +112,11 @@ class FilesTest(unittest.TestCase):
                     said = page.element("noticeText").text
                     if line:
                         self.assertIn(line, said)
-                    self.assertEqual(page.read(), before, "the game did not go on untouched")
+                    seen = page.read()
+                    # The notice is spoken as well as shown; the rest stays as it was.
+                    self.assertEqual(seen.pop("announcement"), said)
+                    self.assertEqual(seen, {k: v for k, v in before.items() if k != "announcement"},
+                                     "the game did not go on untouched")
             page.reload()
             self.assertEqual(snapshot(page.read()), snapshot(before))
 

@@ -27,6 +27,21 @@ const s = document.getElementById("txtQuest");
 const inner = s.getBoundingClientRect().top + s.clientTop;
 return Array.from(s.querySelectorAll("p"), (p) => p.getBoundingClientRect().top - inner);
 """
+# The letter at the top left of the story's view: its block's number and its place in the text.
+TOP_LETTER = """
+const s = document.getElementById("txtQuest"), r = s.getBoundingClientRect();
+const at = document.caretPositionFromPoint(r.left + s.clientLeft + s.clientWidth / 8,
+                                           r.top + s.clientTop + 1);
+return [Array.from(s.children).indexOf(at.offsetNode.parentNode), at.offset];
+"""
+# How far below the top of the story's view that letter's line begins.
+LETTER_TOP = """
+const s = document.getElementById("txtQuest");
+const text = s.children[arguments[0]].firstChild, range = document.createRange();
+range.setStart(text, arguments[1]);
+range.setEnd(text, arguments[1] + 1);
+return range.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop;
+"""
 NEXT_FRAME = ("const done = arguments[arguments.length - 1];"
               "requestAnimationFrame(() => setTimeout(done, 0));")
 
@@ -101,6 +116,30 @@ class StoryPlaceTest(unittest.TestCase):
                 tops = page.script(TOPS)
                 self.assertAlmostEqual(tops[back], 0, delta=2,
                                        msg=f"the place read is lost after {name}: {tops}")
+
+    def test_a_layout_switch_keeps_the_place_scrolled_back_to_in_old_text(self):
+        walk = ["cmdS", "cmdN"] * 100  # three blocks: the first two one text each
+        for name, size, switch, large in SWITCHES:
+            with self.subTest(name), browser.Browser(**size) as page:
+                version = page.script("return Module.page().version")
+                page.script("localStorage.setItem('brindlecove.game', arguments[0])",
+                            json.dumps({"version": version, "presses": "\n".join(walk)}))
+                page.reload()
+                self.wait_newest_shown(page, "a reload")
+                # A third into the second block, once it and those before are laid out.
+                for _ in range(3):
+                    page.script("const s = document.getElementById('txtQuest');"
+                                "s.scrollTop = s.children[1].offsetTop - s.children[0].offsetTop"
+                                " + s.children[1].offsetHeight / 3")
+                    page.driver.execute_async_script(NEXT_FRAME)
+                block, letter = page.script(TOP_LETTER)
+                self.assertEqual(block, 1, "the test did not scroll where it meant to")
+                switch(page)
+                wait_for_layout(page, large)
+                page.driver.execute_async_script(NEXT_FRAME)
+                top = page.script(LETTER_TOP, block, letter)
+                self.assertTrue(-30 < top <= 2,
+                                f"the line read is {top:.0f} pixels from the top after {name}")
 
     def test_a_press_low_on_a_phone_shows_the_new_paragraphs_start(self):
         with browser.Browser(width=390, height=844) as page:
