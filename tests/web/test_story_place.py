@@ -174,7 +174,8 @@ class StoryPlaceTest(unittest.TestCase):
             page.reload()
             self.wait_newest_shown(page, "a reload")
             found = page.script("""
-                const found = window.find(arguments[0]);
+                // From the caret at the story's end, round to the top, as find-in-page goes.
+                const found = window.find(arguments[0], false, false, true);
                 const at = getSelection().anchorNode;
                 return found && document.getElementById("txtQuest").firstElementChild.contains(at);
                 """, opening[:40])
