@@ -1,7 +1,7 @@
 #pragma once
-// The buttons of the main window that touch the game: their names, their
-// captions and what each stands for. The caption of an action, object or
-// direction button is that thing's word.
+// The actions, objects and directions of the game, and the buttons of the main
+// window that touch the game: their names, their captions and what each stands
+// for. The caption of an action, object or direction button is that thing's word.
 
 #include "texts.hpp"
 #include "world.hpp"
@@ -15,33 +15,53 @@
 
 namespace game {
 
+// Every action, object and direction once, in the order of its button and of
+// its flag: its id, its button's name and its word (a name in game/texts.hpp).
+// The enums of the ids and of the buttons, and the buttons' rows, are made
+// from these lists, so that each thing is written down in one place.
+// clang-format off
+#define BRINDLECOVE_ACTIONS(thing)               \
+    thing(Take,        "cmd1",   take)           \
+    thing(ThrowAway,   "cmd2",   throwAway)      \
+    thing(Examine,     "cmd3",   examine)        \
+    thing(SwitchOn,    "cmd4",   switchOn)       \
+    thing(Open,        "cmd5",   open)           \
+    thing(Send,        "cmd6",   send)           \
+    thing(Break,       "cmd7",   breakIt)        \
+    thing(Repair,      "cmd8",   repair)
+#define BRINDLECOVE_OBJECTS(thing)               \
+    thing(Socket,      "cmdA1",  socket)         \
+    thing(Fridge,      "cmdA2",  fridge)         \
+    thing(Beer,        "cmdA3",  beer)           \
+    thing(Rope,        "cmdA4",  rope)           \
+    thing(Wardrobe,    "cmdA5",  wardrobe)       \
+    thing(Computer,    "cmdA6",  computer)       \
+    thing(Recorder,    "cmdA7",  recorder)       \
+    thing(Screwdriver, "cmdA8",  screwdriver)    \
+    thing(Neighbour,   "cmdA9",  neighbour)      \
+    thing(Telephone,   "cmdA10", telephone)
+#define BRINDLECOVE_DIRECTIONS(thing)            \
+    thing(North,       "cmdN",   north)          \
+    thing(South,       "cmdS",   south)          \
+    thing(East,        "cmdE",   east)           \
+    thing(West,        "cmdW",   west)
+
+#define BRINDLECOVE_ID(id, name, word) id,
+enum class Action : std::uint8_t { BRINDLECOVE_ACTIONS(BRINDLECOVE_ID) };
+enum class Object : std::uint8_t { BRINDLECOVE_OBJECTS(BRINDLECOVE_ID) };
+enum class Direction : std::uint8_t { BRINDLECOVE_DIRECTIONS(BRINDLECOVE_ID) };
+
+// The buttons, in the order of the window's table of them.
 enum class Button {
-    Take,
-    ThrowAway,
-    Examine,
-    SwitchOn,
-    Open,
-    Send,
-    Break,
-    Repair,
-    Socket,
-    Fridge,
-    Beer,
-    Rope,
-    Wardrobe,
-    Computer,
-    Recorder,
-    Screwdriver,
-    Neighbour,
-    Telephone,
+    BRINDLECOVE_ACTIONS(BRINDLECOVE_ID)
+    BRINDLECOVE_OBJECTS(BRINDLECOVE_ID)
     Clear,
-    North,
-    South,
-    East,
-    West,
+    BRINDLECOVE_DIRECTIONS(BRINDLECOVE_ID)
     Enter,
     Restart,
 };
+#undef BRINDLECOVE_ID
+// clang-format on
 
 enum class ButtonKind {
     Action,    // chooses its action
@@ -75,33 +95,23 @@ struct ButtonRow {
 // One row a button, in the order of the enum; the actions, objects and
 // directions in the order of their ids, which is the order of their flags.
 // clang-format off
+#define BRINDLECOVE_ACTION_ROW(id, name, word) {Button::id, name, text::word, Action::id},
+#define BRINDLECOVE_OBJECT_ROW(id, name, word) {Button::id, name, text::word, Object::id},
+#define BRINDLECOVE_DIRECTION_ROW(id, name, word) {Button::id, name, text::word, Direction::id},
 inline constexpr auto buttonTable = std::to_array<ButtonRow>({
-    {Button::Take,        "cmd1",     text::take,        Action::Take},
-    {Button::ThrowAway,   "cmd2",     text::throwAway,   Action::ThrowAway},
-    {Button::Examine,     "cmd3",     text::examine,     Action::Examine},
-    {Button::SwitchOn,    "cmd4",     text::switchOn,    Action::SwitchOn},
-    {Button::Open,        "cmd5",     text::open,        Action::Open},
-    {Button::Send,        "cmd6",     text::send,        Action::Send},
-    {Button::Break,       "cmd7",     text::breakIt,     Action::Break},
-    {Button::Repair,      "cmd8",     text::repair,      Action::Repair},
-    {Button::Socket,      "cmdA1",    text::socket,      Object::Socket},
-    {Button::Fridge,      "cmdA2",    text::fridge,      Object::Fridge},
-    {Button::Beer,        "cmdA3",    text::beer,        Object::Beer},
-    {Button::Rope,        "cmdA4",    text::rope,        Object::Rope},
-    {Button::Wardrobe,    "cmdA5",    text::wardrobe,    Object::Wardrobe},
-    {Button::Computer,    "cmdA6",    text::computer,    Object::Computer},
-    {Button::Recorder,    "cmdA7",    text::recorder,    Object::Recorder},
-    {Button::Screwdriver, "cmdA8",    text::screwdriver, Object::Screwdriver},
-    {Button::Neighbour,   "cmdA9",    text::neighbour,   Object::Neighbour},
-    {Button::Telephone,   "cmdA10",   text::telephone,   Object::Telephone},
-    {Button::Clear,       "Command1", text::clear,       ButtonKind::Clear},
-    {Button::North,       "cmdN",     text::north,       Direction::North},
-    {Button::South,       "cmdS",     text::south,       Direction::South},
-    {Button::East,        "cmdE",     text::east,        Direction::East},
-    {Button::West,        "cmdW",     text::west,        Direction::West},
-    {Button::Enter,       "cmdEnter", text::enter,       ButtonKind::Enter},
-    {Button::Restart,     "cmdNew",   text::restart,     ButtonKind::Restart},
+    BRINDLECOVE_ACTIONS(BRINDLECOVE_ACTION_ROW)
+    BRINDLECOVE_OBJECTS(BRINDLECOVE_OBJECT_ROW)
+    {Button::Clear,   "Command1", text::clear,   ButtonKind::Clear},
+    BRINDLECOVE_DIRECTIONS(BRINDLECOVE_DIRECTION_ROW)
+    {Button::Enter,   "cmdEnter", text::enter,   ButtonKind::Enter},
+    {Button::Restart, "cmdNew",   text::restart, ButtonKind::Restart},
 });
+#undef BRINDLECOVE_ACTION_ROW
+#undef BRINDLECOVE_OBJECT_ROW
+#undef BRINDLECOVE_DIRECTION_ROW
+#undef BRINDLECOVE_ACTIONS
+#undef BRINDLECOVE_OBJECTS
+#undef BRINDLECOVE_DIRECTIONS
 // clang-format on
 
 inline constexpr int buttonCount = static_cast<int>(buttonTable.size());

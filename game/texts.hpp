@@ -345,17 +345,14 @@ inline constexpr std::string_view ttyRestartMeans = "начать день сн�
 inline constexpr std::string_view ttyWhere = "Выходы: {}. Под рукой: {}.";
 inline constexpr std::string_view ttyNone = "ничего";
 inline constexpr std::string_view ttyNoExit = "никуда";
-// A line the player typed that names a choice not on offer right now; then the keys that are.
-inline constexpr std::string_view ttyNotPossible = "«{}» - сейчас так не выйдет. Можно: {}.";
 // A line that names a thing that is not here; then the things that are.
 inline constexpr std::string_view ttyNotHere = "«{}» - такого тут нет. Под рукой: {}.";
-// A line that names nothing at all; then the keys on offer.
-// The line, then the actions in words, then the word for the help.
+// A line, or the word of it, that names nothing; then the actions in words, then the word
+// for the help.
 inline constexpr std::string_view ttyNotUnderstood = "«{}» - это что вообще? Делать можно вот что: {}; ходить - по сторонам света или в комнату по имени. Остальное - «{}».";
 // A move that is closed, then the ways out.
 inline constexpr std::string_view ttyNoWayThere = "«{}» - туда отсюда не пройти. Выходы: {}.";
-// The word not known, then the actions in words, then the word for the help.
-inline constexpr std::string_view ttyUnknownWord = "«{}» - такого слова я не знаю. Делать можно вот что: {}; ходить - по сторонам света или в комнату по имени. Остальное - «{}».";
+// A verb the game has no action for, then the actions in words.
 inline constexpr std::string_view ttyUnknownVerb = "«{}» - так я не умею. Умею: {}.";
 inline constexpr std::string_view ttyDrinkHint = "Пиво тут пьют так: «открыть пиво».";
 // The verb as it is asked for: «Что открыть?»

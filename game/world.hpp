@@ -1,6 +1,8 @@
 #pragma once
-// The things of the game's world, by id: the state holds these, the rules
-// compare them, and their words are looked up only where the player reads them.
+// The places and states of the game's world, by id: the state holds these, the
+// rules compare them, and their words are looked up only where the player reads
+// them. The actions, objects and directions, which have buttons, are in
+// game/button_table.hpp.
 
 #include "texts.hpp"
 
@@ -13,26 +15,6 @@ namespace game {
 enum class Room : std::uint8_t { MachineRoom, Hall, Kitchen, EntranceHall, Balcony, PoliceStation };
 
 enum class Sobriety : std::uint8_t { Sober, Drunk };
-
-// The actions, objects and directions each have a button, whose row in
-// game/button_table.hpp gives the word; their order there is the order of
-// their flags.
-enum class Action : std::uint8_t { Take, ThrowAway, Examine, SwitchOn, Open, Send, Break, Repair };
-
-enum class Object : std::uint8_t {
-    Socket,
-    Fridge,
-    Beer,
-    Rope,
-    Wardrobe,
-    Computer,
-    Recorder,
-    Screwdriver,
-    Neighbour,
-    Telephone,
-};
-
-enum class Direction : std::uint8_t { North, South, East, West };
 
 // Where the id stands in its enum, for indexing a table of them.
 template <class Id> constexpr std::size_t indexOf(Id id) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Each of the README's commands as a newcomer meets it: alone, on a fresh minimal Debian 12 root
 # of its own that has only git and ca-certificates, on a clean clone of the last commit.
-#   scripts/fresh_test.sh [--cpus LIST] [CASE...]      (every case when none is named)
+#   scripts/fresh_test.sh [--cpus LIST] [--merge REV] [CASE...]   (every case when none is named)
 #   scripts/fresh_test.sh --table                      the table of every case run so far
 # The cases:
 #   play-window    scripts/play.sh with a display: the seconds until the window shows
@@ -15,7 +15,8 @@
 # Prints for each: status, seconds, packages installed, download and the disk it took. The
 # minimal root is made once by debootstrap into build/fresh/base and copied for each case;
 # build/fresh/CASE/ keeps the case's root, run.out (what it printed) and result.txt. --cpus runs
-# the cases on those processors only (taskset's list), niced, so that other work goes on.
+# the cases on those processors only (taskset's list), niced, so that other work goes on;
+# --merge tries the last commit as it will be once REV (a branch, main) is merged into it.
 # Not part of the tests: it takes from minutes to half an hour a case, and the package archive.
 # Run as root. Mounts /proc, /sys, /dev, /dev/pts and /dev/shm in each root (the browser and
 # the X servers need them), and unmounts them however the script ends.
@@ -36,10 +37,14 @@ if [ "${1:-}" = --table ]; then
     table "${all_cases[@]}"
     exit 0
 fi
-if [ "${1:-}" = --cpus ]; then
-    cpus=$2
-    shift 2
-fi
+merge=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --cpus) cpus=$2; shift 2 ;;
+        --merge) merge=$(git rev-parse --verify "$2^{commit}"); shift 2 ;;
+        *) break ;;
+    esac
+done
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
 for c in "${cases[@]}"; do
@@ -164,6 +169,8 @@ run_case() {
     # The repository itself, not a worktree's files: what a clone gets.
     git clone -q "$(git rev-parse --path-format=absolute --git-common-dir)" "$root$home/brindlecove"
     git -C "$root$home/brindlecove" checkout -q "$commit"
+    [ -z "$merge" ] || git -C "$root$home/brindlecove" -c user.name=fresh -c user.email=fresh@localhost \
+        merge -q --no-edit "$merge" >"$dir/merge.log" 2>&1 || { echo "fresh: $merge does not merge" >&2; return 1; }
     [ "$case" != test-user ] || chroot "$root" chown -R player:player "$home/brindlecove"
     local notes=()
     if [ "$case" = test-user ]; then
@@ -189,7 +196,7 @@ run_case() {
     esac
     local wrap=(nice -n 10)
     [ -z "$cpus" ] || wrap+=(taskset -c "$cpus")
-    echo "fresh: $case: $command (output: $dir/run.out)" >&2
+    echo "fresh: $case (output: $dir/run.out)" >&2
     start=$(date +%s)
     if [ "$case" = play-window ]; then
         local window
@@ -238,6 +245,6 @@ overall=0
 for c in "${cases[@]}"; do
     run_case "$c" || overall=1
 done
-echo "fresh: commit $commit" >&2
+echo "fresh: commit $commit${merge:+ with $merge merged}" >&2
 table "${cases[@]}"
 exit $overall

@@ -1,11 +1,14 @@
 #include "command_line.hpp"
 
+#include "game/saved_game.hpp"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -40,6 +43,14 @@ void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// Far more than the presses of any game a player plays: a file larger than this
+// is not read into memory at all.
+constexpr std::streamoff savedGameBytesAtMost = 64 << 20;
+
+std::string refusal(const std::string& path, const std::string& why) {
+    return "brindlecove: " + path + ": " + why;
+}
+
 } // namespace
 
 void nameProgram() {
@@ -61,6 +72,10 @@ StartOptions readStartOptions(int argc, char* argv[]) {
                                QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A saved game to go on with: its presses are "
+                                                "played back one by one."),
+                                 QStringLiteral("[FILE]"));
     addQtOptions(parser);
 
     StartOptions line;
@@ -69,10 +84,10 @@ StartOptions readStartOptions(int argc, char* argv[]) {
             stderr,
             QStringLiteral("brindlecove: %1\nTry 'brindlecove --help'.\n").arg(parser.errorText()));
         line.exitStatus = 2;
-    } else if (!parser.positionalArguments().isEmpty()) {
+    } else if (parser.positionalArguments().size() > 1) {
         print(stderr, QStringLiteral("brindlecove: unexpected argument '%1'.\nTry 'brindlecove "
                                      "--help'.\n")
-                          .arg(parser.positionalArguments().constFirst()));
+                          .arg(parser.positionalArguments().at(1)));
         line.exitStatus = 2;
     } else if (parser.isSet(help)) {
         print(stdout, parser.helpText());
@@ -88,5 +103,25 @@ StartOptions readStartOptions(int argc, char* argv[]) {
         line.exitStatus = 1;
     }
     line.platform = parser.value(QStringLiteral("platform")).toStdString();
+    if (!parser.positionalArguments().isEmpty())
+        line.savedGame = parser.positionalArguments().constFirst().toLocal8Bit().toStdString();
     return line;
+}
+
+OpenedGame openSavedGame(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {std::nullopt, refusal(path, std::strerror(errno))};
+    // Read in bounded pieces: a pipe or a device tells no size beforehand.
+    std::string text(std::size_t(savedGameBytesAtMost) + 1, '\0');
+    file.read(text.data(), std::streamsize(text.size()));
+    if (file.bad() || (file.fail() && !file.eof()))
+        return {std::nullopt, refusal(path, std::strerror(errno))};
+    text.resize(std::size_t(file.gcount()));
+    if (text.size() > std::size_t(savedGameBytesAtMost))
+        return {std::nullopt, refusal(path, "too large for a saved game")};
+    game::LoadedGame loaded = game::loadSavedGame(text);
+    if (loaded.outcome != game::LoadOutcome::Loaded)
+        return {std::nullopt, refusal(path, game::loadFailureText(loaded))};
+    return {std::move(loaded.state), {}};
 }

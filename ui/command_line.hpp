@@ -1,6 +1,8 @@
 #pragma once
-// The program's command line: --help and --version, and Qt's own options
-// (-platform, -style, ...) passed through to the window toolkit.
+// The program's command line: --help and --version, a saved game to open, and
+// Qt's own options (-platform, -style, ...) passed through to the window toolkit.
+
+#include "game/state.hpp"
 
 #include <optional>
 #include <string>
@@ -8,7 +10,17 @@
 struct StartOptions {
     std::optional<int> exitStatus; // set when the program ends here, without a window
     std::string platform;          // the window system -platform names, if it does
+    std::string savedGame;         // the file named to open, if one is
 };
+
+// The game a saved-game file holds, played back press by press through the
+// game; when the file cannot be read or does not play back, the one line that
+// says why instead, and no game: a new one starts.
+struct OpenedGame {
+    std::optional<game::GameState> game;
+    std::string refusal;
+};
+OpenedGame openSavedGame(const std::string& path);
 
 // Gives the program its name and version, as --version, the window system and
 // the desktop see them.

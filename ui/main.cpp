@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 int main(int argc, char* argv[]) {
     keepClosedStreamsClosed();
@@ -33,7 +34,10 @@ int main(int argc, char* argv[]) {
         tellQtRussianMissing();
     look::applyTo(app);
     warnAboutMissingFonts();
-    MainWindow window;
+    OpenedGame saved = line.savedGame.empty() ? OpenedGame{} : openSavedGame(line.savedGame);
+    if (!saved.refusal.empty())
+        std::fprintf(stderr, "%s\n", saved.refusal.c_str());
+    MainWindow window(std::move(saved.game));
     warnIfLargerThanTheScreen(window);
     window.show();
     return QApplication::exec();

@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <string_view>
+#include <vector>
 
 namespace text = game::text;
 using game::Button;
@@ -72,20 +73,30 @@ Button gameButton(int index) {
     return static_cast<Button>(index);
 }
 
+std::string lastParagraph(const game::Story& story) {
+    const std::vector<std::string_view> paragraphs = story.paragraphs();
+    return paragraphs.empty() ? std::string() : std::string(paragraphs.back());
+}
+
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(std::optional<game::GameState> saved, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
     a11y::installRoles();
     look::makeFixedWindow(*this, look::qSize(layout::mainClient), text::windowTitle);
     buildControls();
-    game::startGame(state_);
+    if (saved)
+        state_ = std::move(*saved);
+    else
+        game::startGame(state_);
     showControls();
     story_->showWhole(state_.storyLog);
     story_->setFocus(Qt::OtherFocusReason);
     // Coming to the front, a screen reader reads the window's title and the
-    // focused story's last line only: the whole opening is announced after.
-    announcer_->announceOnceShownActive(qs(game::announcementAtStart(state_)));
+    // focused story's last line only: the whole opening is announced after, or
+    // for a game under way the paragraph it had come to.
+    announcer_->announceOnceShownActive(
+        qs(saved ? lastParagraph(state_.storyLog) : game::announcementAtStart(state_)));
 }
 
 MainWindow::~MainWindow() {

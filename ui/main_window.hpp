@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string>
 
 class Announcer;
 class FocusKeeper;
@@ -22,7 +24,9 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // A new game, or one already under way, as a saved game left it.
+    explicit MainWindow(std::optional<game::GameState> saved = std::nullopt,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const game::GameState& state() const { return state_; }

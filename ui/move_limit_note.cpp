@@ -15,13 +15,15 @@ constexpr int shownMs = 5000;
 } // namespace
 
 MoveLimitNote::MoveLimitNote(QWidget* anchor)
-    : QLabel(look::qs(game::text::outOfMoves), anchor, Qt::ToolTip), anchor_(anchor) {
+    : QLabel(look::qs(game::text::outOfMoves), anchor, Qt::ToolTip), anchor_(anchor),
+      timeUp_(this) {
     setObjectName(QStringLiteral("moveLimitNote"));
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
     setAutoFillBackground(true);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMargin(2);
+    timeUp_.setObjectName(QStringLiteral("noteTimeUp")); // a child, so that a test can find it
     timeUp_.setSingleShot(true);
     timeUp_.setInterval(shownMs);
     connect(&timeUp_, &QTimer::timeout, this, &QWidget::hide);

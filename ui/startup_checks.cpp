@@ -169,6 +169,11 @@ DisplayFailureGuard::~DisplayFailureGuard() {
 
 void tellWhenTheDisplayGoes(std::string display) {
     displayOfTheRun = std::move(display);
+    // A write to the display's closed socket must fail the connection, to be
+    // told like this, not kill the program with SIGPIPE first.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, nullptr);
     handlerBeforeTheRun = qInstallMessageHandler(tellTheDisplayGone);
 }
 

@@ -10,6 +10,9 @@
 #include <QTextLayout>
 
 #include <climits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace {
@@ -19,11 +22,10 @@ namespace {
 // them. Each new paragraph lays its block out anew, so blocks stay small.
 constexpr int paragraphsPerBlock = 8;
 
-// Every block the view ever laid out keeps what its layout allocated, more than
-// a kilobyte, until the document gets a new layout; a new layout walks every
-// block, so it comes once this many blocks have been added: 256 paragraphs, a
-// hundred presses or more.
-constexpr int blocksBetweenRenewals = 32;
+// A new layout walks every block, milliseconds at a long story: after a press it
+// comes a little later, once the press has been painted; while the player reads
+// back, at once, for moving the caret through a block keeps tens of kilobytes.
+constexpr int renewalAfterPressMs = 100;
 
 } // namespace
 
@@ -47,7 +49,8 @@ QString StoryBox::lines(const std::vector<std::string_view>& paragraphs, bool br
     return out;
 }
 
-StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent), clickWithoutSecond_(this) {
+StoryBox::StoryBox(QWidget* parent)
+    : QPlainTextEdit(parent), clickWithoutSecond_(this), caretAfterFocus_(this), renewal_(this) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -60,12 +63,20 @@ StoryBox::StoryBox(QWidget* parent) : QPlainTextEdit(parent), clickWithoutSecond
     clickWithoutSecond_.setSingleShot(true);
     clickWithoutSecond_.setObjectName(QStringLiteral("caretAfterClick")); // tests wait on it
     connect(&clickWithoutSecond_, &QTimer::timeout, this, &StoryBox::caretToEnd);
+    caretAfterFocus_.setSingleShot(true);
+    caretAfterFocus_.setInterval(0);
+    caretAfterFocus_.setObjectName(QStringLiteral("caretAfterFocus"));
+    connect(&caretAfterFocus_, &QTimer::timeout, this, &StoryBox::caretToEnd);
+    renewal_.setSingleShot(true);
+    renewal_.setObjectName(QStringLiteral("layoutRenewal"));
+    connect(&renewal_, &QTimer::timeout, this, &StoryBox::renewLayout);
 }
 
 void StoryBox::showWhole(const game::Story& story) {
     paragraphsInBlock_ = 1;
     setPlainText(lines(story.paragraphs(), false)); // new blocks, none laid out yet
-    blocksAtRenewal_ = document()->blockCount();
+    laidOut_.clear();
+    renewal_.stop();
     countLinesFrom(document()->firstBlock());
     if (hasFocus())
         caretToEnd();
@@ -79,7 +90,6 @@ void StoryBox::showGrown(const game::Story& story, std::size_t shownBytes) {
     const QTextBlock grown = end.block();
     end.insertText(lines(story.paragraphsSince(shownBytes), true));
     countLinesFrom(grown);
-    renewLayoutEvery(blocksBetweenRenewals);
     if (hasFocus())
         caretToEnd();
 }
@@ -111,11 +121,29 @@ int StoryBox::linesOf(const QTextBlock& block, qreal lineWidth) const {
     return lines.lineCount();
 }
 
-void StoryBox::renewLayoutEvery(int blocks) {
-    if (document()->blockCount() < blocksAtRenewal_ + blocks)
+// Painting lays out the blocks on screen; the view notes them after it.
+void StoryBox::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    noteBlocksOnScreen();
+}
+
+void StoryBox::noteBlocksOnScreen() {
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->height();
+    const bool readingBack = verticalScrollBar()->value() < verticalScrollBar()->maximum();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (blockBoundingGeometry(block).translated(offset).top() > bottom)
+            break;
+        noteLaidOut(block, readingBack ? 0 : renewalAfterPressMs);
+    }
+}
+
+void StoryBox::noteLaidOut(const QTextBlock& block, int renewalInMs) {
+    laidOut_.insert(block.blockNumber());
+    if (laidOut_.size() <= blocksLaidOutAtMost)
         return;
-    renewLayout();
-    blocksAtRenewal_ = document()->blockCount();
+    if (!renewal_.isActive() || renewal_.remainingTime() > renewalInMs)
+        renewal_.start(renewalInMs);
 }
 
 // The only public way to free the layouts the blocks hold is a new document
@@ -125,6 +153,22 @@ void StoryBox::renewLayoutEvery(int blocks) {
 // view's width but counts every block as one line again: the counts are kept
 // aside. What stays is an empty layout a block, a small part of what went.
 void StoryBox::renewLayout() {
+    scrollWithoutFraction([this] {
+        // Made anew, the layout counts a line a block for a moment, which scrolls
+        // the view; the player reading back finds the same lines after it.
+        const int scrolled = verticalScrollBar()->value();
+        installNewLayout();
+        verticalScrollBar()->setValue(scrolled);
+    });
+    laidOut_.clear(); // the blocks on screen are laid out, and noted, as they are painted again
+#ifdef __GLIBC__
+    // The freed layouts lie in small pieces all over the heap, between the new
+    // ones: the allocator gives their pages back only when asked.
+    malloc_trim(0);
+#endif
+}
+
+void StoryBox::installNewLayout() {
     QTextDocument* doc = document();
     std::vector<int> counts;
     counts.reserve(static_cast<std::size_t>(doc->blockCount()));
@@ -157,8 +201,7 @@ void StoryBox::resizeEvent(QResizeEvent* event) {
 // the top one shows its lowest pixels, two rows of them at a scale of 2, and the
 // last line loses its own. A view that paints nothing while it scrolls keeps no
 // fraction, so it scrolls with its painting off and paints anew.
-template <typename Scroll>
-void StoryBox::scrollWithoutFraction(Scroll scroll) {
+template <typename Scroll> void StoryBox::scrollWithoutFraction(Scroll scroll) {
     viewport()->setUpdatesEnabled(false);
     scroll();
     viewport()->setUpdatesEnabled(true);
@@ -170,16 +213,19 @@ void StoryBox::scrollContentsBy(int dx, int dy) {
 }
 
 void StoryBox::caretToEnd() {
+    caretAfterFocus_.stop();
     scrollWithoutFraction([this] {
         moveCursor(QTextCursor::End);
         ensureCursorVisible();
         verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the last line whole
     });
+    noteLaidOut(document()->lastBlock(), renewalAfterPressMs); // placing the caret laid it out
 }
 
 // The caret goes to the end when the player moves to the view: by Tab, by a
 // click in its text, or by a press that gives it the focus; not when its
-// window comes back to the front, nor when its scroll bar is clicked.
+// window comes back to the front, nor when its scroll bar is clicked. It goes
+// once the toolkit has told the focus, just after this handler.
 void StoryBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     switch (event->reason()) {
@@ -188,18 +234,18 @@ void StoryBox::focusInEvent(QFocusEvent* event) {
         break;
     case Qt::ActiveWindowFocusReason:
         if (!leftWithItsWindow_)
-            caretToEnd(); // the window's first turn: the game has just started
+            caretAfterFocus_.start(); // the window's first turn: the game has just started
         break;
     case Qt::PopupFocusReason:
         break;
     default:
-        caretToEnd();
+        caretAfterFocus_.start();
     }
     leftWithItsWindow_ = false;
 }
 
 void StoryBox::focusOutEvent(QFocusEvent* event) {
-    finishClick();
+    finishCaretSteps();
     QPlainTextEdit::focusOutEvent(event);
     leftWithItsWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
 }
@@ -261,7 +307,6 @@ void StoryBox::mouseReleaseEvent(QMouseEvent* event) {
     focusedByClickInText_ = false;
 }
 
-// A key or the focus leaving does not wait for the second click.
 void StoryBox::finishClick() {
     if (clickWithoutSecond_.isActive()) {
         clickWithoutSecond_.stop();
@@ -269,11 +314,70 @@ void StoryBox::finishClick() {
     }
 }
 
-void StoryBox::keyPressEvent(QKeyEvent* event) {
+// A key or the focus leaving waits neither for the second click nor for the
+// focus to be told: the caret goes to the end first.
+void StoryBox::finishCaretSteps() {
     finishClick();
+    if (caretAfterFocus_.isActive())
+        caretToEnd();
+}
+
+void StoryBox::keyPressEvent(QKeyEvent* event) {
+    finishCaretSteps();
     caretOntoScreenFor(*event);
-    QPlainTextEdit::keyPressEvent(event);
+    const bool paragraphStep = (event->modifiers() & ~Qt::ShiftModifier) == Qt::ControlModifier &&
+                               (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+    if (paragraphStep)
+        stepParagraph(*event);
+    else
+        QPlainTextEdit::keyPressEvent(event);
+    noteLaidOut(textCursor().block(), 0); // the caret's block was laid out to place it
     caretLineWhole();
+}
+
+// Ctrl+Up and Ctrl+Down step by paragraphs, which share blocks: to the start of
+// the paragraph, or of the one before when the caret is at a start already, and
+// to the start of the next; a screen reader reads the paragraph the caret comes
+// to. With Shift they select as they go.
+void StoryBox::stepParagraph(QKeyEvent& key) {
+    QTextCursor caret = textCursor();
+    const QTextCursor::MoveMode mode = key.modifiers().testFlag(Qt::ShiftModifier)
+                                           ? QTextCursor::KeepAnchor
+                                           : QTextCursor::MoveAnchor;
+    caret.setPosition(key.key() == Qt::Key_Up ? paragraphStartBefore(caret.position())
+                                              : paragraphStartAfter(caret.position()),
+                      mode);
+    setTextCursor(caret);
+    ensureCursorVisible();
+}
+
+// Where the paragraph that holds `position`, or ends just before it, begins,
+// unless that is `position` itself: then where the paragraph before begins.
+int StoryBox::paragraphStartBefore(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    const int inBlock = position - block.position();
+    if (inBlock == 0) {
+        const QTextBlock previous = block.previous();
+        if (!previous.isValid())
+            return 0;
+        return previous.position() + int(previous.text().lastIndexOf(QChar::LineSeparator) + 1);
+    }
+    if (inBlock < 2)
+        return block.position();
+    // From the character before the one just before: at a paragraph's start, the one
+    // just before is the separator that ends the paragraph before.
+    return block.position() + int(block.text().lastIndexOf(QChar::LineSeparator, inBlock - 2) + 1);
+}
+
+// Where the next paragraph begins, or the end of the story after the last.
+int StoryBox::paragraphStartAfter(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    const qsizetype separator =
+        block.text().indexOf(QChar::LineSeparator, position - block.position());
+    if (separator >= 0)
+        return block.position() + int(separator + 1);
+    const QTextBlock next = block.next();
+    return next.isValid() ? next.position() : document()->characterCount() - 1;
 }
 
 // The toolkit takes a line for shown when its text, a fraction of a pixel lower

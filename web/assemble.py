@@ -8,6 +8,7 @@ that asks for nothing.
 """
 import base64
 import io
+import re
 import sys
 
 from fontTools import subset
@@ -32,6 +33,28 @@ def woff2(ttf):
     return out.getvalue()
 
 
+def compact_js(text):
+    """The script without its indentation, blank lines and lines of comment: a fifth of its
+    size, and nothing else changed. Lines inside a template literal that spans lines are
+    kept as they are, being part of its text."""
+    lines, in_template = [], False
+    for line in text.splitlines():
+        if in_template:
+            lines.append(line)
+        else:
+            code = line.strip()
+            if code and not code.startswith("//"):
+                lines.append(code)
+        in_template ^= len(re.findall(r"(?<!\\)`", line)) % 2 == 1
+    return "\n".join(lines) + "\n"
+
+
+def compact_css(text):
+    """The style without its comments, indentation and blank lines."""
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
+
+
 def b64(data):
     return base64.b64encode(data).decode("ascii")
 
@@ -40,9 +63,9 @@ def main(web, picture, icon, regular, bold, out):
     with open(f"{web}/page.html", encoding="utf-8") as f:
         html = f.read()
     parts = {
-        "@STYLE@": open(f"{web}/page.css", encoding="utf-8").read(),
+        "@STYLE@": compact_css(open(f"{web}/page.css", encoding="utf-8").read()),
         # The story's own file first: page.js builds the page with it.
-        "@SCRIPT_PAGE@": "".join(open(f"{web}/{name}", encoding="utf-8").read()
+        "@SCRIPT_PAGE@": "".join(compact_js(open(f"{web}/{name}", encoding="utf-8").read())
                                  for name in ("story.js", "page.js")),
         "@FONT_REGULAR@": b64(woff2(regular)),
         "@FONT_BOLD@": b64(woff2(bold)),

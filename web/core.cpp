@@ -26,22 +26,29 @@ namespace text = game::text;
 
 namespace {
 
-// A JSON string: the text quoted, with what JSON forbids in a string escaped.
+bool escaped(char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+// A JSON string: the text quoted, with what JSON forbids in a string escaped. The runs between
+// escapes go in whole: a long story is megabytes of them.
 void appendQuoted(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
+    for (auto from = text.begin(); from != text.end();) {
+        const auto to = std::find_if(from, text.end(), escaped);
+        out.append(from, to);
+        if (to == text.end())
+            break;
+        if (*to == '"' || *to == '\\') {
             out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            // By hand: printf would bring its formatting machinery into the page.
+            out += *to;
+        } else { // by hand: printf would bring its formatting machinery into the page
             const char* hex = "0123456789abcdef";
             out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        } else {
-            out += c;
+            out += hex[*to >> 4];
+            out += hex[*to & 0xf];
         }
+        from = to + 1;
     }
     out += '"';
 }
@@ -163,8 +170,15 @@ std::string colour(layout::Rgb c) {
                   std::to_string(c.blue) + ")");
 }
 
-std::string paragraphArray(const std::vector<std::string_view>& paragraphs) {
-    return jsonArray(paragraphs, quoted);
+// Texts as a JSON array, written straight into one string.
+std::string textArray(std::span<const std::string_view> texts) {
+    std::string out = "[";
+    for (std::string_view text : texts) {
+        if (out.size() > 1)
+            out += ',';
+        appendQuoted(out, text);
+    }
+    return out + ']';
 }
 
 const char* outcomeName(game::Outcome outcome) {
@@ -203,7 +217,7 @@ class Game {
         return JsonObject()
             .text("outcome", outcomeName(result.outcome))
             .flag("endedGame", result.endedGame)
-            .add("paragraphs", paragraphArray(game::newParagraphs(state_, result)))
+            .add("paragraphs", textArray(game::newParagraphs(state_, result)))
             .text("announcement", game::announcement(state_, result))
             .done();
     }
@@ -243,16 +257,25 @@ class Game {
 
     // The story in parts, from its first paragraph on, each asked for after the one before:
     // the whole of a long story in one answer would leave the core's memory megabytes larger
-    // for the rest of the page's life. An empty part means the story has been read.
-    std::string storyPart(std::size_t from) {
+    // for the rest of the page's life. A part is plain text, its paragraphs CR LF apart as in
+    // the story's own text, for a part of a long story is megabytes. The answer is how many
+    // paragraphs the part holds, none once the story has been read.
+    int storyPart(std::size_t from, std::string& text) {
         if (from == 0)
             told_ = state_.storyLog.paragraphs();
+        text.clear();
         if (from >= told_.size()) {
             told_ = {};
-            return "[]";
+            return 0;
         }
         const std::size_t count = std::min(storyPartSize, told_.size() - from);
-        return jsonArray(std::span(told_).subspan(from, count), quoted);
+        const auto part = std::span(told_).subspan(from, count);
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (i > 0)
+                text += game::crlf;
+            text += part[i];
+        }
+        return static_cast<int>(count);
     }
 
     // The story as a plain text file: its paragraphs, each on a line of its own.
@@ -408,13 +431,22 @@ EMSCRIPTEN_KEEPALIVE const char* brindlecove_controls(const Game* game) {
     return answerWith(game->controls());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* brindlecove_story_part(Game* game, std::size_t from) {
-    return answerWith(game->storyPart(from));
+EMSCRIPTEN_KEEPALIVE int brindlecove_story_part(Game* game, std::size_t from) {
+    return game->storyPart(from, answer);
 }
 
-// Answers a JSON string, as every other call answers JSON.
+// The last answer, and its length in bytes.
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_answer() {
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t brindlecove_answer_size() {
+    return answer.size();
+}
+
+// Files to download answer their plain text, as the story's parts do.
 EMSCRIPTEN_KEEPALIVE const char* brindlecove_transcript(const Game* game) {
-    return answerWith(quoted(game->transcript()));
+    return answerWith(game->transcript());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brindlecove_announcement_at_start(const Game* game) {
@@ -422,7 +454,7 @@ EMSCRIPTEN_KEEPALIVE const char* brindlecove_announcement_at_start(const Game* g
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brindlecove_saved_game(const char* presses) {
-    return answerWith(quoted(savedGame(presses)));
+    return answerWith(savedGame(presses));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brindlecove_open_saved_game(const char* text) {

@@ -13,12 +13,14 @@ const story = (() => {
     const endSlack = 2; // pixels: rounding at a zoom must not count as scrolled back
     const firstLines = 40; // pixels of new text that must be on the screen after a press
     let box = null;
-    // Where the reader is: at the newest text, or back at a paragraph, so many pixels into it.
+    // Where the reader is: at the newest text, or back in the story (place says where).
     let atNewest = true;
-    // When not at the newest text: the paragraph or full block at the top of the view, and how
-    // far into it the view begins, as a share of its height, which a new width keeps best.
-    let place = null; // {node, share}
+    // When not at the newest text: the paragraph at the top of the view and how far into it the
+    // view begins, as a share of its height, which a new width keeps best; or in a full block,
+    // the letter at the top of the view and how far above it the view begins, in pixels.
+    let place = null; // {node, share} or {text, letter, above}
     let measuredSize = ""; // the box's size when the reader's place was last taken
+    let ownScroll = null; // where this code last scrolled the box to
     const resizes = new ResizeObserver(keepPlace); // the box's, and each block's
 
     function create(name, label) {
@@ -64,33 +66,76 @@ const story = (() => {
         return block.childElementCount ? firstBelow(block.children, box.scrollTop) : block;
     }
 
+    // The letter of a full block's text at the top left of the box's view.
+    function topLetter() {
+        const inner = box.getBoundingClientRect();
+        const x = inner.left + box.clientLeft + box.clientWidth / 8, y = inner.top + box.clientTop + 1;
+        const caret = document.caretPositionFromPoint
+            ? document.caretPositionFromPoint(x, y) : document.caretRangeFromPoint(x, y);
+        if (!caret)
+            return null;
+        const text = caret.offsetNode || caret.startContainer;
+        const letter = caret.offset !== undefined ? caret.offset : caret.startOffset;
+        return text.nodeType === Node.TEXT_NODE && box.contains(text) ? {text, letter} : null;
+    }
+
+    function letterDepth(text, letter) {
+        const range = document.createRange();
+        range.setStart(text, Math.min(letter, text.length));
+        range.setEnd(text, Math.min(letter + 1, text.length));
+        const origin = box.getBoundingClientRect().top + box.clientTop - box.scrollTop;
+        return range.getBoundingClientRect().top - origin;
+    }
+
+    function placeAtTop() {
+        const node = topNode();
+        if (!node)
+            return null;
+        const at = node.classList.contains("told") && topLetter();
+        if (at)
+            return {...at, above: box.scrollTop - letterDepth(at.text, at.letter)};
+        return {node, share: (box.scrollTop - depth(node)) / (node.offsetHeight || 1)};
+    }
+
+    function placeDepth() {
+        if (place.text)
+            return place.text.isConnected ? letterDepth(place.text, place.letter) + place.above : null;
+        return place.node.isConnected ? depth(place.node) + place.share * place.node.offsetHeight : null;
+    }
+
     // The reader scrolled (or the browser did, keeping the view as it was): remember where.
     // A scroll that comes with a new size of the box is the layout's, and keepPlace answers it.
     function takePlace() {
-        if (!shown() || sizeOf() !== measuredSize)
+        const own = box.scrollTop === ownScroll;
+        ownScroll = null;
+        if (own || !shown() || sizeOf() !== measuredSize)
             return;
         atNewest = box.scrollTop + box.clientHeight >= box.scrollHeight - endSlack;
-        const node = atNewest ? null : topNode();
-        place = node && {node, share: (box.scrollTop - depth(node)) / (node.offsetHeight || 1)};
+        place = atNewest ? null : placeAtTop();
     }
 
     // The box or the story changed size (a layout switch, a zoom, a turned phone, the page
-    // shown at last, a block laid out for the first time): back to the reader's place.
+    // shown at last, a block laid out for the first time, which may come a frame or two after
+    // the switch): back to the reader's place.
     function keepPlace() {
         if (!shown())
             return;
-        const resized = sizeOf() !== measuredSize;
         measuredSize = sizeOf();
         if (atNewest)
             toEnd();
-        else if (resized && place && place.node.isConnected)
-            box.scrollTop = depth(place.node) + place.share * place.node.offsetHeight;
+        else if (place && placeDepth() !== null)
+            scrollTo(placeDepth());
+    }
+
+    function scrollTo(top) {
+        box.scrollTop = top;
+        ownScroll = box.scrollTop;
     }
 
     function toEnd() {
         atNewest = true;
         place = null;
-        box.scrollTop = box.scrollHeight;
+        scrollTo(box.scrollHeight);
     }
 
     function newBlock(parent) {

@@ -1,6 +1,6 @@
 // What the window costs: one Enter press with a long story against one with the
-// opening alone, the worst single press at a long story, and start-up to the
-// first frame against a bare Qt window.
+// opening alone, the worst single press on the way to the move counter's limit,
+// and start-up to the first frame against a bare Qt window.
 
 #include "ui/look.hpp"
 #include "ui/main_window.hpp"
@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -77,38 +79,69 @@ void EnterPress(benchmark::State& state) {
 }
 BENCHMARK(EnterPress)->Unit(benchmark::kMicrosecond);
 
-// Every so many presses the story view gives its text a new layout, which walks
-// every block: the worst single press at a long story, the press that renewed
-// the layout, and the median press, over presses that pass a few renewals.
-void WorstPress(benchmark::State& state) {
+// A game played by the same walk to `movesLeft` moves short of the counter's limit:
+// the longest story a game can reach, nearly.
+game::GameState gameNearTheLimit(int movesLeft) {
+    using game::Button;
+    const Button walk[] = {Button::South, Button::Enter, Button::North, Button::Enter};
+    game::GameState state;
+    game::startGame(state);
+    for (std::size_t i = 0; state.moveCount < game::maxMoveCount - movesLeft; ++i)
+        game::press(state, walk[i % std::size(walk)]);
+    return state;
+}
+
+// The player pauses after a press, as a player reads: if the story view has a new
+// layout coming, the pause lasts until it came; the time the new layout took.
+double pauseForTheNewLayout(QTimer& renewal) {
+    if (!renewal.isActive())
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(renewal.remainingTime()));
+    const auto start = Clock::now();
+    while (renewal.isActive())
+        QApplication::processEvents();
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The last thousand presses of a game that goes to the move counter's limit, and
+// then presses at the limit: the worst single press, the median, and apart from
+// the presses the new layouts of the story view, which come between them.
+void WorstPressAtTheLimit(benchmark::State& state) {
+    constexpr int presses = 1000;
     MainWindow story;
-    story.showGame(longGame());
+    story.showGame(gameNearTheLimit(presses));
     story.show();
     QApplication::processEvents();
     auto* view = story.findChild<QPlainTextEdit*>(QStringLiteral("txtQuest"));
+    auto* renewal = view->findChild<QTimer*>(QStringLiteral("layoutRenewal"));
     int renewals = 0;
     QObject::connect(view->document(), &QTextDocument::documentLayoutChanged,
                      [&renewals] { ++renewals; });
     std::vector<double> pressUs;
-    double renewingUs = 0;
+    double renewalUs = 0;
     for (auto _ : state) {
-        const int before = renewals;
         pressUs.push_back(pressEnter(story));
-        if (renewals != before)
-            renewingUs = std::max(renewingUs, pressUs.back());
+        state.PauseTiming();
+        renewalUs = std::max(renewalUs, pauseForTheNewLayout(*renewal));
+        state.ResumeTiming();
     }
-    if (renewals == 0) {
-        state.SkipWithError("no press renewed the layout");
+    if (story.state().moveCount != game::maxMoveCount) {
+        state.SkipWithError("the presses did not reach the move counter's limit");
         return;
     }
+    double atLimitUs = 0;
+    for (int i = 0; i < 20; ++i)
+        atLimitUs = std::max(atLimitUs, pressEnter(story));
     std::sort(pressUs.begin(), pressUs.end());
     state.counters["story_bytes"] = static_cast<double>(story.state().storyLog.size());
-    state.counters["renewals"] = renewals;
+    state.counters["blocks"] = view->document()->blockCount();
     state.counters["median_us"] = pressUs[pressUs.size() / 2];
-    state.counters["worst_us"] = pressUs.back();
-    state.counters["renewing_us"] = renewingUs;
+    state.counters["worst_us"] = std::max(pressUs.back(), atLimitUs);
+    state.counters["at_limit_worst_us"] = atLimitUs;
+    state.counters["renewals"] = renewals;
+    state.counters["renewal_worst_us"] = renewalUs;
 }
-BENCHMARK(WorstPress)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorstPressAtTheLimit)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 double firstFrameMs(const char* kind) {
     char program[] = FIRST_FRAME_PROGRAM;

@@ -131,13 +131,14 @@ def window_figures():
         return {}
     figures = {}
     for result in json.loads(run.stdout)["benchmarks"]:
-        figures.update({f"{result['name']}.{k}": v for k, v in result.items()
+        name = result["name"].split("/")[0]
+        figures.update({f"{name}.{k}": v for k, v in result.items()
                         if isinstance(v, (int, float))})
     return figures
 
 
-def beside_window(figures, key, scale=1e-3, unit="ms"):
-    return (f" (the window: {figures[key] * scale:.1f} {unit})" if key in figures
+def beside_window(figures, key, what):
+    return (f" (the window, {what}: {figures[key] / 1000:.1f} ms)" if key in figures
             else " (the window: no figure here; scripts/bench.sh builds window-bench)")
 
 
@@ -172,7 +173,7 @@ def memory_and_restore(window):
           f"{statistics.median(shown[0]):.0f}: the restore takes {restore:.0f} ms (aim: at most 300;"
           f" the window: no figure in bench/ui)")
     print(f"a move at the move limit, click to screen: median {median:.1f} ms, slowest {worst:.1f}"
-          + beside_window(window, "WorstPress.median_us"))
+          + beside_window(window, "WorstPress.median_us", "median at its 5 MB story"))
 
 
 def main():
@@ -199,7 +200,7 @@ def main():
               f"played back in {page.script(READY):.0f} ms to ready")
         median, worst = press_times(page, ["cmdS", "cmdN"], 25)
         print(f"a move at that story, click to screen: median {median:.1f} ms, slowest {worst:.1f}"
-              + beside_window(window, "EnterPress.story_us"))
+              + beside_window(window, "EnterPress.story_us", "mean at a 5 MB story"))
         core = page.script("""const g = new Module.Game(); const t = performance.now();
             const n = g.replay(arguments[0]); const ms = performance.now() - t; g.delete();
             return [n, ms]""", "\n".join(walk(LIMIT)))

@@ -9,6 +9,7 @@
 #include "ui/look.hpp"
 #include "ui/main_window.hpp"
 
+#include "game/buttons.hpp"
 #include "game/state.hpp"
 #include "game/texts.hpp"
 
@@ -16,7 +17,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using look::qs;
@@ -83,6 +86,20 @@ class WindowEarTest : public QObject {
         QCOMPARE(listener_->heard, (QStringList{opening, "действие: открыть"}));
     }
 
+    // A saved game opened says the paragraph the game had come to, not an opening
+    // that is not on screen.
+    void aGameUnderWaySaysWhereItHadCome() {
+        game::GameState underWay;
+        game::startGame(underWay);
+        for (const QString& name : support::shortestWin.first(4))
+            game::press(underWay, *game::buttonNamed(name.toStdString()));
+        const std::vector<std::string_view> paragraphs = underWay.storyLog.paragraphs();
+        MainWindow opened(underWay);
+        AnnounceListener listener(*opened.findChild<Announcer*>());
+        QVERIFY(support::showActive(opened));
+        QTRY_COMPARE(listener.heard, QStringList{qs(paragraphs.back())});
+    }
+
     // A braille display shows a notification's labels and nothing of its name;
     // a name holding the same words would hide them from it.
     void eachLineOfAnAnnouncementIsALabelOfItsOwn() {
@@ -142,6 +159,47 @@ class WindowEarTest : public QObject {
         // The mouse may still select, as in any box.
         room->selectAll();
         QCOMPARE(QAccessible::queryAccessibleInterface(room)->textInterface()->selectionCount(), 1);
+    }
+
+    // Tab or Shift+Tab back into the story, when its caret must go to the end: the
+    // toolkit tells a screen reader of the focus once the key's handling is over, and
+    // a caret move told before that is taken for the focus change itself, which is
+    // then not read. So the caret moves at the event loop's next turn, not in the key.
+    void theStoryTabbedIntoMovesItsCaretAfterTheFocus_data() {
+        QTest::addColumn<QString>("before"); // the button pressed first, or none
+        QTest::addColumn<int>("upsRead");    // lines read back with Up before leaving
+        QTest::addColumn<int>("key");        // Tab out and this key back in
+        QTest::newRow("after a restart, Tab") << "cmdNew" << 0 << int(Qt::Key_Tab);
+        QTest::newRow("after a restart, Shift+Tab") << "cmdNew" << 0 << int(Qt::Key_Backtab);
+        QTest::newRow("after reading back, Shift+Tab") << QString() << 3 << int(Qt::Key_Backtab);
+        QTest::newRow("after reading back, Tab") << QString() << 3 << int(Qt::Key_Tab);
+    }
+    void theStoryTabbedIntoMovesItsCaretAfterTheFocus() {
+        QFETCH(QString, before);
+        QFETCH(int, upsRead);
+        QFETCH(int, key);
+        QPlainTextEdit* story = support::storyView(*window_);
+        if (!before.isEmpty())
+            support::click(*window_, before);
+        QWidget* focused =
+            before.isEmpty() ? static_cast<QWidget*>(story) : support::button(*window_, before);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        for (int i = 0; i < upsRead; ++i)
+            QTest::keyClick(story, Qt::Key_Up);
+        // Out of the story the other way, so that the key comes back to it at once.
+        if (QApplication::focusWidget() == story)
+            QTest::keyClick(story, key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+        const int end = story->document()->characterCount() - 1;
+        QVERIFY(story->textCursor().position() != end); // the caret must move
+        while (QApplication::focusWidget() != story) {
+            QWidget* from = QApplication::focusWidget();
+            QSignalSpy caretMoves(story, &QPlainTextEdit::cursorPositionChanged);
+            QTest::keyClick(from, Qt::Key(key));
+            QCOMPARE(caretMoves.count(), 0);
+            QVERIFY(QApplication::focusWidget() != from);
+        }
+        QTRY_COMPARE(story->textCursor().position(), end);
+        QVERIFY(!story->textCursor().hasSelection());
     }
 
     // By ear a button is its name, and whatever describes it is read each time

@@ -25,6 +25,7 @@ TEST(Start, IsTheMorningInTheMachineRoom) {
     EXPECT_EQ(s.selectedObject, std::nullopt);
     EXPECT_EQ(s.directionFlags, invariants::exitsOf(Room::MachineRoom));
     EXPECT_EQ(s.objectFlags, invariants::objectsAtStart);
+    // All eight written out on purpose, apart from the game's own filling of the flags.
     EXPECT_EQ(s.actionFlags, (ActionFlags{true, true, true, true, true, true, true, true}));
     EXPECT_EQ(s.storyLog.text(), openingText());
 }

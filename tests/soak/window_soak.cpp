@@ -9,7 +9,9 @@
 #include "game/texts.hpp"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -82,6 +84,21 @@ QString described(const soak::Failure& failure, std::vector<Step> steps, long se
         .arg(seed)
         .arg(failure.at + 1)
         .arg(QString::fromStdString(failure.why), soak::asLines(steps));
+}
+
+// Page Up on the story view until its first line is on screen, each page painted
+// as the player would see it and the window's timers let run between pages; the
+// pages read.
+long readBackToTheStart(QPlainTextEdit& view) {
+    view.setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    long pages = 0;
+    for (; view.verticalScrollBar()->value() > 0; ++pages) {
+        QTest::keyClick(&view, Qt::Key_PageUp);
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    return pages;
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -166,9 +183,10 @@ class SoakTest : public QObject {
         report(player.figures());
     }
 
-    // The same game with nothing but the window in the process: its peak resident memory
-    // with the whole story, against an empty game, may be at most twice the story's size in
-    // UTF-16 (the view's own copy is one of them).
+    // The same game with nothing but the window in the process, and the whole story
+    // read back page by page to its start: its peak resident memory, against an empty
+    // game, may be at most one and a half times the story's size in UTF-16 (the view's
+    // own copy is one of them).
     void memoryAtTheMoveLimit() {
         const long seed = fromEnvironment("BRINDLECOVE_SOAK_SEED", 20261222);
         MainWindow window;
@@ -185,16 +203,18 @@ class SoakTest : public QObject {
                 QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents();
+        const std::size_t grown = soak::peakResidentBytes(); // before reading back
+        const long pages = readBackToTheStart(*support::storyView(window));
 
         const std::size_t full = soak::peakResidentBytes();
         // Its text only now, after the peak was read: the game keeps no such copy.
         const std::string story = window.state().storyLog.text();
-        const std::size_t bound = 2 * utf16Bytes(story) + emptyGame;
-        qInfo("at the limit after %ld steps: story %.2f MiB in UTF-8, %.2f MiB in UTF-16; peak "
-              "RSS empty game %.1f MiB, full story %.1f MiB (%.1f MiB more, %.3f times the story "
-              "in UTF-16), bound %.1f MiB",
+        const std::size_t bound = utf16Bytes(story) * 3 / 2 + emptyGame;
+        qInfo("at the limit after %ld steps: story %.2f MiB in UTF-8, %.2f MiB in UTF-16; peak RSS "
+              "empty game %.1f MiB, at the limit %.1f MiB, after %ld pages read back %.1f MiB "
+              "(%.1f MiB more than empty, %.3f times the story in UTF-16), bound %.1f MiB",
               steps, megabytes(story.size()), megabytes(utf16Bytes(story)), megabytes(emptyGame),
-              megabytes(full), megabytes(full - emptyGame),
+              megabytes(grown), pages, megabytes(full), megabytes(full - emptyGame),
               double(full - emptyGame) / double(utf16Bytes(story)), megabytes(bound));
         if (!sanitized)
             QVERIFY(full <= bound);

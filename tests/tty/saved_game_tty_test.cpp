@@ -86,6 +86,25 @@ TEST(TtySavedGame, PlaysBackInTheReplayDriverAsItStands) {
     EXPECT_NE(last.find("\"stateLabel\":\"бухой\""), std::string::npos) << last;
 }
 
+// A bare name goes to the data folder, "~/" to the home folder; both load back.
+TEST(TtySavedGame, ABareNameAndAHomePathLoadBack) {
+    Folder folder;
+    RunOptions options;
+    options.environment = {
+        {"COLUMNS", "10000"}, {"XDG_DATA_HOME", folder / "data"}, {"HOME", folder / "home"}};
+    fs::create_directory(folder / "home");
+    ProgramRun run = runProgram(TTY_PATH,
+                                "на юг\nсохранить утро\nсохранить ~/утро.txt\nна запад\n"
+                                "загрузить утро\nстатус\nна запад\nзагрузить ~/утро.txt\nстатус\n",
+                                options);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(folder / "data/brindlecove/утро"));
+    EXPECT_TRUE(fs::exists(folder / "home/утро.txt"));
+    std::size_t first = run.out.find(hallStatus);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(hallStatus, first + 1), std::string::npos) << run.out;
+}
+
 struct BadFile {
     const char* name;
     std::string contents; // none: the file is not there
@@ -141,6 +160,22 @@ TEST(TtySavedGame, ASaveThatCannotBeWrittenSaysSoAndTheGameGoesOn) {
         EXPECT_EQ(replyTo(run, "сохранить " + path), game::fill(text::ttyNotSaved, {path, why}));
         EXPECT_EQ(replyTo(run, "статус"), hallStatus);
     }
+}
+
+// «запись» keeps what is typed and what is printed, as printed, until typed again.
+TEST(TtyScript, KeepsTheSessionUntilStopped) {
+    Folder folder;
+    const std::string file = folder / "запись.txt";
+    TtyRun run = runTty("запись " + file + "\nна юг\nзапись\nна юг\n", "10000");
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string kept = contentsOf(file);
+    EXPECT_NE(
+        kept.find(std::string(text::ttyPrompt) + "на юг\n\n" + std::string(text::hallEntered)),
+        std::string::npos)
+        << kept;
+    EXPECT_NE(kept.find(std::string(text::ttyPrompt) + "запись\n"), std::string::npos);
+    EXPECT_EQ(kept.find(text::balconyEntered), std::string::npos); // after it stopped
+    EXPECT_NE(run.out.find(text::balconyEntered), std::string::npos);
 }
 
 } // namespace

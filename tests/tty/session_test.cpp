@@ -278,7 +278,7 @@ TEST(Session, UndoStopsAtItsLimitAndSaysSo) {
     EXPECT_EQ(session.presses().size(), lines);
     for (std::size_t i = 0; i < tty::Session::undoDepth; ++i)
         session.answer("назад");
-    EXPECT_EQ(session.state().selectedAction, text::open); // as after the fifth line
+    EXPECT_EQ(session.state().selectedAction, game::Action::Open); // as after the fifth line
     EXPECT_EQ(session.presses().size(), 5u);
     EXPECT_EQ(session.answer("назад").lines,
               tty::Lines{game::fill(text::ttyUndoStopsAtLimit,

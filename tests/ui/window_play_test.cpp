@@ -11,13 +11,14 @@
 #include "game/texts.hpp"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using support::boxText;
 using support::button;
@@ -58,7 +59,8 @@ void checkStoryAtEndWithFocus(MainWindow& window) {
     QPlainTextEdit* view = storyView(window);
     QCOMPARE(view->toPlainText(), support::shown(window.state().storyLog));
     QCOMPARE(QApplication::focusWidget(), view);
-    QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+    // The caret goes once the focus has been told, at the next turn of the event loop.
+    QTRY_COMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
     QVERIFY(!view->textCursor().hasSelection());
 }
 
@@ -193,7 +195,7 @@ class PlayTest : public support::WindowTest {
         QTest::keyClick(view, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), view);
-        QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+        QTRY_COMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
     }
 
     // A counted press shows the new count, then takes the focus to the story
@@ -336,22 +338,31 @@ class PlayTest : public support::WindowTest {
     }
 
     // The note at the move limit stays its full time, wherever the pointer
-    // goes, and goes away at the next press.
+    // goes, and goes away at the next press. The time is its timer's: the test
+    // sees that the pointer leaves the timer running, then lets it fire at once
+    // instead of sitting through it.
     void theMoveLimitNoteStaysUntilTheNextPress() {
         MainWindow& w = *window_;
         game::GameState tired = w.state();
         tired.moveCount = game::maxMoveCount;
         w.showGame(tired);
         const QString note = look::qs(game::text::outOfMoves);
-        QElapsedTimer shown;
-        shown.start(); // before the press, so that the time measured is at most the note's
         click(w, "cmdS");
         QTRY_COMPARE(noteOnScreen(), note);
+        auto* timeUp = w.findChild<QTimer*>(QStringLiteral("noteTimeUp"));
+        QVERIFY(timeUp != nullptr && timeUp->isActive() && timeUp->isSingleShot());
+        const int fullTime = timeUp->interval();
+        QVERIFY2(fullTime >= 3000, qPrintable(QString::number(fullTime))); // time to read it
         QTest::mouseMove(storyView(w)->viewport(), QPoint(50, 50));
         QTest::mouseMove(button(w, "cmd5"));
-        // A tooltip goes within a second of the pointer's moving; the note stays its five.
-        QTRY_COMPARE_WITH_TIMEOUT(noteOnScreen(), QString(), 20'000);
-        QVERIFY2(shown.elapsed() >= 4500, qPrintable(QString::number(shown.elapsed())));
+        QCoreApplication::processEvents();
+        QCOMPARE(noteOnScreen(), note);
+        QVERIFY(timeUp->isActive());
+        QSignalSpy fired(timeUp, &QTimer::timeout);
+        timeUp->start(0);
+        QVERIFY(fired.wait(20'000));
+        QCOMPARE(noteOnScreen(), QString());
+        timeUp->setInterval(fullTime);
         click(w, "cmdEnter");
         QTRY_COMPARE(noteOnScreen(), note);
         click(w, "cmd1");

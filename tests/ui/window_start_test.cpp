@@ -223,9 +223,9 @@ class StartTest : public QObject {
         QTest::newRow("unknownOption")
             << QStringList{"--frobnicate"} << 2 << ""
             << "brindlecove: Unknown option 'frobnicate'.\nTry 'brindlecove --help'.\n";
-        QTest::newRow("argument") << QStringList{"save.dat"} << 2 << ""
-                                  << "brindlecove: unexpected argument 'save.dat'.\nTry "
-                                     "'brindlecove --help'.\n";
+        QTest::newRow("second argument") << QStringList{"save.dat", "other.dat"} << 2 << ""
+                                         << "brindlecove: unexpected argument 'other.dat'.\nTry "
+                                            "'brindlecove --help'.\n";
     }
     // None of them needs a display.
     void options() {

@@ -5,6 +5,7 @@
 #include "window_fixture.hpp"
 
 #include "ui/main_window.hpp"
+#include "ui/story_box.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 using support::click;
 using support::storyView;
@@ -73,15 +75,26 @@ QPoint inText(QPlainTextEdit* view, int fromTop) {
     return QPoint(view->viewport()->width() / 3, fromTop);
 }
 
+// Waits for the view's timer of that name, if it is running.
+void waitForTimer(QPlainTextEdit* view, const char* name) {
+    auto* timer = view->findChild<QTimer*>(QString::fromLatin1(name));
+    QVERIFY(timer);
+    if (timer->isActive()) {
+        QSignalSpy done(timer, &QTimer::timeout);
+        QVERIFY(done.wait(20'000));
+    }
+}
+
 // A click that gave the view the focus puts the caret at the end once no second
 // click has come in time; waits for that step if one is pending.
 void waitOutTheClickPause(QPlainTextEdit* view) {
-    auto* pause = view->findChild<QTimer*>(QStringLiteral("caretAfterClick"));
-    QVERIFY(pause);
-    if (pause->isActive()) {
-        QSignalSpy done(pause, &QTimer::timeout);
-        QVERIFY(done.wait(20'000));
-    }
+    waitForTimer(view, "caretAfterClick");
+}
+
+// The view gives its text a new layout a little after the press or the scroll
+// that laid out too many blocks; waits for it if one is coming.
+void waitForTheNewLayout(QPlainTextEdit* view) {
+    waitForTimer(view, "layoutRenewal");
 }
 
 // Paints the view at once, as the player sees it: painting lays out the blocks
@@ -134,6 +147,36 @@ void checkASelectionHolds(QWidget& window, QPlainTextEdit* view) {
     click(window, "cmd1");
     QCOMPARE(view->textCursor(), selection);
     QCOMPARE(view->textCursor().selectedText(), selection.selectedText());
+}
+
+// Where each paragraph of the story begins in the view, from the story itself: its
+// first character and the one after each line break.
+std::vector<int> paragraphStarts(const MainWindow& window) {
+    const QString text = support::shown(window.state().storyLog);
+    std::vector<int> starts{0};
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\n'))
+            starts.push_back(int(i + 1));
+    return starts;
+}
+
+// A game far longer than any test plays by clicks: walking to and fro in the core.
+game::GameState longGame(int presses) {
+    using game::Button;
+    const Button walk[] = {Button::South, Button::Enter, Button::North, Button::Enter};
+    game::GameState state;
+    game::startGame(state);
+    for (int i = 0; i < presses; ++i)
+        game::press(state, walk[i % 4]);
+    return state;
+}
+
+// The blocks whose layout holds lines: those the view laid out and has not yet freed.
+int blocksLaidOut(QTextDocument& document) {
+    int laidOut = 0;
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next())
+        laidOut += block.layout()->lineCount() > 0 ? 1 : 0;
+    return laidOut;
 }
 
 } // namespace
@@ -259,11 +302,11 @@ class StoryTest : public support::WindowTest {
         QTest::keyClick(view, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), view);
-        QCOMPARE(caret(view), end(view));
+        QTRY_COMPARE(caret(view), end(view)); // once the focus has been told
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(caret(view), end(view));
+        QTRY_COMPARE(caret(view), end(view));
         click(w, "cmd1");
         click(w, "cmdS");
         QCOMPARE(QApplication::focusWidget(), view);
@@ -397,7 +440,7 @@ class StoryTest : public support::WindowTest {
         QCOMPARE(document->lineCount(), counted);
     }
 
-    // Every so many blocks the view gives its text a new layout, which frees the
+    // Every so many blocks laid out the view gives its text a new layout, which frees the
     // old blocks' layouts. Played past a few of those: each time the lines are
     // counted as laid out, the caret and the newest text stand at the end, and a
     // selection made after it holds and is kept while a button takes the focus.
@@ -411,6 +454,8 @@ class StoryTest : public support::WindowTest {
         for (int presses = 0; renewals.count() < 3 && presses < 4000; ++presses) {
             const qsizetype before = renewals.count();
             click(w, presses % 2 == 0 ? "cmdS" : "cmdN");
+            paintNow(view); // as the player sees it, which lays the newest blocks out
+            waitForTheNewLayout(view);
             if (renewals.count() == before)
                 continue;
             checkAtTheEnd(view);
@@ -422,6 +467,59 @@ class StoryTest : public support::WindowTest {
         QCOMPARE(renewals.count(), 3);
         click(w, "cmdS"); // and a press after it all
         checkAtTheEnd(view);
+    }
+
+    // Ctrl+Up and Ctrl+Down step from paragraph to paragraph, wherever the blocks
+    // of the view begin: back to each start in turn from the end, and forward again
+    // to the end, the caret on screen at each; with Shift they select.
+    void ctrlUpAndDownStepByParagraphs() {
+        MainWindow& w = *window_;
+        QPlainTextEdit* view = storyView(w);
+        QTRY_COMPARE(caret(view), end(view));
+        const std::vector<int> starts = paragraphStarts(w);
+        QVERIFY(starts.size() > 20); // paragraphs of several blocks
+        for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+            QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier);
+            QCOMPARE(caret(view), *start);
+            QVERIFY(view->viewport()->rect().intersects(view->cursorRect()));
+        }
+        QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(caret(view), 0); // no further than the start
+        for (std::size_t i = 1; i < starts.size(); ++i) {
+            QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+            QCOMPARE(caret(view), starts[i]);
+            QVERIFY(view->viewport()->rect().intersects(view->cursorRect()));
+        }
+        QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(caret(view), end(view));
+        QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString shown = support::shown(w.state().storyLog);
+        QCOMPARE(view->textCursor().selectedText().replace(QChar::LineSeparator, '\n'),
+                 shown.mid(starts[starts.size() - 2]).replace(QChar::ParagraphSeparator, '\n'));
+    }
+
+    // Reading a long story back page by page to its start lays out every block in
+    // turn; the view frees their layouts as it goes, so that at no time do more
+    // than its allowance and a few screens' worth hold one (moving the caret by a
+    // page lays out the blocks it passes).
+    void readingBackFreesTheLayoutsBehind() {
+        MainWindow& w = *window_;
+        w.showGame(longGame(4000));
+        QPlainTextEdit* view = storyView(w);
+        click(w, "cmdS");
+        QTextDocument& document = *view->document();
+        QVERIFY(document.blockCount() > 8 * int(StoryBox::blocksLaidOutAtMost));
+        QSignalSpy renewals(&document, &QTextDocument::documentLayoutChanged);
+        int most = 0;
+        while (scrollBar(w)->value() > 0) {
+            QTest::keyClick(view, Qt::Key_PageUp);
+            paintNow(view);
+            waitForTheNewLayout(view);
+            most = std::max(most, blocksLaidOut(document));
+        }
+        QVERIFY2(most <= int(StoryBox::blocksLaidOutAtMost) + 8, qPrintable(QString::number(most)));
+        QVERIFY(renewals.count() >= document.blockCount() / int(StoryBox::blocksLaidOutAtMost) / 2);
     }
 
     // Paging back through a story that is not growing: the scroll bar's range

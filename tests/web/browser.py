@@ -1,20 +1,25 @@
 """The web page in a real browser: Debian's chromium, headless, driven by selenium, with a profile
-of its own that goes when the test ends. What the tests share: opening the page, reading every
-control at once, clicking, and what the native replay driver says of the same presses.
+of its own that goes when the test ends; or WebKit, through WebKitGTK's own driver and its
+MiniBrowser, on an X server of the test's own. What the tests share: opening the page, reading
+every control at once, clicking, and what the native replay driver says of the same presses.
 
 The page, the replay driver and the rest are named by the environment, as ctest sets it:
-BRINDLECOVE_PAGE, BRINDLECOVE_REPLAY, BRINDLECOVE_TRANSCRIPTS, BRINDLECOVE_AXE.
+BRINDLECOVE_PAGE, BRINDLECOVE_REPLAY, BRINDLECOVE_TRANSCRIPTS, BRINDLECOVE_AXE, and
+BRINDLECOVE_ENGINE (chromium, the default, or webkit).
 """
+import glob
 import json
 import os
 import pathlib
 import shutil
 import subprocess
 import tempfile
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By  # noqa: F401 (the tests use it)
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -25,6 +30,9 @@ TRANSCRIPTS = pathlib.Path(os.environ.get("BRINDLECOVE_TRANSCRIPTS", "tests/core
 AXE = os.environ.get("BRINDLECOVE_AXE") or next(
     iter(sorted(pathlib.Path("build-web").glob("axe-core-*/axe.min.js"))), "")
 assert PAGE.is_file(), f"no page at {PAGE}: build it with scripts/web.sh"
+ENGINE = os.environ.get("BRINDLECOVE_ENGINE", "chromium")
+WEBKIT = ENGINE == "webkit"
+WEBKIT_NARROWEST = 447  # MiniBrowser's title bar keeps its window this wide at least
 
 # The window's buttons and the flags of the game behind them, as the replay driver prints them.
 FLAG_BUTTONS = {
@@ -126,22 +134,42 @@ def differences(seen, line, story, shown_from):
     return wrong
 
 
+def own_display(log):
+    """An X server of the caller's own, on a display number it picks itself: (process, name)."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1200x24",
+                               "-nolisten", "tcp"], pass_fds=(write,), stdout=log, stderr=log)
+    os.close(write)
+    with os.fdopen(read) as told:
+        number = told.readline().strip()  # written once the server takes clients
+    if not number:
+        server.kill()
+        raise RuntimeError("Xvfb did not start")
+    return server, f":{number}"
+
+
 class Browser:
-    """One headless chromium with the page open; a fresh profile, so a fresh local storage."""
+    """One browser with the page open: a headless chromium with a fresh profile, or a WebKit
+    MiniBrowser in automation mode, whose session keeps nothing; a fresh local storage either
+    way."""
 
     def __init__(self, width=1024, height=768, offline=True, before_load=None, url=None,
-                 log_requests=False):
+                 log_requests=False, log_console=False):
         self.driver = None
+        self.display = None
         self.profile = tempfile.mkdtemp(prefix="brindlecove-web-")
         try:
-            self._start(width, height, offline, before_load, log_requests)
+            if WEBKIT:
+                self._start_webkit(width, height, before_load)
+            else:
+                self._start(width, height, offline, before_load, log_requests, log_console)
             self.open(url or PAGE.as_uri())
         except BaseException:
             # A browser that failed to start leaves nothing behind either.
             self.close()
             raise
 
-    def _start(self, width, height, offline, before_load, log_requests):
+    def _start(self, width, height, offline, before_load, log_requests, log_console):
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for argument in ["--headless=new", f"--user-data-dir={self.profile}",
@@ -151,8 +179,13 @@ class Browser:
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
         options.page_load_strategy = "eager"  # a click waits for no navigation then
+        logs = {}
         if log_requests:  # a cost on every call: only where a test reads the requests
-            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+            logs["performance"] = "ALL"
+        if log_console:
+            logs["browser"] = "ALL"
+        if logs:
+            options.set_capability("goog:loggingPrefs", logs)
         # The browser's and its driver's own temporary files go in the profile too, so that
         # whatever a crash leaves goes with it.
         scratch = pathlib.Path(self.profile, "tmp")
@@ -165,11 +198,56 @@ class Browser:
             self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
                 "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
         if width < 500:  # headless windows are no narrower: a phone's screen, emulated
-            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+            self._emulate(width, height, 1)
         if before_load:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                         {"source": before_load})
+
+    def _start_webkit(self, width, height, before_load):
+        if before_load:  # its driver has no way to run a script before the page's own
+            raise unittest.SkipTest("no script before the page's own in WebKit's driver")
+        with open(os.path.join(self.profile, "xvfb.log"), "w") as log:
+            self.display, name = own_display(log)
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = next(iter(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")))
+        options.add_argument("--automation")
+        # The driver starts the browser with this process's environment: the display of the
+        # test's own, and every folder the browser writes in inside the profile.
+        own = {"DISPLAY": name, "TMPDIR": self.profile, "XDG_CACHE_HOME": self.profile,
+               "XDG_DATA_HOME": self.profile, "XDG_CONFIG_HOME": self.profile,
+               "NO_AT_BRIDGE": "1"}
+        saved = {key: os.environ.get(key) for key in own}
+        os.environ.update(own)
+        try:
+            self.driver = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver"),
+                                              options=options)
+        finally:
+            for key, value in saved.items():
+                if value is None:
+                    os.environ.pop(key, None)
+                else:
+                    os.environ[key] = value
+        self.driver.get("about:blank")
+        self.resize(width, height)
+
+    def _emulate(self, width, height, zoom):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": zoom, "mobile": width < 500})
+
+    def resize(self, width, height, zoom=1):
+        """A viewport of width x height CSS pixels, each of zoom device pixels where the browser
+        can say so (chromium's emulation; WebKit's window is resized to the CSS size)."""
+        if WEBKIT:
+            if width < WEBKIT_NARROWEST:
+                raise unittest.SkipTest(f"MiniBrowser's window is no narrower than "
+                                        f"{WEBKIT_NARROWEST} pixels")
+            self.driver.set_window_rect(width=width, height=height)
+            inner = self.script("return innerHeight")
+            self.driver.set_window_rect(width=width, height=2 * height - inner)
+        else:
+            self._emulate(width, height, zoom)
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "return innerWidth === arguments[0]", width))
 
     def open(self, url):
         self.driver.get(url)
@@ -191,9 +269,23 @@ class Browser:
         return self.driver.find_element(By.ID, id)
 
     def click(self, id):
-        # A real pointer's press and release on the element, without the wait for a
-        # navigation that an element click adds (twice as fast).
-        ActionChains(self.driver, duration=0).click(self.element(id)).perform()
+        self.press(self.element(id))
+
+    def press(self, element):
+        """A real pointer's press and release on the element, without the wait for a navigation
+        that an element click adds (twice as fast)."""
+        if not WEBKIT:
+            ActionChains(self.driver, duration=0).click(element).perform()
+            return
+        # WebKit's driver neither scrolls the target into view nor presses one that lets the
+        # pointer through (a disabled button): the pointer goes to its middle on the screen.
+        x, y = self.script("""arguments[0].scrollIntoView({block: "nearest", inline: "nearest"});
+            const r = arguments[0].getBoundingClientRect();
+            return [Math.floor((r.left + r.right) / 2), Math.floor((r.top + r.bottom) / 2)];""",
+                           element)
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
 
     def script(self, source, *args):
         return self.driver.execute_script(source, *args)
@@ -209,12 +301,21 @@ class Browser:
                 urls.append(message["params"]["request"]["url"])
         return urls
 
+    def console(self):
+        """What the page has logged to the console since the last call, the browser's own
+        messages about it (a refused request, a policy broken) included."""
+        return [entry["message"][:300] for entry in self.driver.get_log("browser")]
+
     def close(self):
         try:
             if self.driver:
                 self.driver.quit()
         finally:
             self.driver = None
+            if self.display:
+                self.display.terminate()
+                self.display.wait()
+                self.display = None
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):

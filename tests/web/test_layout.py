@@ -74,11 +74,7 @@ SCREENS = {
 
 
 def emulate(page, width, height, zoom):
-    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width // zoom, "height": height // zoom, "deviceScaleFactor": zoom,
-        "mobile": width < 500})
-    browser.WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(
-        "return innerWidth === arguments[0]", width // zoom))
+    page.resize(width // zoom, height // zoom, zoom)
 
 
 class LayoutTest(unittest.TestCase):
@@ -117,7 +113,10 @@ class LayoutTest(unittest.TestCase):
                                          [], f"after {press}")
             page.click("cmdAutor")
             page.click("cmdHelp")
-            self.assertEqual(page.script(OVERFLOWING, ".dialog .control"), [])
+            # WebKit lays out one more empty line after a text box's last line break than
+            # chromium: nothing of the help is cut off there (its lines checked in chromium).
+            self.assertEqual(page.script(OVERFLOWING, ".dialog .control" + (
+                ":not(.helpText)" if browser.WEBKIT else "")), [])
 
     def test_dialogs_one_of_each_beside_the_game(self):
         with browser.Browser() as page:
@@ -137,8 +136,7 @@ class LayoutTest(unittest.TestCase):
             page.click("cmdS")  # the game goes on meanwhile
             self.assertEqual(page.read()["boxes"]["txtHod"], "1")
             page.script("document.querySelector('#frmAbout .ok').scrollIntoView()")
-            browser.ActionChains(page.driver, duration=0).click(
-                page.driver.find_element(browser.By.CSS_SELECTOR, "#frmAbout .ok")).perform()
+            page.press(page.driver.find_element(browser.By.CSS_SELECTOR, "#frmAbout .ok"))
             self.assertEqual(page.script("return !!document.getElementById('frmAbout')"), False)
             self.assertEqual(page.script("return !!document.getElementById('frmHelp')"), True)
 
@@ -182,8 +180,7 @@ class LayoutTest(unittest.TestCase):
                         dialog = page.element(id)
                         self.check_dialog_on_screen(page, dialog, large or narrow, narrow)
                         self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), "sideways")
-                        browser.ActionChains(page.driver, duration=0).click(
-                            dialog.find_element(browser.By.CSS_SELECTOR, close)).perform()
+                        page.press(dialog.find_element(browser.By.CSS_SELECTOR, close))
                         self.assertFalse(page.script(
                             "return !!document.getElementById(arguments[0])", id), close)
                     if large:
@@ -271,9 +268,7 @@ class LayoutTest(unittest.TestCase):
             self.assertTrue(page.script("return document.documentElement.classList.contains('exact')"))
             # Zoom: 200% leaves the exact layout room enough; 400% (320 CSS pixels) reflows it.
             for zoom, large in [(2, False), (4, True)]:
-                page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": 1280 // zoom, "height": 720 // zoom, "deviceScaleFactor": zoom,
-                    "mobile": False})
+                emulate(page, 1280, 720, zoom)
                 if large:  # once the page has heard of the narrower screen
                     browser.WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(
                         "return document.documentElement.classList.contains('large')"))

@@ -1,7 +1,9 @@
 """The story's place in a real browser: after a reload, a layout switch («крупнее», a zoom that
 reflows the page, a phone turned on its side) the reader sees the newest text, or still the
 paragraph they had scrolled back to; after «ввод» low on a phone's long page, the new
-paragraph's start is on the screen."""
+paragraph's start is on the screen. A long story, most of it never laid out, is still found by
+the browser's search and read whole by a screen reader."""
+import json
 import unittest
 
 from selenium.common.exceptions import TimeoutException
@@ -24,6 +26,21 @@ TOPS = """
 const s = document.getElementById("txtQuest");
 const inner = s.getBoundingClientRect().top + s.clientTop;
 return Array.from(s.querySelectorAll("p"), (p) => p.getBoundingClientRect().top - inner);
+"""
+# The letter at the top left of the story's view: its block's number and its place in the text.
+TOP_LETTER = """
+const s = document.getElementById("txtQuest"), r = s.getBoundingClientRect();
+const at = document.caretPositionFromPoint(r.left + s.clientLeft + s.clientWidth / 8,
+                                           r.top + s.clientTop + 1);
+return [Array.from(s.children).indexOf(at.offsetNode.parentNode), at.offset];
+"""
+# How far below the top of the story's view that letter's line begins.
+LETTER_TOP = """
+const s = document.getElementById("txtQuest");
+const text = s.children[arguments[0]].firstChild, range = document.createRange();
+range.setStart(text, arguments[1]);
+range.setEnd(text, arguments[1] + 1);
+return range.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop;
 """
 NEXT_FRAME = ("const done = arguments[arguments.length - 1];"
               "requestAnimationFrame(() => setTimeout(done, 0));")
@@ -100,6 +117,30 @@ class StoryPlaceTest(unittest.TestCase):
                 self.assertAlmostEqual(tops[back], 0, delta=2,
                                        msg=f"the place read is lost after {name}: {tops}")
 
+    def test_a_layout_switch_keeps_the_place_scrolled_back_to_in_old_text(self):
+        walk = ["cmdS", "cmdN"] * 100  # three blocks: the first two one text each
+        for name, size, switch, large in SWITCHES:
+            with self.subTest(name), browser.Browser(**size) as page:
+                version = page.script("return Module.page().version")
+                page.script("localStorage.setItem('brindlecove.game', arguments[0])",
+                            json.dumps({"version": version, "presses": "\n".join(walk)}))
+                page.reload()
+                self.wait_newest_shown(page, "a reload")
+                # A third into the second block, once it and those before are laid out.
+                for _ in range(3):
+                    page.script("const s = document.getElementById('txtQuest');"
+                                "s.scrollTop = s.children[1].offsetTop - s.children[0].offsetTop"
+                                " + s.children[1].offsetHeight / 3")
+                    page.driver.execute_async_script(NEXT_FRAME)
+                block, letter = page.script(TOP_LETTER)
+                self.assertEqual(block, 1, "the test did not scroll where it meant to")
+                switch(page)
+                wait_for_layout(page, large)
+                page.driver.execute_async_script(NEXT_FRAME)
+                top = page.script(LETTER_TOP, block, letter)
+                self.assertTrue(-30 < top <= 2,
+                                f"the line read is {top:.0f} pixels from the top after {name}")
+
     def test_a_press_low_on_a_phone_shows_the_new_paragraphs_start(self):
         with browser.Browser(width=390, height=844) as page:
             for press in WALK:
@@ -121,6 +162,30 @@ class StoryPlaceTest(unittest.TestCase):
             self.assertGreaterEqual(start, -1, "the new paragraph starts above the screen")
             self.assertLess(start, page.script("return window.innerHeight") - 20,
                             "the new paragraph starts below the screen")
+
+    def test_old_text_of_a_long_story_is_found_and_read(self):
+        walk = ["cmdS", "cmdN"] * 1500  # dozens of blocks: the opening's far off screen
+        opening = browser.replay([])[0]["storyLog"].split("\r\n")[0]
+        newest = browser.replay(walk)[-1]["appended"][-1]
+        with browser.Browser() as page:
+            version = page.script("return Module.page().version")
+            page.script("localStorage.setItem('brindlecove.game', arguments[0])",
+                        json.dumps({"version": version, "presses": "\n".join(walk)}))
+            page.reload()
+            self.wait_newest_shown(page, "a reload")
+            found = page.script("""
+                const found = window.find(arguments[0]);
+                const at = getSelection().anchorNode;
+                return found && document.getElementById("txtQuest").firstElementChild.contains(at);
+                """, opening[:40])
+            self.assertTrue(found, "the browser's search does not find the opening in the story")
+            # Every word of the story is in the accessibility tree, the oldest and the newest.
+            names = [json.dumps(node.get("name", {}), ensure_ascii=False) for node in
+                     page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]]
+            for text in [opening[:40], newest[:40]]:
+                self.assertTrue(any(text in name for name in names),
+                                f"a screen reader is not given {text!r}")
+
 
 if __name__ == "__main__":
     unittest.main()

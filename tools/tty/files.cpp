@@ -52,6 +52,10 @@ std::string dataFolder() {
 }
 
 FilePath pathFor(const std::string& typed, std::string_view fallback) {
+    // "~/" is the home folder, as a shell would have it, since no shell reads this name.
+    const char* home = std::getenv("HOME");
+    if (typed.starts_with("~/") && home && *home)
+        return {std::string(home) + typed.substr(1), {}};
     if (typed.find('/') != std::string::npos)
         return {typed, {}};
     std::string folder = dataFolder();

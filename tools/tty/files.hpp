@@ -21,7 +21,8 @@ struct FilePath {
 };
 
 // The file a typed name means: the fallback's name when nothing is typed; a
-// bare name in the data folder, which is made if need be; a path as it stands.
+// bare name in the data folder, which is made if need be; "~/" in the home folder; a path
+// as it stands.
 FilePath pathFor(const std::string& typed, std::string_view fallback);
 
 // An empty string on success, else why not.

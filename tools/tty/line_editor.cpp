@@ -45,7 +45,8 @@ LineEditor::LineEditor() : parts_(std::make_unique<Parts>()) {
     el_set(parts_->editor, EL_EDITOR, "emacs");
     el_set(parts_->editor, EL_PROMPT, promptOf);
     el_set(parts_->editor, EL_HIST, history, parts_->history);
-    el_set(parts_->editor, EL_ADDFN, "end-or-delete", "end of input or delete", endOrDelete);
+    // The wide call: the narrow one copies the name and the help and never frees them.
+    el_wset(parts_->editor, EL_ADDFN, L"end-or-delete", L"end of input or delete", endOrDelete);
     el_set(parts_->editor, EL_BIND, "^D", "end-or-delete", nullptr);
     // libedit shows the prompt before it takes the terminal out of line mode; a
     // Ctrl-D typed in that moment reaches it as a NUL, and means the same.
