@@ -173,8 +173,9 @@ class StoryPlaceTest(unittest.TestCase):
                         json.dumps({"version": version, "presses": "\n".join(walk)}))
             page.reload()
             self.wait_newest_shown(page, "a reload")
+            # Searched round from wherever the selection stands: the story's caret is at its end.
             found = page.script("""
-                const found = window.find(arguments[0]);
+                const found = window.find(arguments[0], false, false, true);
                 const at = getSelection().anchorNode;
                 return found && document.getElementById("txtQuest").firstElementChild.contains(at);
                 """, opening[:40])
