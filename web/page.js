@@ -409,8 +409,8 @@ function press(name) {
         break;
     }
     focusBeforeClick = null;
-    if (result.outcome === "storyGrew")
-        caretToEnd(byId("txtQuest"));
+    if (result.outcome === "storyGrew") // once the new text is on the screen: it costs a frame
+        requestAnimationFrame(() => setTimeout(() => caretToEnd(byId("txtQuest"))));
     announce(result.announcement); // before a notice that the press could not be kept
     if (result.outcome !== "outOfMoves") {
         showControls();

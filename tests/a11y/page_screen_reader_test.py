@@ -308,21 +308,29 @@ class Checks:
         return self.find(self.pyatspi.ROLE_ENTRY, self.captions["txtQuest"])
 
     def check_story_reads_back(self):
-        """Up from the story's end reads each line before it, none skipped, none twice."""
+        """After a press that tells more, Up from the story's end reads each line before
+        it, none skipped, none twice."""
+        fills = self.ear.region_fills
+        self.press(self.button(self.buttons["cmdS"]))
+        self.ear.wait_said(fills, self.region, "the press before the story is read back")
         story = self.story()
         paragraphs = [p for p in story]  # the blocks' paragraphs, in order
         while paragraphs and paragraphs[0].getRole() != self.pyatspi.ROLE_PARAGRAPH:
             paragraphs = [child for block in paragraphs for child in block]
         texts = [p.queryText().getText(0, -1) for p in paragraphs]
-        want = self.lines[0]["storyLog"].split("\r\n")
-        for line in self.lines[1:]:
+        lines = replayed(self.replay, self.presses + ["cmdS"])
+        want = lines[0]["storyLog"].split("\r\n")
+        for line in lines[1:]:
             want = line["storyLog"].split("\r\n") if "storyLog" in line else want + line["appended"]
         self.failures.check(texts == want, "the story's paragraphs differ from the core's")
-        self.page.script("document.getElementById('txtQuest').focus()")
-        # The focus puts the caret at the end: that move is heard before the first Up.
-        self.ear.pump_until(lambda: story.getState().contains(self.pyatspi.STATE_FOCUSED)
-                            and self.ear.carets[-1] == (paragraphs[-1], len(texts[-1])),
-                            "the focus in the story, its caret at the end")
+        # The press gives the story the focus and puts its caret at the end.
+        try:
+            self.ear.pump_until(lambda: story.getState().contains(self.pyatspi.STATE_FOCUSED)
+                                and self.ear.carets[-1] == (paragraphs[-1], len(texts[-1])),
+                                "the focus in the story, its caret at the end")
+        except TimeoutError as error:
+            self.failures.check(False, f"after a press: {error}")
+            return
         position = self.caret_line(paragraphs, texts, None)
         read = 0
         for _ in range(8):

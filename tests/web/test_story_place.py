@@ -173,8 +173,8 @@ class StoryPlaceTest(unittest.TestCase):
                         json.dumps({"version": version, "presses": "\n".join(walk)}))
             page.reload()
             self.wait_newest_shown(page, "a reload")
+            # Searched round from wherever the selection stands: the story's caret is at its end.
             found = page.script("""
-                // From the caret at the story's end, round to the top, as find-in-page goes.
                 const found = window.find(arguments[0], false, false, true);
                 const at = getSelection().anchorNode;
                 return found && document.getElementById("txtQuest").firstElementChild.contains(at);
