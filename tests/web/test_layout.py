@@ -60,6 +60,14 @@ const x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
 return x >= 0 && y >= 0 && x < innerWidth && y < innerHeight &&
     e.contains(document.elementFromPoint(x, y));"""
 
+# Whether Help's dead button is out of sight: not drawn, or drawn wholly under the panel, which
+# comes after it and so lies over it. (It is inert, so a point on it finds what is behind.)
+HIDDEN = """const e = arguments[0];
+if (!e.checkVisibility()) return true;
+const r = e.getBoundingClientRect();
+const p = e.parentElement.querySelector('[data-name="Frame1"]').getBoundingClientRect();
+return r.left >= p.left && r.right <= p.right && r.top >= p.top && r.bottom <= p.bottom;"""
+
 # The sizes a dialog must fit, as (width, height, zoom, large layout asked for): a phone, a
 # small window, 200% zoom of a laptop's screen and of a small window, and the large layout
 # beside a wide window and on a middling one.
@@ -151,7 +159,7 @@ class LayoutTest(unittest.TestCase):
                          "cut off")
         hidden = dialog.find_elements(browser.By.CSS_SELECTOR, ".hiddenButton")
         for button in hidden:
-            self.assertFalse(page.script(TAPPABLE, button), "the hidden button shows")
+            self.assertTrue(page.script(HIDDEN, button), "the hidden button shows")
         if narrow:  # the whole screen on a phone
             self.assertEqual([round(v) for v in inside], [0, 0, width, height])
         elif large:  # clear of the game on a wider screen
