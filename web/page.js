@@ -7,9 +7,9 @@
 // boxes and their captions of every block share the form's two columns, so they line up; the
 // button blocks span both. The exact layout keeps the window's focus order instead (the core's
 // table). The story comes first in both and never moves: a box taken out of the page and put
-// back forgets where it was scrolled to.
+// back forgets where it was scrolled to. The buttons a press needs come first, so that «ввод»
+// stands within a phone's screen of the story's end; where the player is, and the count, after.
 const largeBlocks = [
-    ["fields", ["Label4", "txtRoom", "Label5", "txtBuh", "Label2", "txtHod"]],
     ["buttons directions", ["cmdN", "cmdW", "cmdE", "cmdS"]],
     ["fields", ["txtDeist"]],
     ["buttons actions", ["cmd1", "cmd2", "cmd3", "cmd4", "cmd5", "cmd6", "cmd7", "cmd8"]],
@@ -17,6 +17,7 @@ const largeBlocks = [
     ["buttons objects", ["Label3", "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6",
         "cmdA7", "cmdA8", "cmdA9", "cmdA10"]],
     ["buttons enter", ["cmdEnter", "Command1"]],
+    ["fields", ["Label4", "txtRoom", "Label5", "txtBuh", "Label2", "txtHod"]],
     ["buttons menu", ["Label1", "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew"]],
 ];
 // The captions that stand just before a control in the window's order: a heading or the label

@@ -4,7 +4,7 @@ MiniBrowser, on an X server of the test's own. What the tests share: opening the
 every control at once, clicking, and what the native replay driver says of the same presses.
 
 The page, the replay driver and the rest are named by the environment, as ctest sets it:
-BRINDLECOVE_PAGE, BRINDLECOVE_REPLAY, BRINDLECOVE_TRANSCRIPTS, BRINDLECOVE_AXE, and
+BRINDLECOVE_PAGE, BRINDLECOVE_REPLAY, BRINDLECOVE_TTY, BRINDLECOVE_TRANSCRIPTS, BRINDLECOVE_AXE, and
 BRINDLECOVE_ENGINE (chromium, the default, or webkit).
 """
 import glob
@@ -25,6 +25,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 PAGE = pathlib.Path(os.environ.get("BRINDLECOVE_PAGE", "build-web/brindlecove.html")).resolve()
 REPLAY = os.environ.get("BRINDLECOVE_REPLAY", "build/bin/brindlecove-replay")
+TTY = os.environ.get("BRINDLECOVE_TTY", "build/bin/brindlecove-tty")
 TRANSCRIPTS = pathlib.Path(os.environ.get("BRINDLECOVE_TRANSCRIPTS", "tests/core/transcripts"))
 # By hand, whichever release scripts/test.sh fetched (it pins the version).
 AXE = os.environ.get("BRINDLECOVE_AXE") or next(

@@ -1,8 +1,9 @@
 """The game to a saved-game file and back, and the story as plain text: a file the page saves
-plays in the native replay driver as the page played it; a saved file opens into the page
-checked press by press, and is kept like any game; a file that does not play is refused with
+plays in the native replay driver as the page played it; a saved file, one the terminal game
+saved among them, opens into the page checked press by press, and is kept like any game; a file that does not play is refused with
 the core's one line and the game goes on untouched; the story's text is the driver's."""
 import json
+import os
 import pathlib
 import shutil
 import subprocess
@@ -133,6 +134,30 @@ class FilesTest(unittest.TestCase):
             self.assertIsNone(page.script(
                 "return localStorage.getItem('brindlecove.game.set-aside')"))
             self.assertEqual(browser.differences(page.read(), line, story, 0), [])
+
+    def test_a_game_saved_in_the_terminal_opens_in_the_page(self):
+        # Typed in the terminal game from a pipe, as a player says it, then saved to a file.
+        typed = ["на юг", "иди на запад", "открой холодильник", "открой пиво", "на восток",
+                 "на север", f"сохранить {self.folder / 'terminal.txt'}"]
+        subprocess.run([browser.TTY], input="\n".join(typed) + "\n", capture_output=True,
+                       text=True, check=True, cwd=self.folder,
+                       env=dict(os.environ, HOME=str(self.folder),
+                                XDG_DATA_HOME=str(self.folder)))
+        saved = (self.folder / "terminal.txt").read_text(encoding="utf-8")
+        # The replay driver plays a saved file as it stands: the game the page must show.
+        lines = [json.loads(line) for line in subprocess.run(
+            [browser.REPLAY], input=saved, capture_output=True, text=True,
+            check=True).stdout.splitlines()]
+        story = browser.Story(lines[0])
+        for line in lines[1:]:
+            story.follow(line)
+        # The terminal's phrases became presses: the beer is drunk.
+        self.assertNotEqual(lines[-1]["stateLabel"], lines[0]["stateLabel"])
+        with self.browser() as page:
+            self.open_file(page, saved)
+            browser.WebDriverWait(page.driver, 30).until(
+                lambda d: page.read()["boxes"]["txtHod"] == str(lines[-1]["moveCount"]))
+            self.assertEqual(browser.differences(page.read(), lines[-1], story, 0), [])
 
     def test_the_story_as_plain_text(self):
         presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt")
