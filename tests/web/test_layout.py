@@ -113,10 +113,7 @@ class LayoutTest(unittest.TestCase):
                                          [], f"after {press}")
             page.click("cmdAutor")
             page.click("cmdHelp")
-            # WebKit lays out one more empty line after a text box's last line break than
-            # chromium: nothing of the help is cut off there (its lines checked in chromium).
-            self.assertEqual(page.script(OVERFLOWING, ".dialog .control" + (
-                ":not(.helpText)" if browser.WEBKIT else "")), [])
+            self.assertEqual(page.script(OVERFLOWING, ".dialog .control"), [])
 
     def test_dialogs_one_of_each_beside_the_game(self):
         with browser.Browser() as page:
@@ -150,6 +147,8 @@ class LayoutTest(unittest.TestCase):
         for part in [".ok", ".closeBox"]:
             button = dialog.find_element(browser.By.CSS_SELECTOR, part)
             self.assertTrue(page.script(TAPPABLE, button), f"{part} cannot be tapped")
+        self.assertEqual(page.script(OVERFLOWING, f"#{dialog.get_attribute('id')} .control"), [],
+                         "cut off")
         hidden = dialog.find_elements(browser.By.CSS_SELECTOR, ".hiddenButton")
         for button in hidden:
             self.assertFalse(page.script(TAPPABLE, button), "the hidden button shows")
