@@ -255,23 +255,6 @@ function tabStops(root) {
             node.getClientRects().length > 0);
 }
 
-// Tab goes round the page as it goes round the window, never out to the browser's toolbar: a
-// screen reader coming back from there into the page would name its mode each time.
-function keepFocusInPage() {
-    document.addEventListener("keydown", (event) => {
-        if (event.key !== "Tab" || event.defaultPrevented)
-            return; // a dialog's own round goes first
-        const stops = tabStops(document.body);
-        const at = stops.indexOf(document.activeElement);
-        const wrapTo = event.shiftKey ? (at === 0 ? stops.length - 1 : -1)
-            : (at === stops.length - 1 ? 0 : -1);
-        if (wrapTo < 0 || stops.length === 0)
-            return;
-        event.preventDefault();
-        stops[wrapTo].focus();
-    });
-}
-
 // Tab and Shift+Tab go round the controls of an open dialog, as in the window's own dialogs,
 // and Escape closes it.
 function keepFocusIn(dialog, close) {
@@ -791,7 +774,6 @@ function start() {
     close.setAttribute("aria-label", page.texts.close);
     close.addEventListener("click", () => { byId("notice").hidden = true; });
     performance.mark("brindlecove-ready");
-    keepFocusInPage();
     // Ready once its first words are in the live region.
     announceLoaded(() => { document.documentElement.dataset.ready = "true"; });
 }

@@ -63,7 +63,7 @@ def main():
         socket = os.path.join(directory, "speechd.sock")
         os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + socket
         desktop.start(["speech-dispatcher", "-s", "-t", "0", "-C", speech, "-S", socket,
-                       "-c", "unix_socket"])
+                       "-c", "unix_socket"], stdout=subprocess.DEVNULL)  # its greeting
         wait_until(lambda: os.path.exists(socket), MOST, "speech-dispatcher")
         transcript.note("Orca starts")
         desktop.start(["orca"], env={"GSETTINGS_BACKEND": "memory", "LANG": "C.UTF-8"})

@@ -58,7 +58,7 @@ void PrintTo(const Document& document, std::ostream* os) {
 std::vector<Document> documents() {
     const std::regex roff(R"(\\fB([^\\]+|\\-)\\fR «(.+?)»)");
     return {
-        {"Readme", between(fileText("README.md"), "## In a terminal", "## The replay driver"),
+        {"Readme", between(fileText("README.md"), "## In a terminal", "\n## "),
          std::regex("`([^`]+)` «(.+?)»")},
         {"ManPage",
          between(fileText("packaging/brindlecove.6"), ".SS The game in a terminal", ".SH "), roff},
