@@ -8,7 +8,7 @@ target_compile_options(brindlecove-warnings INTERFACE
     $<$<BOOL:${BRINDLECOVE_WERROR}>:-Werror>)
 
 # Lets the users of `target` include the headers of one folder of the source tree by the path
-# they are written with ("game/state.hpp", "tests/ui/support.hpp"), and nothing beside it: the
+# they are written with ("game/state.hpp", "tests/window/support.hpp"), and nothing beside it: the
 # repository's root is on no include path, so a header is reached only through the target that
 # owns it. The folder is linked into an include root of the target's own in the build tree.
 function(brindlecove_headers target folder)

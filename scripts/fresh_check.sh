@@ -98,12 +98,12 @@ say "  the menu entry runs: $(grep '^Exec=' "$root"/usr/share/applications/*.des
 step "installing Xvfb, xdotool and xwd in the root" \
     in_root "$root" apt-get install -y --no-install-recommends xvfb xauth xdotool x11-apps
 place() { # the centre of a button, from the windows' layout table
-    grep -oE "\{\"$1\", *\{[0-9]+, *[0-9]+, *[0-9]+, *[0-9]+\}" ui/window_layout.hpp \
+    grep -oE "\{\"$1\", *\{[0-9]+, *[0-9]+, *[0-9]+, *[0-9]+\}" layout/window_layout.hpp \
         | grep -oE '[0-9]+' | tr '\n' ' ' | awk '{print $1 + int($3 / 2), $2 + int($4 / 2)}'
 }
 read -r author_x author_y <<<"$(place cmdAutor)"
 read -r help_x help_y <<<"$(place cmdHelp)"
-[ -n "$author_x" ] && [ -n "$help_x" ] || { say "no place for «автор» or «помощь» in ui/window_layout.hpp"; exit 1; }
+[ -n "$author_x" ] && [ -n "$help_x" ] || { say "no place for «автор» or «помощь» in layout/window_layout.hpp"; exit 1; }
 cp scripts/fresh/render.sh "$root/root/render.sh"
 rm -rf "$work/installed" "$work/build-tree"
 step "rendering the installed game's windows inside the root" in_root "$root" \

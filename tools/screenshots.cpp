@@ -1,8 +1,8 @@
 // Renders the main window at the start and after a won game, and both dialogs,
 // to PNG files in the folder given as the one argument.
 
-#include "ui/look.hpp"
-#include "ui/main_window.hpp"
+#include "window/main/look.hpp"
+#include "window/main/main_window.hpp"
 
 #include "tools/whole_games.hpp"
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 # The game's own PNG writer, beside its pictures.
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "ui" / "images"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "window" / "images"))
 from make_images import png  # noqa: E402
 
 WINDOWS = ("main", "about", "help")

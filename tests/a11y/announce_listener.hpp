@@ -2,7 +2,7 @@
 // Hears the window's announcer as a screen reader does: every showing, with
 // the text it was shown with, in order.
 
-#include "ui/announcer.hpp"
+#include "window/accessibility/announcer.hpp"
 
 #include <QEvent>
 #include <QObject>

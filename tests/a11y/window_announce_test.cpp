@@ -1,12 +1,12 @@
 // What the window tells a screen reader after each press, counted where the
 // screen reader notices it: each showing of the announcer is one notification.
 
-#include "tests/ui/support.hpp"
+#include "tests/window/support.hpp"
 
 #include "announce_listener.hpp"
-#include "ui/announcer.hpp"
-#include "ui/look.hpp"
-#include "ui/main_window.hpp"
+#include "window/accessibility/announcer.hpp"
+#include "window/main/look.hpp"
+#include "window/main/main_window.hpp"
 
 #include "game/texts.hpp"
 

@@ -2,12 +2,12 @@
 // start and in the Help dialog, what a notification holds for a braille
 // display, and what a status box gives when Tab brings the focus to it.
 
-#include "tests/ui/support.hpp"
+#include "tests/window/support.hpp"
 
 #include "announce_listener.hpp"
-#include "ui/announcer.hpp"
-#include "ui/look.hpp"
-#include "ui/main_window.hpp"
+#include "window/accessibility/announcer.hpp"
+#include "window/main/look.hpp"
+#include "window/main/main_window.hpp"
 
 #include "game/buttons.hpp"
 #include "game/state.hpp"

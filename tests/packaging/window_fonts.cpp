@@ -2,8 +2,8 @@
 // ("DejaVu Sans Condensed,DejaVu Sans:weight=80"), so that the package check can ask
 // fontconfig which files, and so which Debian packages, the windows need.
 
-#include "ui/look.hpp"
-#include "ui/main_window.hpp"
+#include "window/main/look.hpp"
+#include "window/main/main_window.hpp"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "player.hpp"
 
-#include "tests/ui/support.hpp"
+#include "tests/window/support.hpp"
 
-#include "ui/about_dialog.hpp"
-#include "ui/help_dialog.hpp"
-#include "ui/look.hpp"
-#include "ui/window_layout.hpp"
+#include "layout/window_layout.hpp"
+#include "window/dialogs/about_dialog.hpp"
+#include "window/dialogs/help_dialog.hpp"
+#include "window/main/look.hpp"
 
 #include "game/texts.hpp"
 #include "tests/invariants/shrink.hpp"

@@ -5,7 +5,7 @@
 
 #include "tests/invariants/invariants.hpp"
 
-#include "ui/main_window.hpp"
+#include "window/main/main_window.hpp"
 
 #include <QHash>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "memory.hpp"
 #include "player.hpp"
-#include "tests/ui/support.hpp"
+#include "tests/window/support.hpp"
 
 #include "game/texts.hpp"
 

@@ -15,8 +15,8 @@ LINK = re.compile(r"\]\(([^)#\s]+)(?:#[^)]*)?\)")
 QUOTED = re.compile(r"`([^`\s]+)`")
 # Backquoted names that start with one of these are paths in the tree; anything else in
 # backquotes (build/..., /usr/..., options, commands) is not.
-TREE = ("game/", "ui/", "tools/", "web/", "packaging/", "scripts/", "tests/", "bench/", "cmake/",
-        "docs/", ".ci/")
+TREE = ("game/", "layout/", "window/", "terminal/", "tools/", "page/", "packaging/", "scripts/",
+        "tests/", "bench/", "cmake/", "docs/", ".ci/")
 
 
 def pointed_at(text):

@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ("game", "ui", "tools", "tests", "bench", "web")
+FOLDERS = ("game", "layout", "window", "terminal", "tools", "tests", "bench", "page")
 # The prefixes in any case, so that CmdEnter or TxtQuest is caught as well as cmdEnter.
 CONTROL_NAME = re.compile(r"\b(?:(?i:cmd|txt|frm)[A-Z0-9_]\w*|(?:Label|Shape|Command)\w*)")
 # Comments and literals, which may name controls freely; raw strings first.

@@ -1,0 +1,464 @@
+// The game's core as the web page sees it: games pressed by the names of the window's buttons,
+// and everything the page shows, from the captions to what a press announces. The page itself
+// holds no rule and no text of the game; it only draws what these calls hand it.
+//
+// A handful of plain C functions, each answer a JSON text that page/core.js turns back into the
+// objects page.js uses: a binding library's glue would weigh more than the page's own script.
+
+#include "game/buttons.hpp"
+#include "game/saved_game.hpp"
+#include "game/state.hpp"
+#include "game/telling.hpp"
+#include "game/texts.hpp"
+#include "layout/window_layout.hpp"
+#include "layout/window_words.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text = game::text;
+
+namespace {
+
+bool escaped(char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+// A JSON string: the text quoted, with what JSON forbids in a string escaped. The runs between
+// escapes go in whole: a long story is megabytes of them.
+void appendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (auto from = text.begin(); from != text.end();) {
+        const auto to = std::find_if(from, text.end(), escaped);
+        out.append(from, to);
+        if (to == text.end())
+            break;
+        if (*to == '"' || *to == '\\') {
+            out += '\\';
+            out += *to;
+        } else { // by hand: printf would bring its formatting machinery into the page
+            const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[*to >> 4];
+            out += hex[*to & 0xf];
+        }
+        from = to + 1;
+    }
+    out += '"';
+}
+
+std::string quoted(std::string_view text) {
+    std::string out;
+    appendQuoted(out, text);
+    return out;
+}
+
+// A JSON object written member by member, each value already JSON.
+class JsonObject {
+  public:
+    JsonObject& add(std::string_view name, std::string_view json) {
+        text_ += text_.empty() ? '{' : ',';
+        appendQuoted(text_, name);
+        text_ += ':';
+        text_ += json;
+        return *this;
+    }
+    JsonObject& text(std::string_view name, std::string_view value) {
+        return add(name, quoted(value));
+    }
+    JsonObject& number(std::string_view name, int value) {
+        return add(name, std::to_string(value));
+    }
+    JsonObject& flag(std::string_view name, bool value) {
+        return add(name, value ? "true" : "false");
+    }
+    std::string done() const { return text_.empty() ? "{}" : text_ + '}'; }
+
+  private:
+    std::string text_;
+};
+
+template <typename Items, typename Json> std::string jsonArray(const Items& items, Json json) {
+    std::string out = "[";
+    for (const auto& item : items) {
+        if (out.size() > 1)
+            out += ',';
+        out += json(item);
+    }
+    return out + ']';
+}
+
+// The box that shows each field of the game, by the window's object names.
+struct BoxRow {
+    const char* name;
+    std::string (*field)(const game::GameState&);
+};
+const BoxRow boxes[] = {
+    {"txtDeist",
+     [](const game::GameState& s) { return std::string(game::wordOf(s.selectedAction)); }},
+    {"txtPred",
+     [](const game::GameState& s) { return std::string(game::wordOf(s.selectedObject)); }},
+    {"txtHod", [](const game::GameState& s) { return std::to_string(s.moveCount); }},
+    {"txtRoom", [](const game::GameState& s) { return std::string(game::wordOf(s.roomLabel)); }},
+    {"txtBuh", [](const game::GameState& s) { return std::string(game::wordOf(s.stateLabel)); }},
+};
+
+// The texts the page shows beyond the controls' captions, by the names the page asks for.
+struct CaptionRow {
+    const char* name;
+    std::string_view caption;
+};
+const CaptionRow pageTexts[] = {
+    {"windowTitle", text::windowTitle},
+    {"outOfMoves", text::outOfMoves},
+    {"aboutTitle", text::aboutTitle},
+    {"helpTitle", text::helpTitle},
+    {"ok", text::ok},
+    {"banner", text::banner},
+    {"authorLine", text::authorLine},
+    {"webAddress", text::webAddress},
+    {"mailAddress", text::mailAddress},
+    {"blurb", text::blurb},
+    {"helpHeading", text::helpHeading},
+    {"helpText", text::helpText},
+    {"ended", text::webEnded},
+    {"newGame", text::webNewGame},
+    {"larger", text::webLarger},
+    {"smaller", text::webSmaller},
+    {"saveFile", text::webSaveFile},
+    {"openFile", text::webOpenFile},
+    {"transcript", text::webTranscript},
+    {"savedFileName", text::webSavedFileName},
+    {"transcriptFileName", text::webTranscriptFileName},
+    {"close", text::webClose},
+    {"setAside", text::webSetAside},
+    {"cannotKeep", text::webCannotKeep},
+    {"cannotSetAside", text::webCannotSetAside},
+    {"keptEarlier", text::webKeptEarlier},
+    {"goesOnElsewhere", text::webGoesOnElsewhere},
+    {"goesOnUnkept", text::webGoesOnUnkept},
+};
+
+std::string rect(const layout::Rect& r) {
+    return JsonObject()
+        .number("left", r.left)
+        .number("top", r.top)
+        .number("width", r.width)
+        .number("height", r.height)
+        .done();
+}
+
+template <std::size_t N> std::string places(const std::array<layout::Place, N>& table) {
+    JsonObject out;
+    for (const layout::Place& place : table)
+        out.add(place.name, rect(place.rect));
+    return out.done();
+}
+
+std::string size(layout::Size s) {
+    return JsonObject().number("width", s.width).number("height", s.height).done();
+}
+
+std::string colour(layout::Rgb c) {
+    return quoted("rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " +
+                  std::to_string(c.blue) + ")");
+}
+
+// Texts as a JSON array, written straight into one string.
+std::string textArray(std::span<const std::string_view> texts) {
+    std::string out = "[";
+    for (std::string_view text : texts) {
+        if (out.size() > 1)
+            out += ',';
+        appendQuoted(out, text);
+    }
+    return out + ']';
+}
+
+const char* outcomeName(game::Outcome outcome) {
+    switch (outcome) {
+    case game::Outcome::Ignored:
+        return "ignored";
+    case game::Outcome::ChoseAction:
+        return "choseAction";
+    case game::Outcome::ChoseObject:
+        return "choseObject";
+    case game::Outcome::Cleared:
+        return "cleared";
+    case game::Outcome::Moved:
+    case game::Outcome::ActionApplied:
+        return "storyGrew";
+    case game::Outcome::Restarted:
+        return "restarted";
+    case game::Outcome::OutOfMoves:
+        return "outOfMoves";
+    }
+    return "ignored";
+}
+
+// One game, pressed by button names.
+class Game {
+  public:
+    Game() { game::startGame(state_); }
+
+    // One press: what became of it, the paragraphs it put before the player, and what a
+    // screen reader is told.
+    std::string press(std::string_view name) {
+        const auto button = game::buttonNamed(name);
+        if (!button)
+            return JsonObject().text("outcome", "ignored").done();
+        const game::PressResult result = game::press(state_, *button);
+        return JsonObject()
+            .text("outcome", outcomeName(result.outcome))
+            .flag("endedGame", result.endedGame)
+            .add("paragraphs", textArray(game::newParagraphs(state_, result)))
+            .text("announcement", game::announcement(state_, result))
+            .done();
+    }
+
+    // Plays a stored game, button names one a line, in one call, and draws nothing. Every
+    // press must have counted as the page stores it: the first that is no button, or that the
+    // game would not take now, stops it. The answer is the number of presses played, all of
+    // them when the whole game played back.
+    int replay(std::string_view presses) {
+        int played = 0;
+        std::string_view rest = presses;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view name = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            const auto button = game::buttonNamed(name);
+            if (!button)
+                return played;
+            const game::Outcome outcome = game::press(state_, *button).outcome;
+            if (outcome == game::Outcome::Ignored || outcome == game::Outcome::OutOfMoves)
+                return played;
+            ++played;
+        }
+        return played;
+    }
+
+    // What every box shows and which buttons can be pressed, by object name.
+    std::string controls() const {
+        JsonObject out;
+        for (const BoxRow& row : boxes)
+            out.text(row.name, row.field(state_));
+        JsonObject enabled;
+        for (const game::ButtonRow& row : game::buttonTable)
+            enabled.flag(row.name, game::isEnabled(state_, row.button));
+        return out.add("enabled", enabled.done()).done();
+    }
+
+    // The story in parts, from its first paragraph on, each asked for after the one before:
+    // the whole of a long story in one answer would leave the core's memory megabytes larger
+    // for the rest of the page's life. A part is plain text, its paragraphs CR LF apart as in
+    // the story's own text, for a part of a long story is megabytes. The answer is how many
+    // paragraphs the part holds, none once the story has been read.
+    int storyPart(std::size_t from, std::string& text) {
+        if (from == 0)
+            told_ = state_.storyLog.paragraphs();
+        text.clear();
+        if (from >= told_.size()) {
+            told_ = {};
+            return 0;
+        }
+        const std::size_t count = std::min(storyPartSize, told_.size() - from);
+        const auto part = std::span(told_).subspan(from, count);
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (i > 0)
+                text += game::crlf;
+            text += part[i];
+        }
+        return static_cast<int>(count);
+    }
+
+    // The story as a plain text file: its paragraphs, each on a line of its own.
+    std::string transcript() const { return state_.storyLog.text() + std::string(game::crlf); }
+
+    // What a game just begun tells a screen reader, as the window says it at start.
+    std::string announcementAtStart() const { return game::announcementAtStart(state_); }
+
+  private:
+    static constexpr std::size_t storyPartSize = 256;
+    game::GameState state_;
+    std::vector<std::string_view> told_; // the story being read in parts
+};
+
+std::string buttonList() {
+    return jsonArray(game::buttonTable, [](const game::ButtonRow& row) {
+        return JsonObject()
+            .text("name", row.name)
+            .text("caption", row.caption)
+            .flag("visible", !game::neverVisible(row.button))
+            .done();
+    });
+}
+
+// The window's own words for the controls that are no game button; beside them, the box each
+// caption label names.
+std::string captionList() {
+    JsonObject captions;
+    for (const words::Caption& box : words::boxes)
+        captions.text(box.name, box.text);
+    for (const words::Caption& button : words::menu)
+        captions.text(button.name, button.text);
+    captions.text(words::heading.name, words::heading.text);
+    for (const words::CaptionLabel& label : words::labels)
+        captions.text(label.name, label.text);
+    return captions.done();
+}
+
+std::string labelList() {
+    JsonObject labelFor;
+    for (const words::CaptionLabel& label : words::labels)
+        if (!label.names.empty())
+            labelFor.text(label.name, label.names);
+    return labelFor.done();
+}
+
+std::string textList() {
+    JsonObject texts;
+    for (const CaptionRow& row : pageTexts)
+        texts.text(row.name, row.caption);
+    return texts.done();
+}
+
+std::string colourList() {
+    return JsonObject()
+        .add("panelGrey", colour(layout::panelGrey))
+        .add("labelGrey", colour(layout::labelGrey))
+        .add("captionRed", colour(layout::captionRed))
+        .add("boxWhite", colour(layout::boxWhite))
+        .add("boxBlack", colour(layout::boxBlack))
+        .done();
+}
+
+// The game of the page's presses, one button name a line, as a saved-game file. A name that is
+// no button (the page's mark of a game ended by «выход») is no press of the game.
+std::string savedGame(std::string_view presses) {
+    std::vector<game::Button> buttons;
+    std::string_view rest = presses;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (const auto button = game::buttonNamed(rest.substr(0, end)))
+            buttons.push_back(*button);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return game::savedGameText(buttons);
+}
+
+// A saved-game file, checked press by press by the core: either why it cannot be opened, in
+// one line for the player, or its presses as the page keeps them. A press at the move limit
+// changes nothing and is left out, as the page keeps only presses that counted.
+std::string openSavedGame(std::string_view text) {
+    const game::LoadedGame loaded = game::loadSavedGame(text);
+    JsonObject out;
+    out.text("failure", game::loadFailureText(loaded));
+    if (loaded.outcome != game::LoadOutcome::Loaded)
+        return out.done();
+    game::GameState state;
+    game::startGame(state);
+    std::string presses;
+    for (game::Button button : loaded.presses) {
+        if (game::press(state, button).outcome == game::Outcome::OutOfMoves)
+            continue;
+        if (!presses.empty())
+            presses += '\n';
+        presses += game::buttonName(button);
+    }
+    return out.text("presses", presses).done();
+}
+
+// Everything about the page that never changes: its controls in the window's order, their
+// captions and places, the dialogs, the texts and the colours.
+std::string pageJson() {
+    return JsonObject()
+        .text("version", BRINDLECOVE_VERSION)
+        .add("buttons", buttonList())
+        .add("captions", captionList())
+        .add("labelFor", labelList())
+        .add("texts", textList())
+        .add("tabOrder", jsonArray(layout::tabOrder, quoted))
+        .add("main", places(layout::mainWindow))
+        .add("mainClient", size(layout::mainClient))
+        .add("about", places(layout::aboutDialog))
+        .add("aboutClient", size(layout::aboutClient))
+        .add("help", places(layout::helpDialog))
+        .add("helpClient", size(layout::helpClient))
+        .add("colours", colourList())
+        .done();
+}
+
+// The last answer, kept until the next call: the page reads it at once.
+std::string answer;
+
+const char* answerWith(std::string json) {
+    answer = std::move(json);
+    return answer.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_page() {
+    return answerWith(pageJson());
+}
+
+EMSCRIPTEN_KEEPALIVE Game* brindlecove_new_game() {
+    return new Game();
+}
+
+EMSCRIPTEN_KEEPALIVE void brindlecove_delete_game(Game* game) {
+    delete game;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_press(Game* game, const char* name) {
+    return answerWith(game->press(name));
+}
+
+EMSCRIPTEN_KEEPALIVE int brindlecove_replay(Game* game, const char* presses) {
+    return game->replay(presses);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_controls(const Game* game) {
+    return answerWith(game->controls());
+}
+
+EMSCRIPTEN_KEEPALIVE int brindlecove_story_part(Game* game, std::size_t from) {
+    return game->storyPart(from, answer);
+}
+
+// The last answer, and its length in bytes.
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_answer() {
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t brindlecove_answer_size() {
+    return answer.size();
+}
+
+// Files to download answer their plain text, as the story's parts do.
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_transcript(const Game* game) {
+    return answerWith(game->transcript());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_announcement_at_start(const Game* game) {
+    return answerWith(quoted(game->announcementAtStart()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_saved_game(const char* presses) {
+    return answerWith(savedGame(presses));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_open_saved_game(const char* text) {
+    return answerWith(openSavedGame(text));
+}
+
+} // extern "C"

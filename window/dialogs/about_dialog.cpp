@@ -1,0 +1,31 @@
+#include "about_dialog.hpp"
+
+#include "dialog_parts.hpp"
+#include "window/main/look.hpp"
+
+#include "game/texts.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace text = game::text;
+
+AboutDialog::AboutDialog() {
+    const dialog::Places places = layout::aboutDialog;
+    setObjectName(QStringLiteral("frmAbout"));
+    dialog::setUp(*this, look::qSize(layout::aboutClient), text::aboutTitle);
+    dialog::addBanner(this, places);
+
+    QWidget* panel = dialog::addPanel(this, places);
+    QLabel* blurb =
+        look::addLabel(panel, "Label2_2", look::placeIn(places, "Label2_2"), text::blurb,
+                       Qt::AlignLeft | Qt::AlignTop, look::Fill::Opaque, look::labelGrey);
+    blurb->setWordWrap(true);
+    dialog::addAddresses(panel, places);
+    dialog::addTitle(panel, places, text::authorLine);
+    dialog::addPicture(panel, places);
+
+    QPushButton* ok = dialog::addOk(this, places, "Command1");
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    ok->setFocus(Qt::OtherFocusReason);
+}

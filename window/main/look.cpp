@@ -1,0 +1,76 @@
+#include "look.hpp"
+
+#include "window/startup/sharp_scaling.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QStyleFactory>
+
+static void loadResources() {
+    Q_INIT_RESOURCE(brindlecove);
+}
+
+namespace look {
+
+void applyTo(QApplication& app) {
+    loadResources();
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    // The font's own hints: crisp at this small size, and cheaper to apply than
+    // the automatic ones.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    app.setFont(font);
+    app.setWindowIcon(programIcon()); // every window of the game shows it
+}
+
+QFont boldFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(13); // 9.75 pt at 96 dpi
+    font.setWeight(QFont::Bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QIcon programIcon() {
+    return sharpIcon(QIcon(QStringLiteral(":/brindlecove.ico")));
+}
+
+void makeFixedWindow(QWidget& window, QSize size, std::string_view caption) {
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(size);
+    window.setWindowTitle(qs(caption));
+}
+
+void fillBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QRect placeIn(std::span<const layout::Place> places, std::string_view name) {
+    for (const layout::Place& place : places)
+        if (place.name == name)
+            return {place.rect.left, place.rect.top, place.rect.width, place.rect.height};
+    qFatal("no place for %.*s", int(name.size()), name.data());
+}
+
+QLabel* addLabel(QWidget* parent, std::string_view name, QRect rect, std::string_view text,
+                 Qt::Alignment alignment, Fill fill, const QColor& background) {
+    auto* label = new QLabel(qs(text), parent);
+    label->setObjectName(qs(name));
+    label->setGeometry(rect);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    if (fill == Fill::Opaque)
+        fillBackground(*label, background);
+    return label;
+}
+
+} // namespace look

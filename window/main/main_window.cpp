@@ -1,0 +1,275 @@
+#include "main_window.hpp"
+
+#include "layout/window_layout.hpp"
+#include "layout/window_words.hpp"
+#include "look.hpp"
+#include "move_limit_note.hpp"
+#include "read_only_box.hpp"
+#include "story_box.hpp"
+#include "window/accessibility/accessible_roles.hpp"
+#include "window/accessibility/announcer.hpp"
+#include "window/accessibility/focus_keeper.hpp"
+#include "window/dialogs/about_dialog.hpp"
+#include "window/dialogs/help_dialog.hpp"
+
+#include "game/telling.hpp"
+#include "game/texts.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <string_view>
+#include <vector>
+
+namespace text = game::text;
+using game::Button;
+using look::qs;
+
+namespace {
+
+struct BoxRow {
+    QLineEdit* MainWindow::*box;
+    const char* name;
+};
+
+struct MenuRow {
+    const char* name;
+    void (*onClick)(MainWindow&);
+};
+
+QRect placeOf(std::string_view name) {
+    return look::placeIn(layout::mainWindow, name);
+}
+
+// Names the control and puts it where the layout says.
+void place(QWidget* control, std::string_view name) {
+    control->setObjectName(qs(name));
+    control->setGeometry(placeOf(name));
+}
+
+QLineEdit* makeBox(QWidget* parent, const BoxRow& row) {
+    auto* box = new ReadOnlyBox(parent);
+    place(box, row.name);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setAccessibleName(qs(words::textOf(words::boxes, row.name)));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, look::boxWhite);
+    palette.setColor(QPalette::Text, look::boxBlack);
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view caption) {
+    auto* button = new QPushButton(qs(caption), parent);
+    place(button, name);
+    button->setAutoDefault(true); // Enter presses the focused button
+    return button;
+}
+
+Button gameButton(int index) {
+    return static_cast<Button>(index);
+}
+
+std::string lastParagraph(const game::Story& story) {
+    const std::vector<std::string_view> paragraphs = story.paragraphs();
+    return paragraphs.empty() ? std::string() : std::string(paragraphs.back());
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::optional<game::GameState> saved, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    a11y::installRoles();
+    look::makeFixedWindow(*this, look::qSize(layout::mainClient), text::windowTitle);
+    buildControls();
+    if (saved)
+        state_ = std::move(*saved);
+    else
+        game::startGame(state_);
+    showControls();
+    story_->showWhole(state_.storyLog);
+    story_->setFocus(Qt::OtherFocusReason);
+    // Coming to the front, a screen reader reads the window's title and the
+    // focused story's last line only: the whole opening is announced after, or
+    // for a game under way the paragraph it had come to.
+    announcer_->announceOnceShownActive(
+        qs(saved ? lastParagraph(state_.storyLog) : game::announcementAtStart(state_)));
+}
+
+MainWindow::~MainWindow() {
+    delete about_.data();
+    delete help_.data();
+}
+
+void MainWindow::showGame(game::GameState state) {
+    state_ = std::move(state);
+    showControls();
+    story_->showWhole(state_.storyLog);
+}
+
+void MainWindow::focusStory() {
+    story_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::buildControls() {
+    auto* shape = new QWidget(this);
+    place(shape, "Shape1");
+    look::fillBackground(*shape, look::panelGrey);
+
+    story_ = new StoryBox(this);
+    place(story_, "txtQuest");
+    story_->setAccessibleName(qs(words::textOf(words::boxes, "txtQuest")));
+
+    buildBoxes();
+    buildButtons();
+    buildLabels();
+    setTabOrder();
+    focusKeeper_ = new FocusKeeper(*this);
+    announcer_ = new Announcer(this);
+    moveLimitNote_ = new MoveLimitNote(movesBox_);
+}
+
+void MainWindow::buildBoxes() {
+    const std::array<BoxRow, 5> boxes{{
+        {&MainWindow::actionBox_, "txtDeist"},
+        {&MainWindow::objectBox_, "txtPred"},
+        {&MainWindow::movesBox_, "txtHod"},
+        {&MainWindow::roomBox_, "txtRoom"},
+        {&MainWindow::stateBox_, "txtBuh"},
+    }};
+    for (const BoxRow& row : boxes)
+        this->*row.box = makeBox(this, row);
+}
+
+void MainWindow::buildButtons() {
+    for (int i = 0; i < game::buttonCount; ++i) {
+        const Button id = gameButton(i);
+        QPushButton* button = makeButton(this, game::buttonName(id), game::buttonCaption(id));
+        button->setVisible(!game::neverVisible(id));
+        connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
+        buttons_.at(static_cast<std::size_t>(i)) = button;
+    }
+    const std::array<MenuRow, 3> menu{{
+        {"cmdHelp", [](MainWindow& w) { w.showHelp(); }},
+        {"cmdAutor", [](MainWindow& w) { w.showAbout(); }},
+        {"cmdEnd", [](MainWindow&) { endProgram(); }},
+    }};
+    for (const MenuRow& row : menu) {
+        QPushButton* button = makeButton(this, row.name, words::textOf(words::menu, row.name));
+        connect(button, &QPushButton::clicked, this, [this, onClick = row.onClick] {
+            moveLimitNote_->dismiss();
+            onClick(*this);
+        });
+    }
+}
+
+void MainWindow::buildLabels() {
+    const words::Caption& title = words::heading;
+    auto* heading = look::addLabel(this, title.name, placeOf(title.name), title.text,
+                                   Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque,
+                                   palette().color(QPalette::Button));
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    heading->setPalette(palette);
+
+    for (const words::CaptionLabel& row : words::labels) {
+        auto* label = look::addLabel(this, row.name, placeOf(row.name), row.text,
+                                     Qt::AlignLeft | Qt::AlignTop, look::Fill::Transparent);
+        QPalette red = label->palette();
+        red.setColor(QPalette::WindowText, look::captionRed);
+        label->setPalette(red);
+        if (!row.names.empty())
+            label->setBuddy(findChild<QLineEdit*>(qs(row.names)));
+    }
+}
+
+void MainWindow::setTabOrder() {
+    QWidget* previous = nullptr;
+    for (std::string_view name : layout::tabOrder) {
+        auto* widget = findChild<QWidget*>(qs(name));
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void MainWindow::press(Button button) {
+    moveLimitNote_->dismiss();
+    const game::PressResult result = game::press(state_, button);
+    switch (result.outcome) {
+    case game::Outcome::Ignored:
+        break;
+    case game::Outcome::OutOfMoves:
+        // Nothing changes at the counter's limit, the focus included, though
+        // the click itself has already moved it to the button.
+        focusKeeper_->undoClickOn(buttons_.at(static_cast<std::size_t>(button)));
+        tellOutOfMoves();
+        break;
+    case game::Outcome::ChoseAction:
+    case game::Outcome::ChoseObject:
+    case game::Outcome::Cleared:
+        showControls();
+        break;
+    case game::Outcome::Moved:
+    case game::Outcome::ActionApplied:
+        // A counted press shows its count, then takes the focus to the story
+        // while it still holds the text read so far, so that its caret stands
+        // at the end of that text; the rest follows.
+        showMoves();
+        focusStory();
+        showControls();
+        story_->showGrown(state_.storyLog, result.storyBefore);
+        break;
+    case game::Outcome::Restarted:
+        showControls();
+        story_->showWhole(state_.storyLog);
+        break;
+    }
+    announcer_->announce(qs(game::announcement(state_, result)));
+    focusKeeper_->forgetClick();
+}
+
+void MainWindow::showMoves() {
+    a11y::setTextIfChanged(*movesBox_, QString::number(state_.moveCount));
+}
+
+void MainWindow::showControls() {
+    showMoves();
+    a11y::setTextIfChanged(*actionBox_, qs(game::wordOf(state_.selectedAction)));
+    a11y::setTextIfChanged(*objectBox_, qs(game::wordOf(state_.selectedObject)));
+    a11y::setTextIfChanged(*roomBox_, qs(game::wordOf(state_.roomLabel)));
+    a11y::setTextIfChanged(*stateBox_, qs(game::wordOf(state_.stateLabel)));
+    for (int i = 0; i < game::buttonCount; ++i)
+        buttons_.at(static_cast<std::size_t>(i))
+            ->setEnabled(game::isEnabled(state_, gameButton(i)));
+}
+
+// The counter can go no further: nothing changes, but the player must learn why.
+void MainWindow::tellOutOfMoves() {
+    QApplication::beep();
+    moveLimitNote_->showBesideAnchor();
+}
+
+void MainWindow::showAbout() {
+    if (about_.isNull())
+        about_ = new AboutDialog;
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MainWindow::showHelp() {
+    if (help_.isNull())
+        help_ = new HelpDialog;
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::endProgram() {
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
