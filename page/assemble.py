@@ -34,15 +34,19 @@ def woff2(ttf):
 
 
 def compact_js(text):
-    """The script without its indentation, blank lines and lines of comment: a fifth of its
-    size, and nothing else changed. Lines inside a template literal that spans lines are
-    kept as they are, being part of its text."""
+    """The script without its indentation, blank lines and comments: a fifth of its size, and
+    nothing else changed. Lines inside a template literal that spans lines are kept as they
+    are, being part of its text; a comment after code goes only where nothing before it could
+    hold a "//" (no quote, no slash)."""
     lines, in_template = [], False
     for line in text.splitlines():
         if in_template:
             lines.append(line)
         else:
             code = line.strip()
+            after = re.match(r"([^\"'`/]*?)\s+//", code)
+            if after:
+                code = after.group(1)
             if code and not code.startswith("//"):
                 lines.append(code)
         in_template ^= len(re.findall(r"(?<!\\)`", line)) % 2 == 1
@@ -50,9 +54,14 @@ def compact_js(text):
 
 
 def compact_css(text):
-    """The style without its comments, indentation and blank lines."""
+    """The style without its comments, indentation, blank lines and the blanks around its
+    punctuation: a selector's own blanks (descendants) and a value's inner ones are kept."""
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
-    return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
+    text = "\n".join(line.strip() for line in text.splitlines() if line.strip())
+    text = re.sub(r"\s*([{};,>])\s*", r"\1", text)
+    # A colon is followed by a blank only inside a declaration, never in a selector's pseudo-class.
+    text = re.sub(r"([{;][-a-z]+):\s+", r"\1:", text)
+    return text.replace(";}", "}") + "\n"
 
 
 def b64(data):

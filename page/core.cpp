@@ -10,6 +10,8 @@
 #include "game/state.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
+#include "layout/page_blocks.hpp"
+#include "layout/window_boxes.hpp"
 #include "layout/window_layout.hpp"
 #include "layout/window_words.hpp"
 
@@ -93,21 +95,6 @@ template <typename Items, typename Json> std::string jsonArray(const Items& item
     }
     return out + ']';
 }
-
-// The box that shows each field of the game, by the window's object names.
-struct BoxRow {
-    const char* name;
-    std::string (*field)(const game::GameState&);
-};
-const BoxRow boxes[] = {
-    {"txtDeist",
-     [](const game::GameState& s) { return std::string(game::wordOf(s.selectedAction)); }},
-    {"txtPred",
-     [](const game::GameState& s) { return std::string(game::wordOf(s.selectedObject)); }},
-    {"txtHod", [](const game::GameState& s) { return std::to_string(s.moveCount); }},
-    {"txtRoom", [](const game::GameState& s) { return std::string(game::wordOf(s.roomLabel)); }},
-    {"txtBuh", [](const game::GameState& s) { return std::string(game::wordOf(s.stateLabel)); }},
-};
 
 // The texts the page shows beyond the controls' captions, by the names the page asks for.
 struct CaptionRow {
@@ -247,8 +234,8 @@ class Game {
     // What every box shows and which buttons can be pressed, by object name.
     std::string controls() const {
         JsonObject out;
-        for (const BoxRow& row : boxes)
-            out.text(row.name, row.field(state_));
+        for (const layout::FieldBox& box : layout::fieldBoxes)
+            out.text(box.name, box.text(state_));
         JsonObject enabled;
         for (const game::ButtonRow& row : game::buttonTable)
             enabled.flag(row.name, game::isEnabled(state_, row.button));
@@ -322,6 +309,35 @@ std::string labelList() {
     return labelFor.done();
 }
 
+// The large layout's blocks, each with its controls in order and the caption before each.
+std::string largeBlockList() {
+    return jsonArray(layout::largeLayout, [](const layout::PageBlock& block) {
+        std::vector<std::string_view> names;
+        const auto add = [&names](std::string_view name) {
+            if (const std::string_view label = layout::labelBefore(name); !label.empty())
+                names.push_back(label);
+            names.push_back(name);
+        };
+        for (std::string_view name : block.controls)
+            if (!name.empty())
+                add(name);
+        for (std::string_view name : layout::tabOrder)
+            if (const auto button = game::buttonNamed(name);
+                button && layout::holdsKind(block, game::kindOf(*button)))
+                add(name);
+        return "[" + quoted(block.style) + "," + jsonArray(names, quoted) + "]";
+    });
+}
+
+// The caption just before each control that has one, for the exact layout's order.
+std::string labelBeforeList() {
+    JsonObject labels;
+    for (std::string_view name : layout::tabOrder)
+        if (const std::string_view label = layout::labelBefore(name); !label.empty())
+            labels.text(name, label);
+    return labels.done();
+}
+
 std::string textList() {
     JsonObject texts;
     for (const CaptionRow& row : pageTexts)
@@ -383,6 +399,10 @@ std::string pageJson() {
         .add("buttons", buttonList())
         .add("captions", captionList())
         .add("labelFor", labelList())
+        .add("labelsBefore", labelBeforeList())
+        .add("largeBlocks", largeBlockList())
+        .add("fieldBoxes", jsonArray(layout::fieldBoxes,
+                                     [](const layout::FieldBox& box) { return quoted(box.name); }))
         .add("texts", textList())
         .add("tabOrder", jsonArray(layout::tabOrder, quoted))
         .add("main", places(layout::mainWindow))

@@ -3,27 +3,6 @@
 // nothing here knows a rule or a word of the game.
 "use strict";
 
-// The large layout's own order: a form read from top to bottom, one block after another. The
-// boxes and their captions of every block share the form's two columns, so they line up; the
-// button blocks span both. The exact layout keeps the window's focus order instead (the core's
-// table). The story comes first in both and never moves: a box taken out of the page and put
-// back forgets where it was scrolled to. The buttons a press needs come first, so that «ввод»
-// stands within a phone's screen of the story's end; where the player is, and the count, after.
-const largeBlocks = [
-    ["buttons directions", ["cmdN", "cmdW", "cmdE", "cmdS"]],
-    ["fields", ["txtDeist"]],
-    ["buttons actions", ["cmd1", "cmd2", "cmd3", "cmd4", "cmd5", "cmd6", "cmd7", "cmd8"]],
-    ["fields", ["txtPred"]],
-    ["buttons objects", ["Label3", "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6",
-        "cmdA7", "cmdA8", "cmdA9", "cmdA10"]],
-    ["buttons enter", ["cmdEnter", "Command1"]],
-    ["fields", ["Label4", "txtRoom", "Label5", "txtBuh", "Label2", "txtHod"]],
-    ["buttons menu", ["Label1", "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew"]],
-];
-// The captions that stand just before a control in the window's order: a heading or the label
-// of a box.
-const labelsBefore = {txtHod: "Label2", cmdEnd: "Label1", cmdA1: "Label3", txtRoom: "Label4",
-    txtBuh: "Label5"};
 const menuActions = {cmdHelp: () => showDialog("help"), cmdAutor: () => showDialog("about"),
     cmdEnd: () => endGame()};
 
@@ -121,8 +100,9 @@ function buildWindow() {
     const client = byId("frmMainClient");
     parts.Shape1 = element("div", {id: "Shape1", "data-name": "Shape1", class: "control"});
     for (const name of page.tabOrder) {
-        if (labelsBefore[name])
-            parts[labelsBefore[name]] = buildControl(labelsBefore[name]);
+        const label = page.labelsBefore[name];
+        if (label)
+            parts[label] = buildControl(label);
         parts[name] = buildControl(name);
     }
     client.append(parts.Shape1, parts.txtQuest);
@@ -149,14 +129,16 @@ function arrange(large) {
         storyBox.nextSibling.remove();
     const client = storyBox.parentNode;
     if (large) {
-        for (const [kind, names] of largeBlocks) {
+        for (const [kind, names] of page.largeBlocks) {
             const block = element("div", {class: `group ${kind}`});
             block.append(...names.map((name) => parts[name]));
             client.append(block);
         }
     } else {
-        for (const name of page.tabOrder.filter((n) => n !== "txtQuest"))
-            client.append(...(labelsBefore[name] ? [parts[labelsBefore[name]]] : []), parts[name]);
+        for (const name of page.tabOrder.filter((n) => n !== "txtQuest")) {
+            const label = page.labelsBefore[name];
+            client.append(...(label ? [parts[label]] : []), parts[name]);
+        }
     }
     if (focused && focused !== document.activeElement)
         focused.focus({preventScroll: true});
@@ -363,7 +345,7 @@ function closeDialogs() {
 
 function showControls() {
     const controls = game.controls();
-    for (const name of ["txtDeist", "txtPred", "txtHod", "txtRoom", "txtBuh"])
+    for (const name of page.fieldBoxes)
         if (byId(name).value !== controls[name])
             byId(name).value = controls[name];
     for (const [name, enabled] of Object.entries(controls.enabled))

@@ -1,5 +1,6 @@
 #include "main_window.hpp"
 
+#include "layout/window_boxes.hpp"
 #include "layout/window_layout.hpp"
 #include "layout/window_words.hpp"
 #include "look.hpp"
@@ -29,11 +30,6 @@ using look::qs;
 
 namespace {
 
-struct BoxRow {
-    QLineEdit* MainWindow::*box;
-    const char* name;
-};
-
 struct MenuRow {
     const char* name;
     void (*onClick)(MainWindow&);
@@ -49,12 +45,12 @@ void place(QWidget* control, std::string_view name) {
     control->setGeometry(placeOf(name));
 }
 
-QLineEdit* makeBox(QWidget* parent, const BoxRow& row) {
+QLineEdit* makeBox(QWidget* parent, std::string_view name) {
     auto* box = new ReadOnlyBox(parent);
-    place(box, row.name);
+    place(box, name);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setAccessibleName(qs(words::textOf(words::boxes, row.name)));
+    box->setAccessibleName(qs(words::textOf(words::boxes, name)));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, look::boxWhite);
     palette.setColor(QPalette::Text, look::boxBlack);
@@ -68,6 +64,9 @@ QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view
     button->setAutoDefault(true); // Enter presses the focused button
     return button;
 }
+
+// The box a counted press fills first, and the anchor of the move-limit note.
+constexpr const layout::FieldBox& movesField = layout::fieldBoxNamed("txtHod");
 
 Button gameButton(int index) {
     return static_cast<Button>(index);
@@ -133,15 +132,9 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::buildBoxes() {
-    const std::array<BoxRow, 5> boxes{{
-        {&MainWindow::actionBox_, "txtDeist"},
-        {&MainWindow::objectBox_, "txtPred"},
-        {&MainWindow::movesBox_, "txtHod"},
-        {&MainWindow::roomBox_, "txtRoom"},
-        {&MainWindow::stateBox_, "txtBuh"},
-    }};
-    for (const BoxRow& row : boxes)
-        this->*row.box = makeBox(this, row);
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_.at(i) = makeBox(this, layout::fieldBoxes[i].name);
+    movesBox_ = findChild<QLineEdit*>(qs(movesField.name));
 }
 
 void MainWindow::buildButtons() {
@@ -233,15 +226,13 @@ void MainWindow::press(Button button) {
 }
 
 void MainWindow::showMoves() {
-    a11y::setTextIfChanged(*movesBox_, QString::number(state_.moveCount));
+    a11y::setTextIfChanged(*movesBox_, qs(movesField.text(state_)));
 }
 
 void MainWindow::showControls() {
     showMoves();
-    a11y::setTextIfChanged(*actionBox_, qs(game::wordOf(state_.selectedAction)));
-    a11y::setTextIfChanged(*objectBox_, qs(game::wordOf(state_.selectedObject)));
-    a11y::setTextIfChanged(*roomBox_, qs(game::wordOf(state_.roomLabel)));
-    a11y::setTextIfChanged(*stateBox_, qs(game::wordOf(state_.stateLabel)));
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        a11y::setTextIfChanged(*boxes_.at(i), qs(layout::fieldBoxes[i].text(state_)));
     for (int i = 0; i < game::buttonCount; ++i)
         buttons_.at(static_cast<std::size_t>(i))
             ->setEnabled(game::isEnabled(state_, gameButton(i)));

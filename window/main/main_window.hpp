@@ -3,6 +3,7 @@
 
 #include "game/buttons.hpp"
 #include "game/state.hpp"
+#include "layout/window_boxes.hpp"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,11 +54,8 @@ class MainWindow final : public QWidget {
     game::GameState state_;
     std::array<QPushButton*, game::buttonCount> buttons_{};
     StoryBox* story_ = nullptr;
-    QLineEdit* actionBox_ = nullptr;
-    QLineEdit* objectBox_ = nullptr;
-    QLineEdit* movesBox_ = nullptr;
-    QLineEdit* roomBox_ = nullptr;
-    QLineEdit* stateBox_ = nullptr;
+    std::array<QLineEdit*, std::size(layout::fieldBoxes)> boxes_{}; // in the table's order
+    QLineEdit* movesBox_ = nullptr;                                 // one of them
     FocusKeeper* focusKeeper_ = nullptr;
     Announcer* announcer_ = nullptr;
     MoveLimitNote* moveLimitNote_ = nullptr;
