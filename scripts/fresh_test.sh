@@ -190,7 +190,8 @@ run_case() {
         # As a packager elsewhere would, with what scripts/packages/build.txt names installed.
         cmake) command='apt-get -q update >apt.log && apt-get -q -y install --no-install-recommends \
             $(scripts/package_names.sh build) >>apt.log && cmake -S . -B build -DCMAKE_BUILD_TYPE=Release \
-            -DBUILD_TESTING=OFF >cmake.log && cmake --build build --parallel >>cmake.log \
+            -DBRINDLECOVE_WERROR=ON -DBUILD_TESTING=OFF >cmake.log \
+            && cmake --build build --parallel >>cmake.log \
             && DESTDIR=$PWD/stage cmake --install build --prefix /usr >>cmake.log && ls -R stage' ;;
         *) command=scripts/$case.sh ;;
     esac

@@ -351,8 +351,11 @@ Reading readLine(std::string_view line) {
         return {Verdict::Blank};
     // A key that is a punctuation mark ("!", "?", "-") counts before punctuation is dropped.
     std::string whole;
-    for (std::string_view word : raw)
-        whole += (whole.empty() ? "" : " ") + folded(word);
+    for (std::string_view word : raw) {
+        if (!whole.empty())
+            whole += ' ';
+        whole += folded(word);
+    }
     if (const Choice* choice = named(whole); choice && !namesAThing(*choice, whole))
         return {Verdict::One, choice};
 
