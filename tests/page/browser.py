@@ -194,8 +194,8 @@ class Browser:
         # Mesa's shader cache is kept off: a browser process still ending after the driver
         # quits would write it into the profile again once the profile is gone.
         service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver",
-                          env=dict(os.environ, TMPDIR=str(scratch), MESA_SHADER_CACHE_DISABLE="true",
-                                   MESA_GLSL_CACHE_DISABLE="true"))
+                          env=dict(os.environ, TMPDIR=str(scratch),
+                                   MESA_SHADER_CACHE_DISABLE="true", MESA_GLSL_CACHE_DISABLE="true"))
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})
         if offline:
