@@ -195,7 +195,8 @@ class Browser:
         # quits would write it into the profile again once the profile is gone.
         service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver",
                           env=dict(os.environ, TMPDIR=str(scratch),
-                                   MESA_SHADER_CACHE_DISABLE="true", MESA_GLSL_CACHE_DISABLE="true"))
+                                   MESA_SHADER_CACHE_DISABLE="true",
+                                   MESA_GLSL_CACHE_DISABLE="true"))
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})
         if offline:
