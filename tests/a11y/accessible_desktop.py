@@ -13,6 +13,7 @@ pyatspi must be imported only there.
 import ctypes
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -35,6 +36,37 @@ def wait_until(condition, timeout, what, step=0.02):
         if time.monotonic() > deadline:
             raise TimeoutError(f"gave up after {timeout} s waiting for {what}")
         time.sleep(step)
+
+
+class Failures:
+    """The checks of one run that failed, each printed as it fails; the run goes on."""
+
+    def __init__(self):
+        self.messages = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.messages.append(message)
+            print("FAIL:", message, flush=True)
+        return condition
+
+
+def accessible_chromium(profile):
+    """Chromium, driven by its driver, with its accessibility forced on: on the desktop's bus
+    once ACCESSIBILITY_ENABLED=1 is in the environment."""
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for argument in [f"--user-data-dir={profile}", "--force-renderer-accessibility",
+                     "--window-size=1100,900", "--disable-gpu", "--no-first-run",
+                     "--disable-extensions"]:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
+    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+    return webdriver.Chrome(service=service, options=options)
 
 
 def _read_line(fd, timeout, what):

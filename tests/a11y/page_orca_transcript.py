@@ -15,12 +15,11 @@ mode. Lines starting with "#" are the script's own notes. About four minutes.
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 
-from accessible_desktop import AccessibleDesktop, wait_until
+from accessible_desktop import AccessibleDesktop, accessible_chromium, wait_until
 import game_texts
 from orca_transcript import MOST, Keyboard, Transcript, write_speech_config
 
@@ -33,18 +32,7 @@ def parse_args():
 
 
 def start_chromium(url, profile):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for argument in [f"--user-data-dir={profile}", "--force-renderer-accessibility",
-                     "--window-size=1100,900", "--disable-gpu", "--no-first-run",
-                     "--disable-extensions"]:
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    driver = accessible_chromium(profile)
     driver.get(url)
     wait_until(lambda: driver.execute_script(
         "return document.documentElement.dataset.ready === 'true'"), MOST, "the page")

@@ -20,13 +20,12 @@ screen reader's view comes from the accessibility bus. It checks that
 import argparse
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from accessible_desktop import AccessibleDesktop, wait_until
+from accessible_desktop import AccessibleDesktop, Failures, accessible_chromium, wait_until
 import game_texts
 
 WAIT = 30  # seconds for anything to happen; each step takes well under one
@@ -45,17 +44,6 @@ def replayed(replay, presses):
     out = subprocess.run([replay], input="\n".join(presses) + "\n", capture_output=True,
                          text=True, check=True).stdout
     return [json.loads(line) for line in out.splitlines()]
-
-
-class Failures:
-    def __init__(self):
-        self.messages = []
-
-    def check(self, condition, message):
-        if not condition:
-            self.messages.append(message)
-            print("FAIL:", message, flush=True)
-        return condition
 
 
 def attributes(accessible):
@@ -143,19 +131,7 @@ class Page:
     """Chromium on our desktop with the page open, its accessibility forced on."""
 
     def __init__(self, url, profile):
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-
-        options = webdriver.ChromeOptions()
-        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-        for argument in [f"--user-data-dir={profile}", "--force-renderer-accessibility",
-                         "--window-size=1100,900", "--disable-gpu", "--no-first-run",
-                         "--disable-extensions"]:
-            options.add_argument(argument)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
-        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
-        self.driver = webdriver.Chrome(service=service, options=options)
+        self.driver = accessible_chromium(profile)
         self.url = url
 
     def open(self):

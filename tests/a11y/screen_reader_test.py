@@ -21,7 +21,7 @@ import subprocess
 import sys
 import time
 
-from accessible_desktop import AccessibleDesktop, wait_until
+from accessible_desktop import AccessibleDesktop, Failures, wait_until
 import game_texts
 
 WAIT = 20  # seconds for anything to happen; a pass takes well under one
@@ -48,17 +48,6 @@ def expected_announcement(press, line, texts):
     """What a screen reader must hear after `press`, whose replay line is `line`:
     what the game says the press tells (the core's own tests check those words)."""
     return line["announcement"] or None
-
-
-class Failures:
-    def __init__(self):
-        self.messages = []
-
-    def check(self, condition, message):
-        if not condition:
-            self.messages.append(message)
-            print("FAIL:", message, flush=True)
-        return condition
 
 
 def main():
