@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing for what you are about to do:
 #   scripts/deps.sh play [LOG]      build and run the game (packages/runtime.txt, build.txt)
 #   scripts/deps.sh package [LOG]   ... and build its Debian package (package.txt)
-#   scripts/deps.sh test [LOG]      ... and run the tests and benchmarks (test.txt, web.txt)
+#   scripts/deps.sh test [LOG]      ... and run the tests and benchmarks (check.txt, test.txt, web.txt)
 #   scripts/deps.sh fresh [LOG]     ... and check the package on a fresh system (fresh.txt)
 #   scripts/deps.sh web [LOG]       build the web page alone (web.txt)
 # apt's and dpkg's output goes to LOG (build/apt.log by default); the terminal gets one line
@@ -15,7 +15,7 @@ log=${2:-build/apt.log}
 case $purpose in
     play) lists=(runtime build) ;;
     package) lists=(runtime build package) ;;
-    test) lists=(runtime build package test web) ;;
+    test) lists=(runtime build check package test web) ;;
     fresh) lists=(runtime build package fresh) ;;
     web) lists=(web) ;;
     *) echo "usage: scripts/deps.sh play|package|test|fresh|web [LOG]" >&2; exit 2 ;;

@@ -165,7 +165,7 @@ if [ "$play" = yes ]; then
     unwanted=$(comm -12 <(packages_of "$root") <(printf '%s\n' libgtest-dev libbenchmark-dev valgrind lintian xvfb | sort))
     if [ -n "$unwanted" ]; then say "  UNWANTED: "$unwanted; status=1; else say "  no test tool among them"; fi
     say "  debconf warnings: $(grep -c 'debconf: unable to initialize' "$root/root/brindlecove/build/apt.log" || true)"
-    tests=$(scripts/package_names.sh package test web | tr '\n' ' ')
+    tests=$(scripts/package_names.sh check package test web | tr '\n' ' ')
     more=$(in_root "$root" sh -c "apt-get -s install --no-install-recommends $tests" | grep -c '^Inst ' || true)
     say "  scripts/test.sh would add $more packages more: $(($(wc -l < <(packages_of "$root")) - $(wc -l <"$work/packages-before.txt") + more)) beyond the fresh root"
     unmount_all

@@ -12,6 +12,7 @@
 #   test-user      scripts/test.sh as a user with sudo, where user namespaces are refused (a
 #                  chroot refuses them by itself)
 #   cmake          the README's plain CMake build and install, with only the build packages
+#   cmake-tests    the same build with its tests, and ctest, with only the build and check packages
 # Prints for each: status, seconds, packages installed, download and the disk it took. The
 # minimal root is made once by debootstrap into build/fresh/base and copied for each case;
 # build/fresh/CASE/ keeps the case's root, run.out (what it printed) and result.txt. --cpus runs
@@ -22,7 +23,7 @@
 # the X servers need them), and unmounts them however the script ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_cases=(play-window play-terminal web package test test-user cmake)
+all_cases=(play-window play-terminal web package test test-user cmake cmake-tests)
 work=$PWD/build/fresh
 cpus=
 
@@ -193,6 +194,11 @@ run_case() {
             -DBRINDLECOVE_WERROR=ON -DBUILD_TESTING=OFF >cmake.log \
             && cmake --build build --parallel >>cmake.log \
             && DESTDIR=$PWD/stage cmake --install build --prefix /usr >>cmake.log && ls -R stage' ;;
+        # A packager's ctest: the tests whose tools are missing are left out at configure.
+        cmake-tests) command='apt-get -q update >apt.log && apt-get -q -y install --no-install-recommends \
+            $(scripts/package_names.sh build check) >>apt.log && cmake -S . -B build -DCMAKE_BUILD_TYPE=Release \
+            -DBRINDLECOVE_WERROR=ON -DBUILD_TESTING=ON >cmake.log \
+            && cmake --build build --parallel >>cmake.log && grep -i "missing" cmake.log; cd build && ctest --output-on-failure' ;;
         *) command=scripts/$case.sh ;;
     esac
     local wrap=(nice -n 10)
