@@ -13,6 +13,10 @@ mkdir -p "$out"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" || { cat "$out/cpack.log"; exit 1; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Said at once: a tool missing further down would fail with no word of why.
+for need in dpkg-shlibdeps:dpkg-dev file:file lintian:lintian; do
+    command -v "${need%%:*}" >/dev/null || fail "${need%%:*} is missing (install ${need#*:})"
+done
 
 debs=("$out"/brindlecove_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single brindlecove_*.deb"

@@ -12,6 +12,10 @@ rm -rf "$stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Said at once: a tool missing further down would fail with no word of why.
+for need in file:file man:man-db desktop-file-validate:desktop-file-utils appstreamcli:appstream; do
+    command -v "${need%%:*}" >/dev/null || fail "${need%%:*} is missing (install ${need#*:})"
+done
 
 expected=(
     usr/games/brindlecove
