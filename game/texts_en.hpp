@@ -85,7 +85,7 @@ inline constexpr std::string_view balconyEntered = "You're out on your own open 
 // --- The tape recorder, in the entrance hall and on the balcony ---
 
 // Open: the kid brother's punk tape, though the player only likes trance.
-inline constexpr std::string_view recorderOpened = "You open the tape deck and find your kid brother's favourite punk-rock tape inside - the brother who lives with your parents. How it got here is a mystery: you won't listen to anything but trance and a bit of electronica.";
+inline constexpr std::string_view recorderOpened = "You open the tape deck and find your kid brother's favourite punk-rock tape in it - and the kid lives at your parents' place. How it got here is anybody's guess: you won't listen to anything but trance and a bit of electronica.";
 // Break
 inline constexpr std::string_view recorderAlreadyBroken = "It's broken already!";
 // Repair, drunk, screwdriver held: he digs into it.
@@ -189,7 +189,7 @@ inline constexpr std::string_view wardrobeLocked = "You try to open the wardrobe
 // Switch on: he tries, again, and swears.
 inline constexpr std::string_view wardrobeWontSwitchOn = "You try to switch the wardrobe on - once, twice, three times - and swear like a trooper.";
 // Examine: solid oak, empty since the war, never had a key, there for looks.
-inline constexpr std::string_view wardrobeExamined = "An old oak wardrobe, as thick as two short planks. Nothing's been kept in it since the war, it looks as if it never had a key in its life, and it stands in the room purely for decoration.";
+inline constexpr std::string_view wardrobeExamined = "An old oak wardrobe, solid oak and thick as two short planks. Nothing's been kept in it since the war, it looks as if it never had a key in its life, and it stands in the room purely for decoration.";
 // Throw away: it only leaves the flat in pieces.
 inline constexpr std::string_view wardrobeTakenApart = "How this wardrobe was ever got in here, nobody knows, and the only way it's going out is in bits. You start taking it apart.";
 // Inside, the rope, a starved moth and the wardrobe's rusty key.
@@ -229,7 +229,7 @@ inline constexpr std::string_view computerNoEnvelope = "Pity the PC won't fit in
 // Open: a grinning screwdriver inside the case.
 inline constexpr std::string_view computerOpened = "You take the lid off your beast's system unit and find inside... a screwdriver :-D";
 // Switch on: it boots, nothing new on the disks, off again.
-inline constexpr std::string_view computerBooted = "The PC beeps and whirs as usual, and Windoze crawls up. You poke around the hard drives, find nothing new and kill the machine.";
+inline constexpr std::string_view computerBooted = "The PC beeps and whirs as usual, and up crawls Windoze. You poke around the hard drives, find nothing new and kill the machine.";
 // Examine: a year old, full of hacker tools, but it has to be on.
 inline constexpr std::string_view computerExamined = "A cracking PC, only a year old. The drive is stuffed with hacker warez, but to get at them you'd have to switch the thing on.";
 // Throw away: he cannot bring himself to.
