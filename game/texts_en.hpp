@@ -29,14 +29,14 @@ inline constexpr std::string_view beer = "beer";
 inline constexpr std::string_view rope = "rope";
 inline constexpr std::string_view wardrobe = "wardrobe";
 inline constexpr std::string_view computer = "computer";
-inline constexpr std::string_view recorder = "tape recorder";
+inline constexpr std::string_view recorder = "boombox";
 inline constexpr std::string_view screwdriver = "screwdriver";
 inline constexpr std::string_view neighbour = "neighbour";
 inline constexpr std::string_view telephone = "telephone";
 
 // Rooms
 inline constexpr std::string_view machineRoom = "machine room";
-inline constexpr std::string_view hall = "living room";
+inline constexpr std::string_view hall = "lounge";
 inline constexpr std::string_view kitchen = "kitchen";
 inline constexpr std::string_view entranceHall = "hallway";
 inline constexpr std::string_view balcony = "balcony";
@@ -72,13 +72,13 @@ inline constexpr std::array<std::string_view, 6> opening{
 // --- Rooms: one paragraph each time the player walks in ---
 
 // Wardrobe in the corner, telephone on a TV nobody watches.
-inline constexpr std::string_view hallEntered = "You walk into the living room - bright and really roomy. A wardrobe stands in the corner, and on top of the telly, which you haven't switched on for a year or so, a telephone sits all on its own.";
+inline constexpr std::string_view hallEntered = "You walk into the lounge - bright and really roomy. A wardrobe stands in the corner, and on top of the telly, which you haven't switched on for a year or so, a telephone sits all on its own.";
 // Only the computer and its hardware.
 inline constexpr std::string_view machineRoomEntered = "You're back in the machine room. Nothing here but the PC and all the odds and ends of hardware hanging off it.";
 // Tiny: fridge, sink, hotplate, a table of crumbs.
 inline constexpr std::string_view kitchenEntered = "You step into the kitchen, which is tiny. A white fridge stands in the corner, and next to it a sink, an electric hotplate and a table covered in crumbs.";
 // Names the recorder even after it has left for the balcony.
-inline constexpr std::string_view entranceHallEntered = "You're in the hallway. A Japanese tape recorder is standing on your trainers - where else would it stand?";
+inline constexpr std::string_view entranceHallEntered = "You're in the hallway. A Japanese boombox is standing on your trainers - where else would it stand?";
 // Top floor; a metal rod juts from the roof over the neighbour's side.
 inline constexpr std::string_view balconyEntered = "You're out on your own open balcony on the ninth floor, the top one - the envy of the whole block. To the left is the neighbour's balcony, and high above it some sort of metal rod sticks out of the roof.";
 
@@ -89,23 +89,23 @@ inline constexpr std::string_view recorderOpened = "You open the tape deck and f
 // Break
 inline constexpr std::string_view recorderAlreadyBroken = "It's broken already!";
 // Repair, drunk, screwdriver held: he digs into it.
-inline constexpr std::string_view recorderTinkeredWith = "The acetone goes to your head, and you start rummaging inside the poor tape recorder with the screwdriver as easily as you'd rummage in your own pocket.";
+inline constexpr std::string_view recorderTinkeredWith = "The acetone goes to your head, and you start rummaging inside the poor boombox with the screwdriver as easily as you'd rummage in your own pocket.";
 // Starts with three dots; at 14:51 it is a sci-fi gadget, and he hauls it outside.
-inline constexpr std::string_view recorderRebuilt = "...You come to when the clock already says 14:51, and where your good old tape recorder used to be, there's some contraption out of a sci-fi game about the cyberpunks of the future. You lug it out onto the balcony.";
+inline constexpr std::string_view recorderRebuilt = "...You come to when the clock already says 14:51, and where your good old boombox used to be, there's some contraption out of a sci-fi game about the cyberpunks of the future. You lug it out onto the balcony.";
 // Repair, sober, screwdriver held: he cannot follow its insides.
-inline constexpr std::string_view recorderTooComplicated = "Try as you might, you can't make head or tail of the tape recorder's fiendish innards.";
+inline constexpr std::string_view recorderTooComplicated = "Try as you might, you can't make head or tail of the boombox's fiendish innards.";
 // Repair drunk or open sober, no screwdriver
-inline constexpr std::string_view recorderBareHanded = "Going to take the tape recorder apart with your finger, are you?";
+inline constexpr std::string_view recorderBareHanded = "Going to take the boombox apart with your finger, are you?";
 // Not the batteries, not the socket either: it is broken.
-inline constexpr std::string_view recorderWontSwitchOn = "Ha, it won't switch on! Batteries must be flat. You go into the living room, plug the lead into the socket - and still not a flicker: the thing's broken. You have no choice but to put it back where it was.";
+inline constexpr std::string_view recorderWontSwitchOn = "Ha, it won't switch on! Batteries must be flat. You go into the lounge, plug the lead into the socket - and still not a flicker: the thing's broken. You have no choice but to put it back where it was.";
 // Examine
-inline constexpr std::string_view recorderExamined = "A handsome black tape recorder.";
+inline constexpr std::string_view recorderExamined = "A handsome black boombox.";
 // Throw away: he hoards electronic junk.
 inline constexpr std::string_view recorderKept = "As if! You love any old electronic junk, and you're not about to chuck it out.";
 // Take: held for a while, put back.
-inline constexpr std::string_view recorderPutBack = "You pick up the tape recorder, hold it, and hold it... and put it back where it was.";
+inline constexpr std::string_view recorderPutBack = "You pick up the boombox, hold it, and hold it... and put it back where it was.";
 // The win: rope, rod, full volume; the neighbour's computer blows up and so does he, off his balcony.
-inline constexpr std::string_view recorderLaunched = "You tie the rope to the tape recorder's handle, crank it up to full volume and swing it round and round - the acetone doing its bit - until it catches on the rod sticking out above the neighbour's balcony. You yank the rope and snap it, and the tape recorder goes on blaring away over the neighbour's balcony. The neighbour runs outside, you hear his PC blow up from the strain in his room, the blast sweeps the neighbour clean off his balcony - and the tape recorder shuts up too.";
+inline constexpr std::string_view recorderLaunched = "You tie the rope to the boombox's handle, crank it up to full volume and swing it round and round - the acetone doing its bit - until it catches on the rod sticking out above the neighbour's balcony. You yank the rope and snap it, and the boombox goes on blaring away over the neighbour's balcony. The neighbour runs outside, you hear the PC in his room blow up from the strain, the blast sweeps the neighbour clean off his balcony - and the boombox shuts up too.";
 // Afterwards the neighbour turns friend, the boss goes broke and the neighbour covers for the player.
 inline constexpr std::string_view happyEnding = "Once he was out of hospital, the neighbour stopped abusing his position and became your friend. And your boss went bust: something happened to his corporate network, and it wired all his money to the account of a website run by a mate of yours. Suspicion fell on you, but the neighbour, a changed man by now, got you off the hook after all.";
 // The win's last line
@@ -382,7 +382,7 @@ inline constexpr std::string_view ttyLoadRefused = "Carrying on as we are.";
 // Why a file could not be written or read, after "Couldn't save to ...:".
 inline constexpr std::string_view ttyErrNoSpace = "the disk is full";
 inline constexpr std::string_view ttyErrNoRights = "not allowed";
-inline constexpr std::string_view ttyErrNoSuchFile = "there's no such file";
+inline constexpr std::string_view ttyErrNoSuchFile = "there's no such file or folder";
 inline constexpr std::string_view ttyErrNotAFolder = "something on the way to it is a file, not a folder";
 inline constexpr std::string_view ttyErrReadOnly = "the disk is read-only";
 inline constexpr std::string_view ttyErrIsAFolder = "that's a folder, not a file";
@@ -416,7 +416,7 @@ inline constexpr std::string_view ttyUndoStopsAtLoad = "Nothing to go back to: t
 inline constexpr std::string_view ttyUndoStopsAtLimit = "Nothing to go back to: I don't remember more than {} lines in a row.";
 // After the opening: how to begin, with the word of the help.
 inline constexpr std::string_view ttyHelpEnglish = "I understand Russian too: “открой холодильник”, “иди на север”, “осмотри шкаф”, “осмотреться”, “сохранить”. I answer in English all the same.";
-inline constexpr std::string_view ttyHelpParser = "Don't be shy with punctuation, “please” or the tool (“with the screwdriver”): I skip them. A verb with no object - I'll ask which; an object with no verb - I'll ask what to do with it. You can go next door by name: “to the kitchen”, “into the living room”.";
+inline constexpr std::string_view ttyHelpParser = "Don't be shy with punctuation, “please” or the tool (“with the screwdriver”): I skip them. A verb with no object - I'll ask which; an object with no verb - I'll ask what to do with it. You can go next door by name: “to the kitchen”, “into the lounge”.";
 inline constexpr std::string_view ttyFirstHint = "Type what to do, one line at a time: “{} {}”, “go {}”. Empty line - what you can do right now, “{}” - how it all works round here.";
 // The help: what the game is, how a line reads, then the keys and words group by group.
 inline constexpr std::string_view ttyHelpIntro = "You wander round the flat doing things to stuff. One line - one order; a move is a walk to another room or an “enter”.";
