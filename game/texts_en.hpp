@@ -346,8 +346,7 @@ inline constexpr std::string_view ttyNone = "nothing";
 inline constexpr std::string_view ttyNoExit = "nowhere";
 // A line that names a thing that is not here; then the things that are.
 inline constexpr std::string_view ttyNotHere = "“{}” - no such thing here. To hand: {}.";
-// A line, or the word of it, that names nothing; then the actions in words, then the word
-// for the help.
+// A line that names nothing; then the actions in words, then the word for the help.
 inline constexpr std::string_view ttyNotUnderstood = "“{}” - what's that supposed to be? Here's what you can do: {}; to walk, give a point of the compass or the name of a room. For the rest - “{}”.";
 // A move that is closed, then the ways out.
 inline constexpr std::string_view ttyNoWayThere = "“{}” - there's no way through from here. Exits: {}.";
@@ -400,14 +399,12 @@ inline constexpr std::string_view ttyAskRestart = "Really start the day over? Ye
 inline constexpr std::string_view ttyAskExit = "Leaving for real? Yes or no?";
 inline constexpr std::string_view ttyYesOrNo = "(yes/no) ";
 inline constexpr std::string_view ttyNotAsked = "Fine then, play on.";
-// After the paragraphs that win or lose the game; then the words of what is left.
-// Then the words left: "restart", "undo", "help", "exit".
+// After the game is won or lost; then the words left: "restart", "undo", "help", "exit".
 inline constexpr std::string_view ttyGameWon = "That's it, you won, game over. From here only “{}”, “{}”, “{}” or “{}”.";
 inline constexpr std::string_view ttyGameLost = "That's it, you lost, game over. From here only “{}”, “{}”, “{}” or “{}”.";
 // A choice refused after the end, then the same words.
 inline constexpr std::string_view ttyAfterTheEnd = "“{}” - the game's already over. From here only “{}”, “{}”, “{}” or “{}”.";
-// After "undo"; then the ways out and the things at hand.
-// Then the room the player is back in.
+// After "undo", with the room the player is back in; the ways out follow on a line of their own.
 inline constexpr std::string_view ttyUndone = "Fine, that never happened. You're back here: {}.";
 inline constexpr std::string_view ttyNothingToUndo = "Nothing to go back to: you haven't done anything yet.";
 inline constexpr std::string_view ttyUndoStopsAtRestart = "Nothing to go back to: there's no rewinding past the start of a new day.";
@@ -454,8 +451,7 @@ inline constexpr std::string_view webTranscriptFileName = "brindlecove-story.txt
 inline constexpr std::string_view webClose = "close";
 // A stored game that does not play back here: another version, damaged, or edited by hand.
 inline constexpr std::string_view webSetAside = "The saved game won't go here (another version, or the record's been mangled) - I've put it to one side, and we're starting from the morning.";
-// When a stored game does not play back here and cannot even be copied aside: it stays where it
-// is, and this tab keeps nothing.
+// A stored game that does not play back and cannot be copied aside: it stays, this tab keeps nothing.
 inline constexpr std::string_view webCannotSetAside = "The saved game won't go here, and there's nowhere to put it to one side: the browser won't take another byte. I've left it as it is, and I'm not saving this game here.";
 // Said once when the browser's storage is off or full and nothing of this game is kept yet.
 inline constexpr std::string_view webCannotKeep = "The browser won't let me save the game: you can play, but reload and it all starts over. I'll try again next move.";
@@ -482,8 +478,7 @@ inline constexpr std::string_view saidAction = "action: ";
 inline constexpr std::string_view saidObject = "object: ";
 // After "clear".
 inline constexpr std::string_view saidChoiceEmpty = "nothing chosen: no action, no object";
-// The name of the Help dialog's hidden button, where the focus rests as it opens; its
-// caption stays "OK" like the visible one's, but by ear the two must differ.
+// The Help dialog's hidden button, where the focus rests: captioned "OK", but named apart by ear.
 inline constexpr std::string_view saidHiddenButton = "invisible button, no use pressing it: Tab - on to the help text and OK";
 // After the last paragraph of a won or lost game: what the window still offers.
 inline constexpr std::string_view saidGameOver = "that's it, game over: only “restart”, “help”, “author” or “exit” from here";
