@@ -216,7 +216,7 @@ inline constexpr std::string_view screwdriverHeld = "You stand there like an idi
 // Repair: nothing to repair.
 inline constexpr std::string_view screwdriverNotBroken = "Many have tried to repair a screwdriver that wasn't broken, and not all of them succeeded.";
 // Open: a voice inside says it is taken.
-inline constexpr std::string_view screwdriverOccupied = "You try to open the screwdriver and hear a yell from inside: “Occupied!”";
+inline constexpr std::string_view screwdriverOccupied = "You try to open the screwdriver and hear a yell from inside: \"Occupied!\"";
 // After the voice
 inline constexpr std::string_view seekHelp = "Get help, friend, get help...";
 
@@ -265,7 +265,7 @@ inline constexpr std::string_view actionName = "Action";
 inline constexpr std::string_view objectName = "Object";
 
 // Shown beside the move counter when it can count no further: only "restart" goes on.
-inline constexpr std::string_view outOfMoves = "That's it, the day's over, no moves left. Only “restart” from here.";
+inline constexpr std::string_view outOfMoves = "That's it, the day's over, no moves left. Only \"restart\" from here.";
 
 // --- About and Help ---
 
@@ -345,25 +345,25 @@ inline constexpr std::string_view ttyWhere = "Exits: {}. To hand: {}.";
 inline constexpr std::string_view ttyNone = "nothing";
 inline constexpr std::string_view ttyNoExit = "nowhere";
 // A line that names a thing that is not here; then the things that are.
-inline constexpr std::string_view ttyNotHere = "“{}” - no such thing here. To hand: {}.";
+inline constexpr std::string_view ttyNotHere = "\"{}\" - no such thing here. To hand: {}.";
 // A line that names nothing; then the actions in words, then the word for the help.
-inline constexpr std::string_view ttyNotUnderstood = "“{}” - what's that supposed to be? Here's what you can do: {}; to walk, give a point of the compass or the name of a room. For the rest - “{}”.";
+inline constexpr std::string_view ttyNotUnderstood = "\"{}\" - what's that supposed to be? Here's what you can do: {}; to walk, give a point of the compass or the name of a room. For the rest - \"{}\".";
 // A move that is closed, then the ways out.
-inline constexpr std::string_view ttyNoWayThere = "“{}” - there's no way through from here. Exits: {}.";
+inline constexpr std::string_view ttyNoWayThere = "\"{}\" - there's no way through from here. Exits: {}.";
 // A verb the game has no action for, then the actions in words.
-inline constexpr std::string_view ttyUnknownVerb = "“{}” - I can't do that. What I can do: {}.";
-inline constexpr std::string_view ttyDrinkHint = "Round here you drink beer like this: “open beer”.";
+inline constexpr std::string_view ttyUnknownVerb = "\"{}\" - I can't do that. What I can do: {}.";
+inline constexpr std::string_view ttyDrinkHint = "Round here you drink beer like this: \"open beer\".";
 // The verb as it is asked for: "What do you want to open?"
 inline constexpr std::string_view ttyWhatTo = "What do you want to {}?";
 // An object without a verb, echoed as the game names it, then two verbs to try.
-inline constexpr std::string_view ttyWhatWith = "“{}” - do what with it? Give me a verb: “{}”, “{}”...";
+inline constexpr std::string_view ttyWhatWith = "\"{}\" - do what with it? Give me a verb: \"{}\", \"{}\"...";
 // A room that is not next door, then where one can go.
-inline constexpr std::string_view ttyRoomNotNextDoor = "“{}” - you can't get there from here, it isn't next door. Exits: {}.";
+inline constexpr std::string_view ttyRoomNotNextDoor = "\"{}\" - you can't get there from here, it isn't next door. Exits: {}.";
 inline constexpr std::string_view ttyAlreadyThere = "You're here already: {}.";
 // Brief mode: a room seen before, by its name.
 inline constexpr std::string_view ttyRoomAgain = "The {} again.";
-inline constexpr std::string_view ttyBriefOn = "Fine, rooms you know get one line. “verbose” - the whole lot again.";
-inline constexpr std::string_view ttyVerboseOn = "Fine, every room in full. “brief” - the ones you know in one line.";
+inline constexpr std::string_view ttyBriefOn = "Fine, rooms you know get one line. \"verbose\" - the whole lot again.";
+inline constexpr std::string_view ttyVerboseOn = "Fine, every room in full. \"brief\" - the ones you know in one line.";
 inline constexpr std::string_view ttyNothingToRepeat = "Again - what again? You haven't done anything yet.";
 inline constexpr std::string_view ttyWaited = "You stand there and wait. Nothing happens: nothing round here happens by itself.";
 inline constexpr std::string_view ttyExits = "Exits: {}.";
@@ -389,7 +389,7 @@ inline constexpr std::string_view ttyErrTooBig = "the file's a bit on the big si
 inline constexpr std::string_view ttyNoDataFolder = "no idea where your folder is: there's neither XDG_DATA_HOME nor HOME";
 // The transcript of the session.
 inline constexpr std::string_view ttyAskScriptFile = "Write the game down where? Empty line - to {}";
-inline constexpr std::string_view ttyScriptStarted = "Writing the whole game down to {}. “script” again - and I'll stop.";
+inline constexpr std::string_view ttyScriptStarted = "Writing the whole game down to {}. \"script\" again - and I'll stop.";
 inline constexpr std::string_view ttyScriptStopped = "Right, not writing to {} any more.";
 inline constexpr std::string_view ttyScriptFailed = "Can't write to {}: {}. Carrying on with no record.";
 // Printed before the opening text when the day starts over.
@@ -400,10 +400,10 @@ inline constexpr std::string_view ttyAskExit = "Leaving for real? Yes or no?";
 inline constexpr std::string_view ttyYesOrNo = "(yes/no) ";
 inline constexpr std::string_view ttyNotAsked = "Fine then, play on.";
 // After the game is won or lost; then the words left: "restart", "undo", "help", "exit".
-inline constexpr std::string_view ttyGameWon = "That's it, you won, game over. From here only “{}”, “{}”, “{}” or “{}”.";
-inline constexpr std::string_view ttyGameLost = "That's it, you lost, game over. From here only “{}”, “{}”, “{}” or “{}”.";
+inline constexpr std::string_view ttyGameWon = "That's it, you won, game over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
+inline constexpr std::string_view ttyGameLost = "That's it, you lost, game over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
 // A choice refused after the end, then the same words.
-inline constexpr std::string_view ttyAfterTheEnd = "“{}” - the game's already over. From here only “{}”, “{}”, “{}” or “{}”.";
+inline constexpr std::string_view ttyAfterTheEnd = "\"{}\" - the game's already over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
 // After "undo", with the room the player is back in; the ways out follow on a line of their own.
 inline constexpr std::string_view ttyUndone = "Fine, that never happened. You're back here: {}.";
 inline constexpr std::string_view ttyNothingToUndo = "Nothing to go back to: you haven't done anything yet.";
@@ -412,19 +412,19 @@ inline constexpr std::string_view ttyUndoStopsAtLoad = "Nothing to go back to: t
 // Then how many lines can be taken back one after another.
 inline constexpr std::string_view ttyUndoStopsAtLimit = "Nothing to go back to: I don't remember more than {} lines in a row.";
 // After the opening: how to begin, with the word of the help.
-inline constexpr std::string_view ttyHelpEnglish = "I understand Russian too: “открой холодильник”, “иди на север”, “осмотри шкаф”, “осмотреться”, “сохранить”. I answer in English all the same.";
-inline constexpr std::string_view ttyHelpParser = "Don't be shy with punctuation, “please” or the tool (“with the screwdriver”): I skip them. A verb with no object - I'll ask which; an object with no verb - I'll ask what to do with it. You can go next door by name: “to the kitchen”, “into the lounge”.";
-inline constexpr std::string_view ttyFirstHint = "Type what to do, one line at a time: “{} {}”, “go {}”. Empty line - what you can do right now, “{}” - how it all works round here.";
+inline constexpr std::string_view ttyHelpEnglish = "I understand Russian too: \"открой холодильник\", \"иди на север\", \"осмотри шкаф\", \"осмотреться\", \"сохранить\". I answer in English all the same.";
+inline constexpr std::string_view ttyHelpParser = "Don't be shy with punctuation, \"please\" or the tool (\"with the screwdriver\"): I skip them. A verb with no object - I'll ask which; an object with no verb - I'll ask what to do with it. You can go next door by name: \"to the kitchen\", \"into the lounge\".";
+inline constexpr std::string_view ttyFirstHint = "Type what to do, one line at a time: \"{} {}\", \"go {}\". Empty line - what you can do right now, \"{}\" - how it all works round here.";
 // The help: what the game is, how a line reads, then the keys and words group by group.
-inline constexpr std::string_view ttyHelpIntro = "You wander round the flat doing things to stuff. One line - one order; a move is a walk to another room or an “enter”.";
-inline constexpr std::string_view ttyHelpOneLine = "Action and object in one go, as words or keys: “{} {}”, “{} {}”, “{} {}”, “{}{}”. The verb can be “{}” or “{}”, the object “{}” or “{}”; in Russian words “ё” may be typed as “е”.";
-inline constexpr std::string_view ttyHelpMoves = "To walk - a letter, a word, or “go {}”, “walk {}”.";
-inline constexpr std::string_view ttyHelpStepByStep = "Or step by step: choose the action, then the object, then “{}”.";
+inline constexpr std::string_view ttyHelpIntro = "You wander round the flat doing things to stuff. One line - one order; a move is a walk to another room or an \"enter\".";
+inline constexpr std::string_view ttyHelpOneLine = "Action and object in one go, as words or keys: \"{} {}\", \"{} {}\", \"{} {}\", \"{}{}\". The verb can be \"{}\" or \"{}\", the object \"{}\" or \"{}\"; in Russian words \"ё\" may be typed as \"е\".";
+inline constexpr std::string_view ttyHelpMoves = "To walk - a letter, a word, or \"go {}\", \"walk {}\".";
+inline constexpr std::string_view ttyHelpStepByStep = "Or step by step: choose the action, then the object, then \"{}\".";
 inline constexpr std::string_view ttyHelpObjects = "Objects (not all to hand at once):";
 inline constexpr std::string_view ttyHelpBlank = "Empty line - what you can do right now.";
 inline constexpr std::string_view ttyGoodbye = "Well, see you around!";
 // brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Usage: {} [-h|--help] [-v|--version]\nThe game in a terminal: reads lines from standard input, answers on standard output. In the game - “help”.\n";
+inline constexpr std::string_view ttyUsage = "Usage: {} [-h|--help] [-v|--version]\nThe game in a terminal: reads lines from standard input, answers on standard output. In the game - \"help\".\n";
 inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: no such option: {}. There's -h (--help) and -v (--version).";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: can't write the text out: ";
@@ -467,7 +467,7 @@ inline constexpr std::string_view webGoesOnUnkept = "Another version of the game
 
 inline constexpr std::string_view savedNotAGame = "That's no saved game, that's some random file: not loading it.";
 // The version the file names, then this game's.
-inline constexpr std::string_view savedOtherVersion = "This game was saved by another version (“{}”, and this one is “{}”): not loading it.";
+inline constexpr std::string_view savedOtherVersion = "This game was saved by another version (\"{}\", and this one is \"{}\"): not loading it.";
 inline constexpr std::string_view savedUnknownLine = "Line {} of the saved game says goodness knows what: not loading it.";
 inline constexpr std::string_view savedDoesNotPlayBack = "The saved game doesn't add up: line {} presses something that game never let you press. Not loading it.";
 
@@ -481,16 +481,16 @@ inline constexpr std::string_view saidChoiceEmpty = "nothing chosen: no action, 
 // The Help dialog's hidden button, where the focus rests: captioned "OK", but named apart by ear.
 inline constexpr std::string_view saidHiddenButton = "invisible button, no use pressing it: Tab - on to the help text and OK";
 // After the last paragraph of a won or lost game: what the window still offers.
-inline constexpr std::string_view saidGameOver = "that's it, game over: only “restart”, “help”, “author” or “exit” from here";
+inline constexpr std::string_view saidGameOver = "that's it, game over: only \"restart\", \"help\", \"author\" or \"exit\" from here";
 
 // --- Starting the window (on standard error) ---
 // "{}" marks where the program puts a value.
 
 inline constexpr std::string_view startNoDisplay = "brindlecove: no display (neither DISPLAY nor WAYLAND_DISPLAY) - the window has nowhere to open. Without a display, play in the terminal: brindlecove-tty";
 // The display the window was sent to, as DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM names it.
-inline constexpr std::string_view startDisplayFailed = "brindlecove: display “{}” isn't answering - the window has nowhere to open. Without a display, play in the terminal: brindlecove-tty";
+inline constexpr std::string_view startDisplayFailed = "brindlecove: display \"{}\" isn't answering - the window has nowhere to open. Without a display, play in the terminal: brindlecove-tty";
 // The window system asked for (QT_QPA_PLATFORM, -platform) that Qt has no plugin for, then those it has.
-inline constexpr std::string_view startPlatformUnknown = "brindlecove: Qt has never heard of the window system “{}” - the window has nothing to open on. The ones it knows: {}.";
+inline constexpr std::string_view startPlatformUnknown = "brindlecove: Qt has never heard of the window system \"{}\" - the window has nothing to open on. The ones it knows: {}.";
 // The font families that are missing, then the packages that bring them.
 inline constexpr std::string_view startFontsMissing = "brindlecove: couldn't find the font {} - the captions will spill over the edges of the buttons. Install the package {}, and it'll all fit.";
 // When no installed font has Russian letters at all: the packages of the window's fonts.
@@ -498,7 +498,7 @@ inline constexpr std::string_view startNoFontAtAll = "brindlecove: not a single 
 // The window's size, then the screen's, in the screen's own pixels ("2180 × 1388").
 inline constexpr std::string_view startWindowTooLarge = "brindlecove: a {} window won't fit on a {} screen - the buttons will slide off the edge. Turn the scale down (QT_SCALE_FACTOR).";
 // The display that went away while the window was open.
-inline constexpr std::string_view startDisplayLost = "brindlecove: display “{}” vanished mid-game - and took the window with it.";
+inline constexpr std::string_view startDisplayLost = "brindlecove: display \"{}\" vanished mid-game - and took the window with it.";
 // The package with Qt's own Russian texts.
 inline constexpr std::string_view startQtRussianMissing = "brindlecove: Qt's Russian translations are missing - the window's menus will talk English. Install the package {}.";
 
