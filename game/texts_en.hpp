@@ -292,7 +292,7 @@ inline constexpr std::string_view helpText =
     "3. examine\r\n"
     "4. etc.\r\n"
     "\r\n"
-    "Having entered the parameters, press the [enter] button.\r\n";
+    "Having entered the parameters, press the button [enter].\r\n";
 
 // --- The game in a terminal (brindlecove-tty) ---
 // The status line reuses the window's captions above; "{}" marks where the program puts a value.
