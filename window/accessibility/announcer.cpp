@@ -14,6 +14,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     a11y::exposeAs(*this, QAccessible::Notification);
     hide();
     window()->installEventFilter(this);
+    QAccessible::installActivationObserver(this);
+}
+
+Announcer::~Announcer() {
+    QAccessible::removeActivationObserver(this);
 }
 
 void Announcer::announce(const QString& text) {
@@ -26,8 +31,29 @@ void Announcer::announce(const QString& text) {
     show();
 }
 
-void Announcer::announceOnceShownActive(const QString& text) {
-    whenActive_ = text;
+void Announcer::tellPlace(std::function<QString()> place) {
+    place_ = std::move(place);
+    placeUntold_ = true;
+}
+
+// A screen reader started after the game finds the accessibility switched on
+// only then: what was announced before went to nobody.
+void Announcer::accessibilityActiveChanged(bool active) {
+    if (!active || !place_)
+        return;
+    if (window()->isVisible() && window()->isActiveWindow())
+        tellPlaceSoon();
+    else
+        placeUntold_ = true;
+}
+
+// The toolkit gives the focus last as a window comes to the front, and tells
+// the screen reader of its accessibility once this handler is over: queued,
+// the notification comes after the screen reader has heard of either.
+void Announcer::tellPlaceSoon() {
+    placeUntold_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { announce(place_()); }, Qt::QueuedConnection);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
@@ -36,12 +62,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide) {
         hide(); // else the window shown again would show the last notice anew
     } else if (event->type() == QEvent::ActivationChange && window()->isActiveWindow() &&
-               !whenActive_.isEmpty()) {
-        // The toolkit gives the focus last as a window comes to the front;
-        // queued, the notification comes after the screen reader has heard of it.
-        QMetaObject::invokeMethod(
-            this, [this, text = std::exchange(whenActive_, {})] { announce(text); },
-            Qt::QueuedConnection);
+               placeUntold_) {
+        tellPlaceSoon();
     }
     return QWidget::eventFilter(watched, event);
 }
