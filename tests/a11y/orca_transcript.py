@@ -4,8 +4,10 @@
 On a desktop of its own (accessible_desktop.py) it runs speech-dispatcher with
 an output module that writes each utterance to a file instead of a sound card,
 runs Orca, starts the game (before Orca, or after it with --orca-after), plays
-the presses of the shortest win with Tab and Space through xdotool, opens Help
-and reads its text line by line, and prints every line Orca spoke. Lines
+the presses of the shortest win with Tab and Space through xdotool, steps back
+through the story by paragraphs with Ctrl+Up and forward again with Ctrl+Down,
+opens About and closes it, opens Help and reads its text line by line, and
+prints every line Orca spoke. Lines
 starting with "#" are the script's own notes of the key it pressed.
 
 The accessibility bus is read only to learn where the focus is, so as to
@@ -145,9 +147,7 @@ def main():
         window = wait_until(lambda: app.childCount > 0 and app[0], MOST, "the main window")
         if args.orca_after:
             start_orca()
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                        "Brindlecove", "windowfocus", "--sync"], check=True,
-                       stdout=subprocess.DEVNULL)
+        focus_main_window()
         transcript.settle()
 
         keys = Keyboard(transcript, pyatspi)
@@ -157,6 +157,20 @@ def main():
                 transcript.note(f"«{captions[name]}» is disabled: Tab cannot reach it")
                 continue
             keys.press(button, captions[name])
+
+        # The win ends with the focus in the story: back by paragraphs, and forward.
+        for key, times in (("ctrl+Up", 4), ("ctrl+Down", 2)):
+            for _ in range(times):
+                transcript.note(key)
+                keys.key(key)
+
+        keys.press(keys.button(window, texts["author"]), texts["author"])
+        transcript.settle(quiet=2)  # a new window: Orca reads it in several goes
+        transcript.note("Space on «OK»: About closes")
+        keys.key("space")
+        # There is no window manager to give the keyboard back to the main window.
+        focus_main_window()
+        transcript.settle(quiet=2)
 
         help_button = keys.button(window, texts["help"])
         keys.press(help_button, texts["help"])
@@ -174,6 +188,11 @@ def main():
             shutil.copyfile(debug_log, args.orca_log)
     print(spoken, end="")
     return 0
+
+
+def focus_main_window():
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Brindlecove",
+                    "windowfocus", "--sync"], check=True, stdout=subprocess.DEVNULL)
 
 
 class Keyboard:

@@ -1,6 +1,7 @@
 #include "announcer.hpp"
 
 #include "accessible_roles.hpp"
+#include "screen_reader_arrival.hpp"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,6 +16,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     hide();
     window()->installEventFilter(this);
     QAccessible::installActivationObserver(this);
+    auto* arrival = new ScreenReaderArrival(this);
+    connect(arrival, &ScreenReaderArrival::arrived, this, &Announcer::placeWanted);
+    arrival->watch();
 }
 
 Announcer::~Announcer() {
@@ -36,10 +40,18 @@ void Announcer::tellPlace(std::function<QString()> place) {
     placeUntold_ = true;
 }
 
-// A screen reader started after the game finds the accessibility switched on
-// only then: what was announced before went to nobody.
+// A screen reader started after the game may find the toolkit's accessibility
+// switched on only then: what was announced before went to nobody.
 void Announcer::accessibilityActiveChanged(bool active) {
-    if (!active || !place_)
+    if (!active)
+        return;
+    findChild<ScreenReaderArrival*>()->watch();
+    placeWanted();
+}
+
+// At once when the window is in front, else as soon as it comes there.
+void Announcer::placeWanted() {
+    if (!place_)
         return;
     if (window()->isVisible() && window()->isActiveWindow())
         tellPlaceSoon();
@@ -49,11 +61,19 @@ void Announcer::accessibilityActiveChanged(bool active) {
 
 // The toolkit gives the focus last as a window comes to the front, and tells
 // the screen reader of its accessibility once this handler is over: queued,
-// the notification comes after the screen reader has heard of either.
+// the notification comes after the screen reader has heard of either. Asked
+// twice before it goes, the place is told once.
 void Announcer::tellPlaceSoon() {
     placeUntold_ = false;
+    if (std::exchange(placeQueued_, true))
+        return;
     QMetaObject::invokeMethod(
-        this, [this] { announce(place_()); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            placeQueued_ = false;
+            announce(place_());
+        },
+        Qt::QueuedConnection);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {

@@ -28,9 +28,9 @@ class Announcer final : public QWidget, private QAccessible::ActivationObserver 
 
     // Announces where the story stands, as `place` tells it then: once the
     // window is shown and has come to the front, after what a screen reader
-    // says of the window itself; and once more each time the toolkit's
-    // accessibility is switched on later, for a screen reader that has just
-    // come heard nothing before.
+    // says of the window itself; and once more for each screen reader that
+    // comes later (the toolkit's accessibility switched on, or a new listener
+    // on its bus), which heard nothing before.
     void tellPlace(std::function<QString()> place);
 
     const QString& text() const { return text_; }
@@ -40,11 +40,13 @@ class Announcer final : public QWidget, private QAccessible::ActivationObserver 
 
   private:
     void accessibilityActiveChanged(bool active) override;
+    void placeWanted();
     void tellPlaceSoon();
     void showLines(const QStringList& lines);
 
     QString text_;
     std::function<QString()> place_;
-    bool placeUntold_ = false;   // told once the window is in front
+    bool placeUntold_ = false; // told once the window is in front
+    bool placeQueued_ = false;
     std::vector<QLabel*> lines_; // the first ones hold the text; the rest are hidden
 };
