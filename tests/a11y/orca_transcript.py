@@ -145,9 +145,10 @@ def main():
                                        if a is not None and a.name == "brindlecove"), None),
                          MOST, "the game on the accessibility bus")
         window = wait_until(lambda: app.childCount > 0 and app[0], MOST, "the main window")
+        # Started late, Orca finds the game's window in front, as a window manager leaves it.
+        focus_main_window()
         if args.orca_after:
             start_orca()
-        focus_main_window()
         transcript.settle()
 
         keys = Keyboard(transcript, pyatspi)
