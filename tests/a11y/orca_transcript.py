@@ -5,8 +5,9 @@ On a desktop of its own (accessible_desktop.py) it runs speech-dispatcher with
 an output module that writes each utterance to a file instead of a sound card,
 runs Orca, starts the game (before Orca, or after it with --orca-after), plays
 the presses of the shortest win with Tab and Space through xdotool, steps back
-through the story by paragraphs with Ctrl+Up and forward again with Ctrl+Down,
-opens About and closes it, opens Help and reads its text line by line, and
+through the won story by paragraphs with Ctrl+Up and forward again with
+Ctrl+Down, presses the restart that ends the win's transcript, opens About and
+closes it, opens Help and reads its text line by line, and
 prints every line Orca spoke. Lines
 starting with "#" are the script's own notes of the key it pressed.
 
@@ -152,18 +153,21 @@ def main():
         transcript.settle()
 
         keys = Keyboard(transcript, pyatspi)
-        for name in presses:
-            button = keys.button(window, captions[name])
-            if not button.getState().contains(pyatspi.STATE_ENABLED):
-                transcript.note(f"«{captions[name]}» is disabled: Tab cannot reach it")
-                continue
-            keys.press(button, captions[name])
+        # The transcript ends with a restart after the win: the won story is read first.
+        restart = presses[-1:] if presses[-1] == "cmdNew" else []
+        for name in presses[:len(presses) - len(restart)]:
+            keys.press_named(window, name, captions)
 
-        # The win ends with the focus in the story: back by paragraphs, and forward.
+        story = pyatspi.findDescendant(
+            window, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == texts["storyName"])
+        keys.tab_to(story, texts["storyName"])
         for key, times in (("ctrl+Up", 4), ("ctrl+Down", 2)):
             for _ in range(times):
                 transcript.note(key)
                 keys.key(key)
+
+        for name in restart:
+            keys.press_named(window, name, captions)
 
         keys.press(keys.button(window, texts["author"]), texts["author"])
         transcript.settle(quiet=2)  # a new window: Orca reads it in several goes
@@ -210,15 +214,24 @@ class Keyboard:
         subprocess.run(["xdotool", "key", key], check=True)
         self.transcript.settle()
 
-    def press(self, button, caption):
+    def tab_to(self, control, name):
         for _ in range(60):
-            if button.getState().contains(self.pyatspi.STATE_FOCUSED):
-                break
+            if control.getState().contains(self.pyatspi.STATE_FOCUSED):
+                return
             self.key("Tab")
-        else:
-            raise RuntimeError(f"Tab never reached «{caption}»")
+        raise RuntimeError(f"Tab never reached «{name}»")
+
+    def press(self, button, caption):
+        self.tab_to(button, caption)
         self.transcript.note(f"Space on «{caption}»")
         self.key("space")
+
+    def press_named(self, window, name, captions):
+        button = self.button(window, captions[name])
+        if not button.getState().contains(self.pyatspi.STATE_ENABLED):
+            self.transcript.note(f"«{captions[name]}» is disabled: Tab cannot reach it")
+            return
+        self.press(button, captions[name])
 
 
 if __name__ == "__main__":

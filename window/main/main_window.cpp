@@ -92,9 +92,9 @@ MainWindow::MainWindow(std::optional<game::GameState> saved, QWidget* parent) : 
     story_->showWhole(state_.storyLog);
     story_->setFocus(Qt::OtherFocusReason);
     storyIsOpening_ = !saved;
-    // Coming to the front, and to a screen reader started late, the window says
-    // its title and the focused story's last line only: the announcer tells the
-    // rest.
+    // As the window comes to the front, or as it finds the window there when it
+    // starts late, a screen reader reads its title and the focused story's last
+    // line only: the announcer tells the rest.
     announcer_->tellPlace([this] { return whereStoryStands(); });
 }
 
