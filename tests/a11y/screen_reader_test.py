@@ -10,6 +10,7 @@ few more presses and checks that
 - every press said exactly one thing: the paragraphs the replay driver reports
   for the same press, the whole opening after a restart, the word chosen, or
   that the choice is empty; a press the window ignores says nothing;
+- in the won story Ctrl+Up and Ctrl+Down say the paragraph they reach, whole;
 - a screen reader that starts listening once the game is won hears the newest
   paragraph, once, and after a restart the whole opening;
 - the captions of the counter, room and state boxes are their labels;
@@ -162,6 +163,8 @@ def play(desktop, presses, won, start, lines, texts, captions, heard, box_change
 
     restart = won + 1
     for part in (slice(0, won), slice(won, restart), slice(restart, None)):
+        if part.start == won:
+            check_paragraph_steps(lines[won - 1], heard, pump_until, failures)
         if part.start in (won, restart):
             check_late_listener(desktop, lines[part.start - 1], heard, pump_until, failures)
         check_press_announcements(presses[part], lines[part], texts, buttons, heard, pump_until,
@@ -207,6 +210,23 @@ def check_opening_once_in_front(line, heard, pump_until, failures):
                        f"the window in front said {heard!r}")
     except TimeoutError as error:
         failures.check(False, str(error))
+
+
+def check_paragraph_steps(line, heard, pump_until, failures):
+    """The last press of the win leaves the focus in the story: two paragraphs back from
+    its end and one forward, each step says the paragraph it reaches (`line` is the
+    replay's line for that press)."""
+    story = line["storyLog"].split("\r\n")
+    for key, want in (("ctrl+Up", story[-1]), ("ctrl+Up", story[-2]), ("ctrl+Down", story[-1])):
+        before = len(heard)
+        subprocess.run(["xdotool", "key", key], check=True)
+        try:
+            pump_until(lambda: len(heard) > before, f"what {key} says")
+            failures.check(heard[before:] == [want],
+                           f"{key} said {heard[before:]!r}, want {want!r}")
+        except TimeoutError as error:
+            failures.check(False, str(error))
+        del heard[before:]
 
 
 # A screen reader of its own: it asks the registry for shown notifications, says so, and
