@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What the Orca screen reader says while the shortest win is played by keyboard alone,
-# then the Help dialog read line by line; printed on standard output.
+# What the Orca screen reader says while the shortest win is played by keyboard alone, the won
+# story stepped through by paragraphs, About opened and closed, and the Help dialog read line by
+# line; printed on standard output.
 #   scripts/orca_transcript.sh [--orca-after] [--braille FILE] [--orca-log FILE] [BUILD_FOLDER]
 # Everything runs on an X server and buses of its own (nothing of your desktop is touched,
 # nothing is left behind); speech-dispatcher writes what Orca says to a file instead of a

@@ -4,8 +4,11 @@
 On a desktop of its own (accessible_desktop.py) it runs speech-dispatcher with
 an output module that writes each utterance to a file instead of a sound card,
 runs Orca, starts the game (before Orca, or after it with --orca-after), plays
-the presses of the shortest win with Tab and Space through xdotool, opens Help
-and reads its text line by line, and prints every line Orca spoke. Lines
+the presses of the shortest win with Tab and Space through xdotool, steps back
+through the won story by paragraphs with Ctrl+Up and forward again with
+Ctrl+Down, presses the restart that ends the win's transcript, opens About and
+closes it, opens Help and reads its text line by line, and
+prints every line Orca spoke. Lines
 starting with "#" are the script's own notes of the key it pressed.
 
 The accessibility bus is read only to learn where the focus is, so as to
@@ -143,20 +146,36 @@ def main():
                                        if a is not None and a.name == "brindlecove"), None),
                          MOST, "the game on the accessibility bus")
         window = wait_until(lambda: app.childCount > 0 and app[0], MOST, "the main window")
+        # Started late, Orca finds the game's window in front, as a window manager leaves it.
+        focus_main_window()
         if args.orca_after:
             start_orca()
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                        "Brindlecove", "windowfocus", "--sync"], check=True,
-                       stdout=subprocess.DEVNULL)
         transcript.settle()
 
         keys = Keyboard(transcript, pyatspi)
-        for name in presses:
-            button = keys.button(window, captions[name])
-            if not button.getState().contains(pyatspi.STATE_ENABLED):
-                transcript.note(f"«{captions[name]}» is disabled: Tab cannot reach it")
-                continue
-            keys.press(button, captions[name])
+        # The transcript ends with a restart after the win: the won story is read first.
+        restart = presses[-1:] if presses[-1] == "cmdNew" else []
+        for name in presses[:len(presses) - len(restart)]:
+            keys.press_named(window, name, captions)
+
+        story = pyatspi.findDescendant(
+            window, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == texts["storyName"])
+        keys.tab_to(story, texts["storyName"])
+        for key, times in (("ctrl+Up", 4), ("ctrl+Down", 2)):
+            for _ in range(times):
+                transcript.note(key)
+                keys.key(key)
+
+        for name in restart:
+            keys.press_named(window, name, captions)
+
+        keys.press(keys.button(window, texts["author"]), texts["author"])
+        transcript.settle(quiet=2)  # a new window: Orca reads it in several goes
+        transcript.note("Space on «OK»: About closes")
+        keys.key("space")
+        # There is no window manager to give the keyboard back to the main window.
+        focus_main_window()
+        transcript.settle(quiet=2)
 
         help_button = keys.button(window, texts["help"])
         keys.press(help_button, texts["help"])
@@ -176,6 +195,11 @@ def main():
     return 0
 
 
+def focus_main_window():
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Brindlecove",
+                    "windowfocus", "--sync"], check=True, stdout=subprocess.DEVNULL)
+
+
 class Keyboard:
     def __init__(self, transcript, pyatspi):
         self.transcript = transcript
@@ -190,15 +214,24 @@ class Keyboard:
         subprocess.run(["xdotool", "key", key], check=True)
         self.transcript.settle()
 
-    def press(self, button, caption):
+    def tab_to(self, control, name):
         for _ in range(60):
-            if button.getState().contains(self.pyatspi.STATE_FOCUSED):
-                break
+            if control.getState().contains(self.pyatspi.STATE_FOCUSED):
+                return
             self.key("Tab")
-        else:
-            raise RuntimeError(f"Tab never reached «{caption}»")
+        raise RuntimeError(f"Tab never reached «{name}»")
+
+    def press(self, button, caption):
+        self.tab_to(button, caption)
         self.transcript.note(f"Space on «{caption}»")
         self.key("space")
+
+    def press_named(self, window, name, captions):
+        button = self.button(window, captions[name])
+        if not button.getState().contains(self.pyatspi.STATE_ENABLED):
+            self.transcript.note(f"«{captions[name]}» is disabled: Tab cannot reach it")
+            return
+        self.press(button, captions[name])
 
 
 if __name__ == "__main__":

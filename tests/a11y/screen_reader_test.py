@@ -10,6 +10,9 @@ few more presses and checks that
 - every press said exactly one thing: the paragraphs the replay driver reports
   for the same press, the whole opening after a restart, the word chosen, or
   that the choice is empty; a press the window ignores says nothing;
+- in the won story Ctrl+Up and Ctrl+Down say the paragraph they reach, whole;
+- a screen reader that starts listening once the game is won hears the newest
+  paragraph, once, and after a restart the whole opening;
 - the captions of the counter, room and state boxes are their labels;
 - both dialogs are dialogs, the Help dialog's focused first button describes
   the help, and the help text reads line by line inside the dialog.
@@ -38,10 +41,10 @@ def parse_args():
 
 
 def replayed(replay, presses):
-    """The replay driver's line for each press."""
+    """The replay driver's line for the start and for each press."""
     out = subprocess.run([replay], input="\n".join(presses) + "\n", capture_output=True,
                          text=True, check=True).stdout
-    return [json.loads(line) for line in out.splitlines()[1:]]
+    return [json.loads(line) for line in out.splitlines()]
 
 
 def expected_announcement(press, line, texts):
@@ -54,9 +57,10 @@ def main():
     args = parse_args()
     texts, captions = game_texts.read_words(args.words)
     presses = game_texts.read_presses(f"{args.source}/tests/core/transcripts/shortest-win.txt")
+    won = len(presses)  # a screen reader joins here, and after the restart
     # A restart straight after a restart, and choices in a fresh game.
     presses += ["cmdNew", "cmdN", "cmdA6", "cmd3", "Command1", "Command1", "cmd7"]
-    lines = replayed(args.replay, presses)
+    start, *lines = replayed(args.replay, presses)
 
     failures = Failures()
     with AccessibleDesktop() as desktop:
@@ -67,7 +71,8 @@ def main():
         heard, box_changes = listen(desktop, texts)
         game = desktop.start([args.game])
         try:
-            play(presses, lines, texts, captions, heard, box_changes, failures)
+            play(desktop, presses, won, start, lines, texts, captions, heard, box_changes,
+                 failures)
             # «выход» was pressed last: the game ends by itself, and cleanly.
             try:
                 status = game.wait(WAIT)
@@ -121,7 +126,7 @@ def listen(desktop, texts):
     return heard, box_changes
 
 
-def play(presses, lines, texts, captions, heard, box_changes, failures):
+def play(desktop, presses, won, start, lines, texts, captions, heard, box_changes, failures):
     import pyatspi
     from gi.repository import GLib
 
@@ -148,6 +153,7 @@ def play(presses, lines, texts, captions, heard, box_changes, failures):
         failures.check(False, str(error))
         return
     window = pump_until(lambda: app.childCount > 0 and app[0], "the main window")
+    check_opening_once_in_front(start, heard, pump_until, failures)
 
     buttons = {}
     for name, caption in captions.items():
@@ -155,8 +161,14 @@ def play(presses, lines, texts, captions, heard, box_changes, failures):
             window, lambda o, c=caption: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == c)
         buttons[name] = found[0] if found else None
 
-    check_press_announcements(presses, lines, texts, buttons, heard, pump_until, failures,
-                              pyatspi)
+    restart = won + 1
+    for part in (slice(0, won), slice(won, restart), slice(restart, None)):
+        if part.start == won:
+            check_paragraph_steps(lines[won - 1], heard, pump_until, failures)
+        if part.start in (won, restart):
+            check_late_listener(desktop, lines[part.start - 1], heard, pump_until, failures)
+        check_press_announcements(presses[part], lines[part], texts, buttons, heard, pump_until,
+                                  failures, pyatspi)
     check_no_identical_resets(box_changes, failures)
     check_labels(window, texts, failures, pyatspi)
     check_dialogs(app, window, texts, pump_until, failures, pyatspi)
@@ -187,8 +199,76 @@ def press(button):
             return
 
 
+def check_opening_once_in_front(line, heard, pump_until, failures):
+    """There being no window manager, the window comes to the front when it is given the
+    keyboard; it says the opening then, whole."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Brindlecove",
+                    "windowfocus", "--sync"], check=True, stdout=subprocess.DEVNULL)
+    try:
+        pump_until(lambda: heard, "the opening")
+        failures.check(heard == ["\n".join(line["storyLog"].split("\r\n"))],
+                       f"the window in front said {heard!r}")
+    except TimeoutError as error:
+        failures.check(False, str(error))
+
+
+def check_paragraph_steps(line, heard, pump_until, failures):
+    """The last press of the win leaves the focus in the story: two paragraphs back from
+    its end and one forward, each step says the paragraph it reaches (`line` is the
+    replay's line for that press)."""
+    story = line["storyLog"].split("\r\n")
+    for key, want in (("ctrl+Up", story[-1]), ("ctrl+Up", story[-2]), ("ctrl+Down", story[-1])):
+        before = len(heard)
+        subprocess.run(["xdotool", "key", key], check=True)
+        try:
+            pump_until(lambda: len(heard) > before, f"what {key} says")
+            failures.check(heard[before:] == [want],
+                           f"{key} said {heard[before:]!r}, want {want!r}")
+        except TimeoutError as error:
+            failures.check(False, str(error))
+        del heard[before:]
+
+
+# A screen reader of its own: it asks the registry for shown notifications, says so, and
+# listens until it is stopped.
+LATE_LISTENER = """
+import pyatspi
+pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed:showing")
+print("listening", flush=True)
+pyatspi.Registry.start()
+"""
+
+
+def check_late_listener(desktop, line, heard, pump_until, failures):
+    """A program that starts listening while the game runs hears where the story stands
+    (`line` is the replay's line for the last press): the whole opening while the story is
+    no more, else its newest paragraph; once, before whatever the next press says."""
+    story = line["storyLog"].split("\r\n")
+    if line["announcement"] == "\n".join(story):  # a restart: the story is the opening
+        want = line["announcement"]
+    else:
+        want = story[-1]
+    before = len(heard)
+    listener = desktop.start([sys.executable, "-c", LATE_LISTENER], stdout=subprocess.PIPE,
+                             text=True)
+    try:
+        failures.check(listener.stdout.readline().strip() == "listening",
+                       "the late listener did not start")
+        pump_until(lambda: len(heard) > before, "what a late listener hears")
+        failures.check(heard[before:] == [want],
+                       f"a late listener heard {heard[before:]!r}, want {want!r}")
+    except TimeoutError as error:
+        failures.check(False, str(error))
+    finally:
+        desktop.stop(listener)
+        listener.stdout.close()
+    # The press after it must find its own words at the end, the place said once.
+    del heard[before:]
+
+
 def check_press_announcements(presses, lines, texts, buttons, heard, pump_until, failures,
                               pyatspi):
+    start = len(heard)
     expected = []
     for name, line in zip(presses, lines):
         want = expected_announcement(name, line, texts)
@@ -208,7 +288,7 @@ def check_press_announcements(presses, lines, texts, buttons, heard, pump_until,
             failures.check(False, f"{error}; the boxes show {box_texts(button, pyatspi)}")
             return
     # Anything said twice for one press shows up before the next press's words.
-    said = list(heard)
+    said = heard[start:]
     for index, (name, want) in enumerate(expected):
         got = said[index] if index < len(said) else None
         failures.check(got == want, f"press {index + 1} ({name}): heard {got!r}, want {want!r}")

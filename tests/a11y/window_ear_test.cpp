@@ -1,6 +1,7 @@
 // The window as a screen reader takes it in, offscreen: what is announced at
-// start and in the Help dialog, what a notification holds for a braille
-// display, and what a status box gives when Tab brings the focus to it.
+// start, to a screen reader switched on late and on a paragraph step, what a
+// notification holds for a braille display, what a status box gives when Tab
+// brings the focus to it, Help, and where the caret stays at the move limit.
 
 #include "tests/window/support.hpp"
 
@@ -19,8 +20,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <vector>
 
 using look::qs;
 
@@ -50,6 +57,52 @@ QWidget* pressTabUntil(QWidget* target) {
     for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     return QApplication::focusWidget();
+}
+
+// Walks to and fro until the story is many screens long.
+void lengthenStory(QWidget& window) {
+    for (int i = 0; i < 25; ++i)
+        support::clickAll(window, {"cmdS", "cmdN"});
+}
+
+// The story's paragraphs, and where each begins in the view's text, where one
+// character parts each from the next.
+struct Paragraphs {
+    QStringList texts;
+    std::vector<int> starts;
+
+    explicit Paragraphs(const game::Story& story) {
+        int at = 0;
+        for (std::string_view paragraph : story.paragraphs()) {
+            texts << qs(paragraph);
+            starts.push_back(at);
+            at += int(texts.last().size()) + 1;
+        }
+    }
+    // The number of the paragraph that holds `position`.
+    int holding(int position) const {
+        return int(std::upper_bound(starts.begin(), starts.end(), position) - starts.begin()) - 1;
+    }
+};
+
+// Rolls the wheel over the story, away from the reader, until it has gone back
+// some screens from the end; the caret stays where it was.
+void wheelBack(QPlainTextEdit& story) {
+    QScrollBar* bar = story.verticalScrollBar();
+    const QPointF at(story.viewport()->width() / 2.0, story.viewport()->height() / 2.0);
+    while (bar->value() > bar->maximum() - 3 * bar->pageStep() && bar->value() > 0) {
+        QWheelEvent roll(at, story.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(story.viewport(), &roll);
+    }
+}
+
+// The numbers of the paragraphs at the top and at the bottom of the screen.
+std::pair<int, int> paragraphsOnScreen(QPlainTextEdit& story, const Paragraphs& paragraphs) {
+    const int top = story.cursorForPosition(QPoint(0, 0)).position();
+    const int bottom =
+        story.cursorForPosition(QPoint(0, story.viewport()->height() - 1)).position();
+    return {paragraphs.holding(top), paragraphs.holding(bottom)};
 }
 
 } // namespace
@@ -200,6 +253,142 @@ class WindowEarTest : public QObject {
         }
         QTRY_COMPARE(story->textCursor().position(), end);
         QVERIFY(!story->textCursor().hasSelection());
+    }
+
+    // A screen reader says nothing of a step by paragraph: the window says the
+    // paragraph reached, whole, once a step; a selection growing is told by the
+    // screen reader itself, and the window says nothing of it.
+    void aParagraphStepSaysTheParagraphReached() {
+        lengthenStory(*window_);
+        QPlainTextEdit* story = support::storyView(*window_);
+        QTRY_COMPARE(story->textCursor().position(), story->document()->characterCount() - 1);
+        const Paragraphs paragraphs(window_->state().storyLog);
+        const int last = int(paragraphs.texts.size()) - 1;
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int reached; // the paragraph's number, or -1 when nothing is said
+        };
+        const Step steps[] = {
+            {Qt::Key_Up, Qt::ControlModifier, last},
+            {Qt::Key_Up, Qt::ControlModifier, last - 1},
+            {Qt::Key_Up, Qt::ControlModifier, last - 2},
+            {Qt::Key_Down, Qt::ControlModifier, last - 1},
+            {Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, -1},
+            {Qt::Key_Down, Qt::ControlModifier, last - 1},
+            {Qt::Key_Down, Qt::ControlModifier, last},
+            {Qt::Key_Down, Qt::ControlModifier, -1}, // the story's end, after the last
+        };
+        for (const Step& step : steps) {
+            const QStringList before = listener_->heard;
+            QTest::keyClick(story, step.key, step.modifiers);
+            if (step.reached < 0) {
+                QCOMPARE(listener_->heard, before);
+                continue;
+            }
+            QCOMPARE(listener_->heard, before + QStringList{paragraphs.texts[step.reached]});
+            QCOMPARE(story->textCursor().position(), paragraphs.starts[size_t(step.reached)]);
+        }
+    }
+
+    // Read back with the wheel, the caret left at the end: a paragraph step goes
+    // from the screen, up from its top and down from its bottom, and says where.
+    void aParagraphStepAfterTheWheelStartsFromTheScreen_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up);
+        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down);
+    }
+    void aParagraphStepAfterTheWheelStartsFromTheScreen() {
+        QFETCH(int, key);
+        lengthenStory(*window_);
+        QPlainTextEdit* story = support::storyView(*window_);
+        const int end = story->document()->characterCount() - 1;
+        QTRY_COMPARE(story->textCursor().position(), end);
+        wheelBack(*story);
+        QCOMPARE(story->textCursor().position(), end);
+        const Paragraphs paragraphs(window_->state().storyLog);
+        const auto [top, bottom] = paragraphsOnScreen(*story, paragraphs);
+        QVERIFY(bottom < int(paragraphs.texts.size()) - 2); // the end well off the screen
+        const qsizetype heard = listener_->heard.size();
+        QTest::keyClick(story, Qt::Key(key), Qt::ControlModifier);
+        const int reached = paragraphs.holding(story->textCursor().position());
+        QCOMPARE(story->textCursor().position(), paragraphs.starts[size_t(reached)]);
+        if (key == Qt::Key_Up)
+            QVERIFY2(reached == top || reached == top - 1, qPrintable(QString::number(reached)));
+        else
+            QVERIFY2(reached > top && reached <= bottom + 1, qPrintable(QString::number(reached)));
+        QCOMPARE(listener_->heard.size(), heard + 1);
+        QCOMPARE(listener_->heard.last(), paragraphs.texts[reached]);
+    }
+
+    // A screen reader started after the game finds the toolkit's accessibility
+    // switched on then, and hears where the story stands, once: the opening while
+    // nothing has been played, else the newest paragraph.
+    void aScreenReaderSwitchedOnLateHearsWhereTheStoryStands_data() {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<bool>("opening"); // or the newest paragraph
+        QTest::newRow("nothing pressed") << QStringList() << true;
+        QTest::newRow("a word chosen") << QStringList{"cmd5"} << true;
+        QTest::newRow("moves made") << support::shortestWin.first(4) << false;
+        QTest::newRow("the game won") << support::shortestWin << false;
+        QTest::newRow("played, then restarted")
+            << (support::shortestWin.first(4) << "cmdNew") << true;
+    }
+    void aScreenReaderSwitchedOnLateHearsWhereTheStoryStands() {
+        QFETCH(QStringList, presses);
+        QFETCH(bool, opening);
+        QTRY_COMPARE(listener_->heard.size(), 1); // the opening, at start
+        support::clickAll(*window_, presses);
+        const std::vector<std::string_view> paragraphs = window_->state().storyLog.paragraphs();
+        const QString place = opening ? lines(game::openingText()) : qs(paragraphs.back());
+        const QStringList before = listener_->heard;
+        QAccessible::setActive(true); // as the toolkit's bridge does once it finds the bus
+        QTRY_COMPARE(listener_->heard, before + QStringList{place});
+        QCoreApplication::processEvents();
+        QCOMPARE(listener_->heard, before + QStringList{place});
+        QAccessible::setActive(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(listener_->heard, before + QStringList{place});
+    }
+
+    // Switched on while the window is behind another, the screen reader hears
+    // the story's place once the window comes to the front.
+    void aScreenReaderSwitchedOnLateBehindAnotherWindowHearsOnceInFront() {
+        QTRY_COMPARE(listener_->heard.size(), 1);
+        QWidget other;
+        QVERIFY(support::showActive(other));
+        QAccessible::setActive(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(listener_->heard.size(), 1);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTRY_COMPARE(listener_->heard, QStringList(2, lines(game::openingText())));
+        QAccessible::setActive(false);
+    }
+
+    // At the move limit a click on «ввод» changes nothing: the focus goes back to
+    // the story, and the caret and the scroll stay where the reader left them.
+    void aPressAtTheLimitLeavesTheReadersPlace() {
+        QTRY_COMPARE(listener_->heard.size(), 1); // the opening, at start
+        lengthenStory(*window_);
+        game::GameState tired = window_->state();
+        tired.moveCount = game::maxMoveCount;
+        window_->showGame(tired);
+        QPlainTextEdit* story = support::storyView(*window_);
+        story->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(story->textCursor().position(), story->document()->characterCount() - 1);
+        QTest::keyClick(story, Qt::Key_Home, Qt::ControlModifier); // back to the top
+        QTest::keyClick(story, Qt::Key_Down);
+        const int caret = story->textCursor().position();
+        const int scrolled = story->verticalScrollBar()->value();
+        QVERIFY(caret > 0 && scrolled < story->verticalScrollBar()->maximum());
+        support::click(*window_, "cmdEnter");
+        QCOMPARE(QApplication::focusWidget(), story);
+        QVERIFY(!story->findChild<QTimer*>("caretAfterFocus")->isActive());
+        QCoreApplication::processEvents();
+        QCOMPARE(story->textCursor().position(), caret);
+        QCOMPARE(story->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(listener_->heard.last(), qs(game::text::outOfMoves));
     }
 
     // By ear a button is its name, and whatever describes it is read each time

@@ -1,6 +1,7 @@
 #include "announcer.hpp"
 
 #include "accessible_roles.hpp"
+#include "screen_reader_arrival.hpp"
 
 #include <QEvent>
 #include <QLabel>
@@ -14,6 +15,14 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     a11y::exposeAs(*this, QAccessible::Notification);
     hide();
     window()->installEventFilter(this);
+    QAccessible::installActivationObserver(this);
+    auto* arrival = new ScreenReaderArrival(this);
+    connect(arrival, &ScreenReaderArrival::arrived, this, &Announcer::placeWanted);
+    arrival->watch();
+}
+
+Announcer::~Announcer() {
+    QAccessible::removeActivationObserver(this);
 }
 
 void Announcer::announce(const QString& text) {
@@ -26,8 +35,45 @@ void Announcer::announce(const QString& text) {
     show();
 }
 
-void Announcer::announceOnceShownActive(const QString& text) {
-    whenActive_ = text;
+void Announcer::tellPlace(std::function<QString()> place) {
+    place_ = std::move(place);
+    placeUntold_ = true;
+}
+
+// A screen reader started after the game may find the toolkit's accessibility
+// switched on only then: what was announced before went to nobody.
+void Announcer::accessibilityActiveChanged(bool active) {
+    if (!active)
+        return;
+    findChild<ScreenReaderArrival*>()->watch();
+    placeWanted();
+}
+
+// At once when the window is in front, else as soon as it comes there.
+void Announcer::placeWanted() {
+    if (!place_)
+        return;
+    if (window()->isVisible() && window()->isActiveWindow())
+        tellPlaceSoon();
+    else
+        placeUntold_ = true;
+}
+
+// The toolkit gives the focus last as a window comes to the front, and tells
+// the screen reader of its accessibility once this handler is over: queued,
+// the notification comes after the screen reader has heard of either. Asked
+// twice before it goes, the place is told once.
+void Announcer::tellPlaceSoon() {
+    placeUntold_ = false;
+    if (std::exchange(placeQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            placeQueued_ = false;
+            announce(place_());
+        },
+        Qt::QueuedConnection);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
@@ -36,12 +82,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide) {
         hide(); // else the window shown again would show the last notice anew
     } else if (event->type() == QEvent::ActivationChange && window()->isActiveWindow() &&
-               !whenActive_.isEmpty()) {
-        // The toolkit gives the focus last as a window comes to the front;
-        // queued, the notification comes after the screen reader has heard of it.
-        QMetaObject::invokeMethod(
-            this, [this, text = std::exchange(whenActive_, {})] { announce(text); },
-            Qt::QueuedConnection);
+               placeUntold_) {
+        tellPlaceSoon();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,9 +9,12 @@ FocusKeeper::FocusKeeper(QWidget& window) : QObject(&window) {
             child->installEventFilter(this);
 }
 
+// Given back as a closed popup gives it back: the control takes the focus as
+// one that never lost it, and the story does not take it for the player coming
+// to read, which would put the caret, and the reader, at its end.
 void FocusKeeper::undoClickOn(QPushButton* clicked) {
     if (clicked == focusedByClick_ && focusBeforeClick_ != nullptr)
-        focusBeforeClick_->setFocus(Qt::OtherFocusReason);
+        focusBeforeClick_->setFocus(Qt::PopupFocusReason);
 }
 
 void FocusKeeper::forgetClick() {

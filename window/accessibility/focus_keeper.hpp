@@ -15,7 +15,8 @@ class FocusKeeper final : public QObject {
     // Watches every control of the window that can take the focus.
     explicit FocusKeeper(QWidget& window);
 
-    // Gives the focus back to where it was, if a click on `clicked` moved it.
+    // Gives the focus back to where it was, if a click on `clicked` moved it,
+    // as if it had never gone.
     void undoClickOn(QPushButton* clicked);
 
     // The press is over: its click no longer counts.

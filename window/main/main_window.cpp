@@ -91,11 +91,17 @@ MainWindow::MainWindow(std::optional<game::GameState> saved, QWidget* parent) : 
     showControls();
     story_->showWhole(state_.storyLog);
     story_->setFocus(Qt::OtherFocusReason);
-    // Coming to the front, a screen reader reads the window's title and the
-    // focused story's last line only: the whole opening is announced after, or
-    // for a game under way the paragraph it had come to.
-    announcer_->announceOnceShownActive(
-        qs(saved ? lastParagraph(state_.storyLog) : game::announcementAtStart(state_)));
+    storyIsOpening_ = !saved;
+    // As the window comes to the front, or as it finds the window there when it
+    // starts late, a screen reader reads its title and the focused story's last
+    // line only: the announcer tells the rest.
+    announcer_->tellPlace([this] { return whereStoryStands(); });
+}
+
+// The whole opening while the story holds only that; else the paragraph it has
+// come to.
+QString MainWindow::whereStoryStands() const {
+    return qs(storyIsOpening_ ? game::announcementAtStart(state_) : lastParagraph(state_.storyLog));
 }
 
 MainWindow::~MainWindow() {
@@ -105,6 +111,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::showGame(game::GameState state) {
     state_ = std::move(state);
+    storyIsOpening_ = false;
     showControls();
     story_->showWhole(state_.storyLog);
 }
@@ -128,6 +135,7 @@ void MainWindow::buildControls() {
     setTabOrder();
     focusKeeper_ = new FocusKeeper(*this);
     announcer_ = new Announcer(this);
+    connect(story_, &StoryBox::paragraphReached, announcer_, &Announcer::announce);
     moveLimitNote_ = new MoveLimitNote(movesBox_);
 }
 
@@ -215,8 +223,10 @@ void MainWindow::press(Button button) {
         focusStory();
         showControls();
         story_->showGrown(state_.storyLog, result.storyBefore);
+        storyIsOpening_ = false;
         break;
     case game::Outcome::Restarted:
+        storyIsOpening_ = true;
         showControls();
         story_->showWhole(state_.storyLog);
         break;

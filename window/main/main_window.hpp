@@ -47,11 +47,13 @@ class MainWindow final : public QWidget {
     void showMoves();
     void showControls();
     void tellOutOfMoves();
+    QString whereStoryStands() const;
     void showAbout();
     void showHelp();
     static void endProgram();
 
     game::GameState state_;
+    bool storyIsOpening_ = true; // no move or action since the game (re)started
     std::array<QPushButton*, game::buttonCount> buttons_{};
     StoryBox* story_ = nullptr;
     std::array<QLineEdit*, std::size(layout::fieldBoxes)> boxes_{}; // in the table's order

@@ -224,7 +224,8 @@ void StoryBox::caretToEnd() {
 
 // The caret goes to the end when the player moves to the view: by Tab, by a
 // click in its text, or by a press that gives it the focus; not when its
-// window comes back to the front, nor when its scroll bar is clicked. It goes
+// window comes back to the front, nor when its scroll bar is clicked, nor when
+// a popup or a press that changed nothing gives the focus back. It goes
 // once the toolkit has told the focus, just after this handler.
 void StoryBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
@@ -349,6 +350,8 @@ void StoryBox::stepParagraph(QKeyEvent& key) {
                       mode);
     setTextCursor(caret);
     ensureCursorVisible();
+    if (mode == QTextCursor::MoveAnchor) // a selection growing is told as such
+        emit paragraphReached(paragraphFrom(caret.position()));
 }
 
 // Where the paragraph that holds `position`, or ends just before it, begins,
@@ -380,6 +383,15 @@ int StoryBox::paragraphStartAfter(int position) const {
     return next.isValid() ? next.position() : document()->characterCount() - 1;
 }
 
+// The paragraph that begins at `start`; nothing at the end of the story.
+QString StoryBox::paragraphFrom(int start) const {
+    const QTextBlock block = document()->findBlock(start);
+    const QString text = block.text();
+    const qsizetype from = start - block.position();
+    const qsizetype separator = text.indexOf(QChar::LineSeparator, from);
+    return text.mid(from, separator < 0 ? -1 : separator - from);
+}
+
 // The toolkit takes a line for shown when its text, a fraction of a pixel lower
 // than the line's whole pixels, fits: the line the caret went to can be cut by a
 // pixel row at the bottom or the top. The view scrolls it on screen by a line.
@@ -394,10 +406,14 @@ void StoryBox::caretLineWhole() {
 
 // The player scrolled back with the scroll bar or the wheel and left the caret
 // behind: a key that moves the caret moves it from the screen, from its top
-// line upwards and from its bottom line downwards.
+// line upwards and from its bottom line downwards, by itself or with Ctrl (a
+// paragraph or a word at a time). With Shift it grows the selection from where
+// that was made.
 void StoryBox::caretOntoScreenFor(const QKeyEvent& key) {
     const QRect screen = viewport()->rect();
-    if (key.modifiers() != Qt::NoModifier || screen.intersects(cursorRect()))
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if ((modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier) ||
+        screen.intersects(cursorRect()))
         return;
     const int lineHeight = fontMetrics().height();
     int fromTop = 0;

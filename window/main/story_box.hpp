@@ -32,6 +32,11 @@ class StoryBox final : public QPlainTextEdit {
 
     void caretToEnd();
 
+  signals:
+    // Ctrl+Up or Ctrl+Down brought the caret to the start of this paragraph. A
+    // screen reader says nothing of a paragraph step by itself.
+    void paragraphReached(const QString& paragraph);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -60,6 +65,7 @@ class StoryBox final : public QPlainTextEdit {
     void stepParagraph(QKeyEvent& key);
     int paragraphStartBefore(int position) const;
     int paragraphStartAfter(int position) const;
+    QString paragraphFrom(int start) const;
     void caretOntoScreenFor(const QKeyEvent& key);
     void caretLineWhole();
 
