@@ -36,7 +36,7 @@ QFont boldFont() {
 }
 
 QIcon programIcon() {
-    return sharpIcon(QIcon(QStringLiteral(":/brindlecove.ico")));
+    return sharpIcon(QStringLiteral(":/brindlecove.ico"));
 }
 
 void makeFixedWindow(QWidget& window, QSize size, std::string_view caption) {
