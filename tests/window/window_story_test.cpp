@@ -440,6 +440,20 @@ class StoryTest : public support::WindowTest {
         QCOMPARE(document->lineCount(), counted);
     }
 
+    // A window not yet shown has its story's lines counted at the width it shows them at:
+    // the count stands once it is shown, and is what laying every block out gives. Counted
+    // at another width, the first frame's scroll bar would be wrong, or the text laid out
+    // anew as the window comes up.
+    void aWindowNotYetShownCountsTheLinesItWillShow() {
+        MainWindow saved(longGame(400));
+        QTextDocument* document = storyView(saved)->document();
+        const int counted = document->lineCount();
+        QVERIFY(counted > document->blockCount());
+        QVERIFY(support::showActive(saved));
+        QCOMPARE(document->lineCount(), counted);
+        checkTheLinesCounted(storyView(saved), scrollBar(saved));
+    }
+
     // Every so many blocks laid out the view gives its text a new layout, which frees the
     // old blocks' layouts. Played past a few of those: each time the lines are
     // counted as laid out, the caret and the newest text stand at the end, and a

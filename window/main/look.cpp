@@ -3,6 +3,7 @@
 #include "window/startup/sharp_scaling.hpp"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
 #include <QStyleFactory>
@@ -11,13 +12,33 @@ static void loadResources() {
     Q_INIT_RESOURCE(brindlecove);
 }
 
+namespace {
+
+// The first of `families` that is installed, alone. A font of several families looks up
+// the fallbacks of its face for every script it draws, at once, at nearly the cost of
+// loading a face; a font of one family looks them up only for a letter its face lacks.
+// With none of them installed, all of them, for the toolkit to find what comes nearest.
+QStringList firstInstalled(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    return families;
+}
+
+} // namespace
+
 namespace look {
+
+QStringList textFamilies() {
+    return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
+}
 
 void applyTo(QApplication& app) {
     loadResources();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(firstInstalled(textFamilies()));
     font.setPixelSize(11);
     // The font's own hints: crisp at this small size, and cheaper to apply than
     // the automatic ones.
@@ -36,7 +57,7 @@ QFont boldFont() {
 }
 
 QIcon programIcon() {
-    return sharpIcon(QIcon(QStringLiteral(":/brindlecove.ico")));
+    return sharpIcon(QStringLiteral(":/brindlecove.ico"));
 }
 
 void makeFixedWindow(QWidget& window, QSize size, std::string_view caption) {

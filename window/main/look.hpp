@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "layout/window_layout.hpp"
 
@@ -36,6 +37,10 @@ QRect placeIn(std::span<const layout::Place> places, std::string_view name);
 // Fusion with a narrow Cyrillic font: the captions of the 17 px buttons and the
 // longest values of the 121 px boxes must stay whole.
 void applyTo(QApplication& app);
+
+// The families the game's text asks for, the narrow one first; the text takes the first
+// of them that is installed.
+QStringList textFamilies();
 
 // The bold face of the dialogs' banner and title.
 QFont boldFont();

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -73,6 +74,7 @@ StoryBox::StoryBox(QWidget* parent)
 }
 
 void StoryBox::showWhole(const game::Story& story) {
+    takeSizeBeforeShown();
     paragraphsInBlock_ = 1;
     setPlainText(lines(story.paragraphs(), false)); // new blocks, none laid out yet
     laidOut_.clear();
@@ -80,6 +82,21 @@ void StoryBox::showWhole(const game::Story& story) {
     countLinesFrom(document()->firstBlock());
     if (hasFocus())
         caretToEnd();
+}
+
+// A view not yet shown would get its size, and its viewport theirs, only as it is
+// shown: until then the text is laid out at the width the view was made with, and
+// then again at its own. They take their sizes first, as showing them would, so that
+// the text is laid out once.
+void StoryBox::takeSizeBeforeShown() {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(this), viewport()}) { // the view sizes its viewport
+        if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+            continue;
+        QResizeEvent resized(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resized);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
 }
 
 void StoryBox::showGrown(const game::Story& story, std::size_t shownBytes) {
@@ -105,7 +122,8 @@ void StoryBox::countLinesFrom(QTextBlock block) {
     const qreal width = viewport()->width() > 0 ? viewport()->width() : qreal(INT_MAX);
     const qreal lineWidth = width - 2 * document()->documentMargin();
     for (; block.isValid(); block = block.next())
-        block.setLineCount(block.isVisible() ? linesOf(block, lineWidth) : 0);
+        if (block.layout()->lineCount() == 0) // one the view laid out holds its own count
+            block.setLineCount(block.isVisible() ? linesOf(block, lineWidth) : 0);
     // The counts went round the layout, which tells the view of a new size only when it lays a
     // block out itself.
     emit layout->documentSizeChanged(layout->documentSize());

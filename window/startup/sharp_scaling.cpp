@@ -27,20 +27,21 @@ namespace {
 
 class SharpIconEngine final : public QIconEngine {
   public:
-    explicit SharpIconEngine(QIcon icon) : icon_(std::move(icon)) {}
+    explicit SharpIconEngine(QString file) : file_(std::move(file)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QList<QSize> own = icon_.availableSizes(mode, state);
+        QList<QSize> own = images().availableSizes(mode, state);
         std::sort(own.begin(), own.end(),
                   [](QSize a, QSize b) { return a.width() > b.width(); }); // the largest first
         for (const QSize image : own) {
             const bool times = image.width() > 0 && size.width() % image.width() == 0 &&
                                size == image * (size.width() / image.width());
             if (times)
-                return icon_.pixmap(image, 1.0, mode, state)
+                return images()
+                    .pixmap(image, 1.0, mode, state)
                     .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         }
-        return icon_.pixmap(size, 1.0, mode, state);
+        return images().pixmap(size, 1.0, mode, state);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -54,18 +55,27 @@ class SharpIconEngine final : public QIconEngine {
     }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon_.availableSizes(mode, state);
+        return images().availableSizes(mode, state);
     }
 
-    QIconEngine* clone() const override { return new SharpIconEngine(icon_); }
+    QIconEngine* clone() const override { return new SharpIconEngine(*this); }
     QString key() const override { return QStringLiteral("SharpIconEngine"); }
 
   private:
-    QIcon icon_;
+    // The file is read when an image is first asked for: a window that is not yet drawn,
+    // or whose platform shows no icon, costs no decoding.
+    const QIcon& images() {
+        if (images_.isNull())
+            images_ = QIcon(file_);
+        return images_;
+    }
+
+    QString file_;
+    QIcon images_;
 };
 
 } // namespace
 
-QIcon sharpIcon(const QIcon& icon) {
-    return QIcon(new SharpIconEngine(icon));
+QIcon sharpIcon(const QString& file) {
+    return QIcon(new SharpIconEngine(file));
 }

@@ -19,5 +19,5 @@ class SharpPicture final : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The same icon, its images scaled pixel for pixel to any whole multiple of their size.
-QIcon sharpIcon(const QIcon& icon);
+// The icon in `file`, its images scaled pixel for pixel to any whole multiple of their size.
+QIcon sharpIcon(const QString& file);

@@ -193,7 +193,7 @@ MissingFonts missingFonts(const QStringList& askedFamilies, const QStringList& i
 }
 
 QStringList askedFontFamilies() {
-    QStringList families = QApplication::font().families() + look::boldFont().families();
+    QStringList families = look::textFamilies() + look::boldFont().families();
     families.removeDuplicates();
     return families;
 }
