@@ -467,6 +467,31 @@ inline constexpr std::string_view webGoesOnElsewhere = "В другой вкла
 // The same, when this tab's game cannot even be copied aside.
 inline constexpr std::string_view webGoesOnUnkept = "В другой вкладке открыта другая версия игры, и хранит она теперь свою, а твою отложить некуда: что сыграешь здесь, не сохранится.";
 
+// --- The player's files: saved games, transcripts, the game in play (the window and the terminal alike) ---
+// "{}" is the file, then why the system refused.
+inline constexpr std::string_view fileNotWritten = "Не записал {}: {}.";
+// After fileNotWritten when a file of that name was there before.
+inline constexpr std::string_view fileOldKept = "Старый файл цел, каким был.";
+inline constexpr std::string_view fileNotOpened = "Не открыть {}: {}.";
+// The file, then why the game in it was refused (one of the saved-game lines below).
+inline constexpr std::string_view fileGameRefused = "Файл {}. {}";
+// The folder, then why it could not be made.
+inline constexpr std::string_view fileFolderNotMade = "Не создать папку {}: {}.";
+inline constexpr std::string_view fileNoStateFolder = "Не знаю, где хранить игру по ходу: нет ни XDG_STATE_HOME, ни HOME.";
+// Why not, after one of the lines above; the others are the terminal's ttyErr... lines.
+inline constexpr std::string_view fileErrPipe = "это канал (pipe), а не файл; ждать его не буду";
+inline constexpr std::string_view fileErrSocket = "это сокет, а не файл";
+inline constexpr std::string_view fileErrDevice = "это устройство, а не файл";
+inline constexpr std::string_view fileErrNotRegular = "это не обычный файл";
+inline constexpr std::string_view fileErrNotAFolder = "это файл, а не папка";
+inline constexpr std::string_view fileErrLinkLoop = "ссылки ведут по кругу";
+inline constexpr std::string_view fileErrNameTooLong = "имя длинновато, система такое не берёт";
+inline constexpr std::string_view fileErrDisk = "диск не читается и не пишется, с ним что-то не то";
+inline constexpr std::string_view fileErrTooLarge = "файл вырос больше, чем тут позволено";
+inline constexpr std::string_view fileErrNoResources = "системе не хватает памяти или открытых файлов";
+// Any other failure, with the system's number for it.
+inline constexpr std::string_view fileErrOther = "система отказала (ошибка {})";
+
 // --- The saved-game file (every front end loads it alike) ---
 // Why a file was not loaded; "{}" is the line of the file where it went wrong.
 
@@ -475,6 +500,12 @@ inline constexpr std::string_view savedNotAGame = "Это не сохранён�
 inline constexpr std::string_view savedOtherVersion = "Эту игру сохраняла другая версия («{}», а тут «{}»): не загружаю.";
 inline constexpr std::string_view savedUnknownLine = "В сохранённой игре на строке {} написано непонятно что: не загружаю.";
 inline constexpr std::string_view savedDoesNotPlayBack = "Сохранённая игра не сходится: на строке {} нажато то, что в той игре не нажать. Не загружаю.";
+// The file's end line is missing; "{}" is the presses read before the file stops.
+inline constexpr std::string_view savedTorn = "Сохранённая игра оборвана: после {} нажатий файл просто кончается, без последней строки. Видно, недописали. Не загружаю.";
+// The end line counts other presses than the file holds: what it says, then what there is.
+inline constexpr std::string_view savedEndMiscounts = "Сохранённая игра не сходится с концом: в последней строке сказано {} нажатий, а в файле их {}. Не загружаю.";
+// A NUL byte, on the line given.
+inline constexpr std::string_view savedNotText = "На строке {} нулевой байт: это вообще не текст, а не то что сохранённая игра. Не загружаю.";
 
 // --- Said to a screen reader ---
 
