@@ -73,6 +73,11 @@ std::size_t letterAt(std::string_view bytes) {
     return overlong || outOfRange || c1Control ? 0 : length;
 }
 
+// The start of an end line, or one with its count cut off or spoilt.
+bool isCutEndLine(std::string_view line) {
+    return endStart.starts_with(line) || line.starts_with(endStart.substr(0, endStart.find(',')));
+}
+
 } // namespace
 
 std::string_view savedGameHeader() {
@@ -196,9 +201,12 @@ void SavedGameReader::takeHeader(std::string_view line) {
 void SavedGameReader::takePress(std::string_view line) {
     if (ended_)
         return refuse(LoadOutcome::UnknownLine); // nothing but blanks and comments after the end
-    if (hasEndLine_ && !lineTooLong_)
+    if (hasEndLine_ && !lineTooLong_) {
         if (std::optional<std::size_t> count = pressesInEndLine(line))
             return takeEndLine(*count);
+        if (isCutEndLine(line))
+            return refuse(LoadOutcome::Torn);
+    }
     std::optional<Button> button = lineTooLong_ ? std::nullopt : buttonNamed(line);
     if (!button)
         return refuse(LoadOutcome::UnknownLine);

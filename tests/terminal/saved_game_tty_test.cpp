@@ -77,7 +77,8 @@ TEST(TtySavedGame, PlaysBackInTheReplayDriverAsItStands) {
 
     const std::string saved = contentsOf(file);
     EXPECT_EQ(saved, std::string(game::savedGameHeader()) +
-                         "\ncmdS\ncmdW\ncmd5\ncmdA2\ncmdEnter\ncmd5\ncmdA3\ncmdEnter\ncmdNew\n");
+                         "\ncmdS\ncmdW\ncmd5\ncmdA2\ncmdEnter\ncmd5\ncmdA3\ncmdEnter\ncmdNew\n"
+                         "end of file, presses: 9\n");
     ProgramRun replay = runProgram(REPLAY_PATH, saved);
     EXPECT_EQ(replay.exitCode, 0) << replay.errors;
     EXPECT_EQ(std::count(replay.out.begin(), replay.out.end(), '\n'), 10);
