@@ -111,6 +111,23 @@ std::string shownPath(std::string_view path) {
     return game::printableBytes(path);
 }
 
+WholeFile::WholeFile(WholeFile&& other) noexcept {
+    *this = std::move(other);
+}
+
+WholeFile& WholeFile::operator=(WholeFile&& other) noexcept {
+    if (this == &other)
+        return *this;
+    drop();
+    path_ = std::move(other.path_);
+    target_ = std::move(other.target_);
+    temporary_ = std::exchange(other.temporary_, {});
+    fd_ = std::exchange(other.fd_, -1);
+    targetWasThere_ = other.targetWasThere_;
+    held_ = std::exchange(other.held_, {});
+    return *this;
+}
+
 WholeFile::~WholeFile() {
     drop();
 }

@@ -19,8 +19,8 @@ std::string writeWhole(const std::string& path, std::string_view text);
 class WholeFile {
   public:
     WholeFile() = default;
-    WholeFile(const WholeFile&) = delete;
-    WholeFile& operator=(const WholeFile&) = delete;
+    WholeFile(WholeFile&& other) noexcept;
+    WholeFile& operator=(WholeFile&& other) noexcept;
     ~WholeFile();
 
     // Starts the temporary file beside path; "" or why not, as writeWhole says it. A
