@@ -21,19 +21,6 @@ using game::fill;
 constexpr std::string_view keptGameName = "game-in-play.txt";
 constexpr std::size_t readBytes = 64 << 10;
 
-// Why a thing that is there is no file to read a game from.
-std::string_view whyNotAFile(mode_t mode) {
-    if (S_ISDIR(mode))
-        return text::ttyErrIsAFolder;
-    if (S_ISFIFO(mode))
-        return text::fileErrPipe;
-    if (S_ISSOCK(mode))
-        return text::fileErrSocket;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return text::fileErrDevice;
-    return text::fileErrNotRegular;
-}
-
 OpenedGame refused(std::string line) {
     OpenedGame opened;
     opened.loaded.outcome = game::LoadOutcome::NotASavedGame;

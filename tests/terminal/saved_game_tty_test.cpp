@@ -164,7 +164,7 @@ TEST(TtySavedGame, ASaveThatCannotBeWrittenSaysSoAndTheGameGoesOn) {
     Folder folder;
     write(folder / "файл", "не папка");
     std::vector<std::pair<std::string, std::string_view>> cases{
-        {"/dev/full", text::fileErrNotRegular},
+        {"/dev/full", text::fileErrDevice},
         {folder / "файл/игра.txt", text::ttyErrNotAFolder},
     };
     const std::string locked = folder / "закрыто";
