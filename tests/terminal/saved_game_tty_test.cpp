@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -182,6 +183,40 @@ TEST(TtySavedGame, ASaveThatCannotBeWrittenSaysSoAndTheGameGoesOn) {
     }
 }
 
+// A pipe with no one at its other end and a folder, handed to «загрузить»,
+// «сохранить» and «запись»: each answered at once with the thing's name, and
+// the pipe never opened, so that the game does not wait on it.
+TEST(TtySavedGame, APipeOrAFolderIsAnsweredAtOnce) {
+    Folder folder;
+    const std::string pipe = folder / "канал";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string inside = folder / "папка";
+    fs::create_directory(inside);
+    const struct {
+        std::string typed;
+        std::string said;
+    } cases[] = {
+        {"загрузить " + pipe, game::fill(text::fileNotOpened, {pipe, text::fileErrPipe}) + " " +
+                                  std::string(text::ttyLoadRefused)},
+        {"загрузить " + inside, game::fill(text::fileNotOpened, {inside, text::ttyErrIsAFolder}) +
+                                    " " + std::string(text::ttyLoadRefused)},
+        {"сохранить " + pipe, game::fill(text::fileNotWritten, {pipe, text::fileErrPipe}) + " " +
+                                  std::string(text::ttyLoadRefused)},
+        {"сохранить " + inside, game::fill(text::fileNotWritten, {inside, text::ttyErrIsAFolder}) +
+                                    " " + std::string(text::ttyLoadRefused)},
+        {"запись " + pipe, game::fill(text::fileNotWritten, {pipe, text::fileErrPipe}) + " " +
+                               std::string(text::ttyScriptGoesOnWithout)},
+    };
+    for (const auto& [typed, said] : cases) {
+        SCOPED_TRACE(typed);
+        TtyRun run = runTty("на юг\n" + typed + "\nстатус\n", "10000");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(replyTo(run, typed), said);
+        EXPECT_EQ(replyTo(run, "статус"), hallStatus);
+    }
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder / ""), {}).size(), 2u);
+}
+
 // A data folder that cannot be made is named as the folder, not as the file.
 TEST(TtySavedGame, ADataFolderThatCannotBeMadeIsNamed) {
     Folder folder;
@@ -192,8 +227,8 @@ TEST(TtySavedGame, ADataFolderThatCannotBeMadeIsNamed) {
                            {"XDG_STATE_HOME", folder / "state"}};
     ProgramRun run = runProgram(TTY_PATH, "на юг\nсохранить\n", options);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_NE(run.out.find(game::fill(text::fileFolderNotMade,
-                                      {folder / "data", text::fileErrNotAFolder})),
+    EXPECT_NE(run.out.find(
+                  game::fill(text::fileFolderNotMade, {folder / "data", text::fileErrNotAFolder})),
               std::string::npos)
         << run.out;
 }
