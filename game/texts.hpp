@@ -497,6 +497,8 @@ inline constexpr std::string_view fileErrNameTooLong = "имя длиннова�
 inline constexpr std::string_view fileErrDisk = "диск не читается и не пишется, с ним что-то не то";
 inline constexpr std::string_view fileErrTooLarge = "файл вырос больше, чем тут позволено";
 inline constexpr std::string_view fileErrPipeClosed = "на том конце канала уже никто не читает";
+// The kept game changed under this copy of the game: another copy keeps its own there now.
+inline constexpr std::string_view fileErrKeptElsewhere = "его тем временем переписала другая копия игры";
 inline constexpr std::string_view fileErrNoResources = "системе не хватает памяти или открытых файлов";
 // Any other failure, with the system's number for it.
 inline constexpr std::string_view fileErrOther = "система отказала (ошибка {})";
