@@ -511,10 +511,10 @@ inline constexpr std::string_view savedNotAGame = "Это не сохранён�
 inline constexpr std::string_view savedOtherVersion = "Эту игру сохраняла другая версия («{}», а тут «{}»): не загружаю.";
 inline constexpr std::string_view savedUnknownLine = "В сохранённой игре на строке {} написано непонятно что: не загружаю.";
 inline constexpr std::string_view savedDoesNotPlayBack = "Сохранённая игра не сходится: на строке {} нажато то, что в той игре не нажать. Не загружаю.";
-// The file's end line is missing; "{}" is the presses read before the file stops.
-inline constexpr std::string_view savedTorn = "Сохранённая игра оборвана: после {} нажатий файл просто кончается, без последней строки. Видно, недописали. Не загружаю.";
+// The file's end line is missing or cut.
+inline constexpr std::string_view savedTorn = "Сохранённая игра оборвана: в конце нет строки с числом нажатий - видно, файл недописали. Не загружаю.";
 // The end line counts other presses than the file holds: what it says, then what there is.
-inline constexpr std::string_view savedEndMiscounts = "Сохранённая игра не сходится с концом: в последней строке сказано {} нажатий, а в файле их {}. Не загружаю.";
+inline constexpr std::string_view savedEndMiscounts = "Сохранённая игра не сходится с концом: по последней строке число нажатий {}, а в файле - {}. Не загружаю.";
 // A NUL byte, on the line given.
 inline constexpr std::string_view savedNotText = "На строке {} нулевой байт: это вообще не текст, а не то что сохранённая игра. Не загружаю.";
 

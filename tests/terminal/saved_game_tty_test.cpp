@@ -124,7 +124,7 @@ TEST(TtySavedGame, AFileThatDoesNotLoadIsRefusedAndTheGameGoesOn) {
         {"OtherVersion", "brindlecove saved game 1, version 0.1.0\ncmdS\n",
          game::fill(text::savedOtherVersion, {"brindlecove saved game 1, version 0.1.0", header})},
         {"DoesNotPlayBack", header + "\ncmdN\n", game::fill(text::savedDoesNotPlayBack, {"2"})},
-        {"CutShort", header + "\ncmdS\n", game::fill(text::savedTorn, {"1"})},
+        {"CutShort", header + "\ncmdS\n", std::string(text::savedTorn)},
         {"Missing", {}, {}},
     };
     for (const BadFile& bad : cases) {
