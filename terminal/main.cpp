@@ -296,6 +296,8 @@ int main(int argc, char** argv) {
         session.note(std::string(session.prompt()) + tty::printable(line, maxLineKept) + "\n");
         tty::Reply reply = session.answer(line);
         print(reply.lines, session);
+        if (std::string stopped = session.takeScriptFailure(); !stopped.empty())
+            print({stopped}, session);
         finished = reply.finished;
         if (std::string said = beginning.keeper->keep(session.presses()); !said.empty())
             print({said}, session);
