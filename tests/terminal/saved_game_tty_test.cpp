@@ -249,4 +249,19 @@ TEST(TtyScript, KeepsTheSessionUntilStopped) {
     EXPECT_NE(run.out.find(text::balconyEntered), std::string::npos);
 }
 
+// A transcript still being written when the input ends is put in its file
+// whole, to the last line the game said, over the file that was there.
+TEST(TtyScript, AtTheEndOfInputTheTranscriptIsWrittenWhole) {
+    Folder folder;
+    const std::string file = folder / "запись.txt";
+    write(file, "старая запись\n");
+    TtyRun run = runTty("запись " + file + "\nна юг\n", "10000");
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string kept = contentsOf(file);
+    EXPECT_TRUE(kept.starts_with(game::fill(text::ttyScriptStarted, {file}) + "\n")) << kept;
+    EXPECT_NE(kept.find(text::hallEntered), std::string::npos) << kept;
+    EXPECT_TRUE(kept.ends_with(std::string(text::ttyGoodbye) + "\n")) << kept;
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder / ""), {}).size(), 1u);
+}
+
 } // namespace
