@@ -375,25 +375,33 @@ inline constexpr std::string_view ttyAskSaveFile = "Куда сохранить?
 inline constexpr std::string_view ttyAskLoadFile = "Откуда загрузить? Пустая строка - из {}";
 inline constexpr std::string_view ttyFilePrompt = "(файл) ";
 inline constexpr std::string_view ttySaved = "Сохранил в {}.";
-// The file, then why the system refused.
-inline constexpr std::string_view ttyNotSaved = "Не сохранилось в {}: {}. Играем дальше как есть.";
-inline constexpr std::string_view ttyNotLoaded = "Не читается {}: {}. Играем дальше как есть.";
 inline constexpr std::string_view ttyLoaded = "Загрузил {}.";
 inline constexpr std::string_view ttyLoadRefused = "Играем дальше как есть.";
-// Why a file could not be written or read, after «Не сохранилось в ...:».
+// Why a file could not be written or read, after the file's name (fileNotWritten and the like).
 inline constexpr std::string_view ttyErrNoSpace = "на диске нет места";
 inline constexpr std::string_view ttyErrNoRights = "нет прав";
 inline constexpr std::string_view ttyErrNoSuchFile = "такого файла нет";
 inline constexpr std::string_view ttyErrNotAFolder = "по дороге к нему не папка, а файл";
 inline constexpr std::string_view ttyErrReadOnly = "диск только для чтения";
 inline constexpr std::string_view ttyErrIsAFolder = "это папка, а не файл";
-inline constexpr std::string_view ttyErrTooBig = "файл великоват для сохранённой игры";
-inline constexpr std::string_view ttyNoDataFolder = "не знаю, где твоя папка: нет ни XDG_DATA_HOME, ни HOME";
+inline constexpr std::string_view ttyNoDataFolder = "Не знаю, где твоя папка: нет ни XDG_DATA_HOME, ни HOME.";
 // The transcript of the session.
 inline constexpr std::string_view ttyAskScriptFile = "Куда писать игру? Пустая строка - в {}";
 inline constexpr std::string_view ttyScriptStarted = "Пишу всю игру в {}. «запись» ещё раз - перестану.";
 inline constexpr std::string_view ttyScriptStopped = "Всё, больше не пишу в {}.";
-inline constexpr std::string_view ttyScriptFailed = "Не пишется в {}: {}. Играем дальше без записи.";
+// After a line saying why a transcript cannot be written.
+inline constexpr std::string_view ttyScriptGoesOnWithout = "Играем дальше без записи.";
+// The game in play, kept as it goes; "{}" is the program's name.
+// A plain start with a game kept from before.
+inline constexpr std::string_view ttyKeptGameThere = "Прошлая игра хранится там, где ты её бросил: «{} --continue» вернёт к ней. Сделаешь ход здесь - новая игра её заменит.";
+inline constexpr std::string_view ttyResumed = "Продолжаем с того места, где ты остановился.";
+// --continue with nothing kept, or with a kept game that would not load (its line comes first).
+inline constexpr std::string_view ttyNothingToResume = "Продолжать нечего, начинаем день с утра.";
+// At the end of input, Ctrl-C or «выход», with the game kept.
+inline constexpr std::string_view ttyKeptForLater = "Игра сохранена по ходу: «{} --continue» вернёт тебя ровно сюда.";
+// After a line saying why the game could not be kept, and once it can again.
+inline constexpr std::string_view ttyNotKept = "Играем дальше, но по ходу игра пока не хранится: попробую на каждом ходу.";
+inline constexpr std::string_view ttyKeptAgain = "Игра снова хранится по ходу, вся.";
 // Printed before the opening text when the day starts over.
 inline constexpr std::string_view ttyRestarted = "Заново так заново.";
 // The questions before «заново» and «выход», the prompt that waits for the answer, and a no.
@@ -428,8 +436,8 @@ inline constexpr std::string_view ttyHelpObjects = "Предметы (не вс�
 inline constexpr std::string_view ttyHelpBlank = "Пустая строка - что можно прямо сейчас.";
 inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
 // brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\n";
-inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help) и -v (--version).";
+inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version] [--continue]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\nИгра хранится по ходу; --continue продолжает её с того места, где её бросили.\n";
+inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help), -v (--version) и --continue.";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
 // On standard error when what the player types cannot be read; the system's reason follows.
@@ -467,6 +475,34 @@ inline constexpr std::string_view webGoesOnElsewhere = "В другой вкла
 // The same, when this tab's game cannot even be copied aside.
 inline constexpr std::string_view webGoesOnUnkept = "В другой вкладке открыта другая версия игры, и хранит она теперь свою, а твою отложить некуда: что сыграешь здесь, не сохранится.";
 
+// --- The player's files: saved games, transcripts, the game in play (the window and the terminal alike) ---
+// "{}" is the file, then why the system refused.
+inline constexpr std::string_view fileNotWritten = "Не записал {}: {}.";
+// After fileNotWritten when a file of that name was there before.
+inline constexpr std::string_view fileOldKept = "Старый файл цел, каким был.";
+inline constexpr std::string_view fileNotOpened = "Не открыть {}: {}.";
+// The file, then why the game in it was refused (one of the saved-game lines below).
+inline constexpr std::string_view fileGameRefused = "Файл {}. {}";
+// The folder, then why it could not be made.
+inline constexpr std::string_view fileFolderNotMade = "Не создать папку {}: {}.";
+inline constexpr std::string_view fileNoStateFolder = "Не знаю, где хранить игру по ходу: нет ни XDG_STATE_HOME, ни HOME.";
+// Why not, after one of the lines above; the others are the terminal's ttyErr... lines.
+inline constexpr std::string_view fileErrPipe = "это канал (pipe), а не файл; ждать его не буду";
+inline constexpr std::string_view fileErrSocket = "это сокет, а не файл";
+inline constexpr std::string_view fileErrDevice = "это устройство, а не файл";
+inline constexpr std::string_view fileErrNotRegular = "это не обычный файл";
+inline constexpr std::string_view fileErrNotAFolder = "это файл, а не папка";
+inline constexpr std::string_view fileErrLinkLoop = "ссылки ведут по кругу";
+inline constexpr std::string_view fileErrNameTooLong = "имя длинновато, система такое не берёт";
+inline constexpr std::string_view fileErrDisk = "диск не читается и не пишется, с ним что-то не то";
+inline constexpr std::string_view fileErrTooLarge = "файл вырос больше, чем тут позволено";
+inline constexpr std::string_view fileErrPipeClosed = "на том конце канала уже никто не читает";
+// The kept game changed under this copy of the game: another copy keeps its own there now.
+inline constexpr std::string_view fileErrKeptElsewhere = "его тем временем переписала другая копия игры";
+inline constexpr std::string_view fileErrNoResources = "системе не хватает памяти или открытых файлов";
+// Any other failure, with the system's number for it.
+inline constexpr std::string_view fileErrOther = "система отказала (ошибка {})";
+
 // --- The saved-game file (every front end loads it alike) ---
 // Why a file was not loaded; "{}" is the line of the file where it went wrong.
 
@@ -475,6 +511,12 @@ inline constexpr std::string_view savedNotAGame = "Это не сохранён�
 inline constexpr std::string_view savedOtherVersion = "Эту игру сохраняла другая версия («{}», а тут «{}»): не загружаю.";
 inline constexpr std::string_view savedUnknownLine = "В сохранённой игре на строке {} написано непонятно что: не загружаю.";
 inline constexpr std::string_view savedDoesNotPlayBack = "Сохранённая игра не сходится: на строке {} нажато то, что в той игре не нажать. Не загружаю.";
+// The file's end line is missing or cut.
+inline constexpr std::string_view savedTorn = "Сохранённая игра оборвана: в конце нет строки с числом нажатий - видно, файл недописали. Не загружаю.";
+// The end line counts other presses than the file holds: what it says, then what there is.
+inline constexpr std::string_view savedEndMiscounts = "Сохранённая игра не сходится с концом: по последней строке число нажатий {}, а в файле - {}. Не загружаю.";
+// A NUL byte, on the line given.
+inline constexpr std::string_view savedNotText = "На строке {} нулевой байт: это вообще не текст, а не то что сохранённая игра. Не загружаю.";
 
 // --- Said to a screen reader ---
 

@@ -200,10 +200,53 @@ std::optional<game::Button> buttonOn(const Line& line) {
     return line.whole() ? game::buttonNamed(line.start()) : std::nullopt;
 }
 
-// A saved game plays as it stands: its header, on the first line, is skipped.
-bool isSavedGameHeader(long number, const Line& line) {
-    return number == 1 && line.whole() && line.start() == game::savedGameHeader();
-}
+// A saved game plays as it stands: its header, on the first line, is skipped,
+// and so is the end line of the format that has one, once it counts the
+// presses played. The presses alone give what the file gives.
+class SavedGameFrame {
+  public:
+    // Whether the line is the file's frame rather than a press; a frame that
+    // does not hold (a miscounted end line, a press after it) ends the run.
+    bool isFrame(long number, const Line& line) {
+        if (!line.whole())
+            return false;
+        if (number == 1) {
+            endLineDue_ = line.start() == game::savedGameHeader();
+            return endLineDue_ || line.start() == game::formerSavedGameHeader();
+        }
+        if (ended_)
+            refuse(number, "a press after the end line");
+        const std::optional<std::size_t> count =
+            endLineDue_ ? game::pressesInEndLine(line.start()) : std::nullopt;
+        if (!count)
+            return false;
+        if (*count != presses_)
+            refuse(number, ("the end line counts " + std::to_string(*count) + " presses, " +
+                            std::to_string(presses_) + " came before it")
+                               .c_str());
+        ended_ = true;
+        return true;
+    }
+    void pressed() { ++presses_; }
+
+    // A file of the format with an end line that stops without one was cut short.
+    void finish() const {
+        if (endLineDue_ && !ended_) {
+            std::fprintf(stderr, "saved game cut short: no end line after %zu presses\n", presses_);
+            std::exit(2);
+        }
+    }
+
+  private:
+    [[noreturn]] static void refuse(long number, const char* what) {
+        std::fprintf(stderr, "line %ld: %s\n", number, what);
+        std::exit(2);
+    }
+
+    bool endLineDue_ = false;
+    bool ended_ = false;
+    std::size_t presses_ = 0;
+};
 
 // The whole run; a failure to read or write ends it in fail().
 int replay() {
@@ -217,14 +260,16 @@ int replay() {
     print(first);
 
     Line line;
+    SavedGameFrame frame;
     for (long number = 1; readLine(stdin, line) == Read::Line; ++number) {
-        if (line.empty() || line.start().front() == '#' || isSavedGameHeader(number, line))
+        if (line.empty() || line.start().front() == '#' || frame.isFrame(number, line))
             continue;
         auto button = buttonOn(line);
         if (!button) {
             std::fprintf(stderr, "line %ld: unknown button %s\n", number, shown(line).c_str());
             return 2;
         }
+        frame.pressed();
         const game::PressResult result = game::press(state, *button);
 
         Json out = stateLine(std::string(game::buttonName(*button)).c_str(),
@@ -237,6 +282,7 @@ int replay() {
         out["announcement"] = game::announcement(state, result);
         print(out);
     }
+    frame.finish();
     return 0;
 }
 

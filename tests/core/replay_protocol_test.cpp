@@ -133,21 +133,48 @@ TEST(ReplayProtocol, TheCounterLimitIsReportedAndARestartPlaysOn) {
 
 } // namespace
 
-// A saved game is played as it stands: the header on its first line is
-// skipped, and every line after it prints what the presses alone print. The
-// header anywhere else, or another version's, is a line like any other.
+// A saved game is played as it stands: the header on its first line and the
+// end line are skipped, and every line between prints what the presses alone
+// print. A frame that does not hold ends the run with status 2; the header
+// anywhere else, or another version's, is a line like any other.
 TEST(ReplayProtocol, PlaysASavedGameAsItStands) {
     const std::vector<game::Button> presses{game::Button::South, game::Button::West,
                                             game::Button::Open, game::Button::Fridge,
                                             game::Button::Enter};
     const std::string saved = game::savedGameText(presses);
     ReplayRun fromFile = runReplay(saved);
-    ReplayRun alone = runReplay(saved.substr(saved.find('\n') + 1));
+    std::string pressesAlone;
+    for (game::Button button : presses)
+        pressesAlone.append(game::buttonName(button)).push_back('\n');
+    ReplayRun alone = runReplay(pressesAlone);
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.errors;
     EXPECT_EQ(fromFile.lines, alone.lines);
     EXPECT_EQ(fromFile.lines.size(), presses.size() + 1);
 
     const std::string header(game::savedGameHeader());
-    EXPECT_EQ(runReplay("cmdS\n" + header + "\n").exitCode, 2);
-    EXPECT_EQ(runReplay("brindlecove saved game 1, version 0.0.1\ncmdS\n").exitCode, 2);
+    const std::string former(game::formerSavedGameHeader());
+    const std::string end = game::savedGameEndLine(presses.size()) + "\n";
+    // The end line is the frame's only where it counts the presses before it.
+    const struct {
+        const char* name;
+        std::string text;
+        int exitCode;
+    } frames[] = {
+        {"the former format, without an end line", former + "\n" + pressesAlone, 0},
+        {"cut short before its end line", header + "\n" + pressesAlone, 2},
+        {"an end line that miscounts", header + "\n" + pressesAlone + "cmdS\n" + end, 2},
+        {"a press after the end line", saved + "cmdS\n", 2},
+        {"an end line in the former format", former + "\n" + pressesAlone + end, 2},
+        {"the header after the first line", "cmdS\n" + header + "\n", 2},
+        {"another version", "brindlecove saved game 1, version 0.0.1\ncmdS\n", 2},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        ReplayRun run = runReplay(frame.text);
+        EXPECT_EQ(run.exitCode, frame.exitCode) << run.errors;
+        if (frame.exitCode == 0)
+            EXPECT_EQ(run.lines, alone.lines);
+        else
+            EXPECT_FALSE(run.errors.empty());
+    }
 }
