@@ -1,7 +1,7 @@
 #include "rules.hpp"
 
 #include "movement.hpp"
-#include "texts.hpp"
+#include "text.hpp"
 
 namespace game {
 namespace {

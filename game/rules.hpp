@@ -2,6 +2,7 @@
 // The interpreter's knowledge of the world: one ordered list of rules.
 
 #include "state.hpp"
+#include "text.hpp"
 
 #include <array>
 #include <cstddef>
@@ -69,7 +70,7 @@ using Effect = void (*)(GameState&);
 struct Rule {
     int number;
     Few<Condition, 3> when; // alternatives: the rule holds if any of them does
-    Few<std::string_view, 3> paragraphs;
+    Few<Text, 3> paragraphs;
     Effect then;
 };
 

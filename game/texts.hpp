@@ -1,14 +1,16 @@
 #pragma once
-// Every word and every paragraph the player reads, in the order of the game.
-// Proof-read this file top to bottom: it is the whole script of the quest.
-// Each paragraph is one line; the story joins them with CR LF.
+// The Russian catalogue, the game's own language: every word and every paragraph the player
+// reads, in the order of the game. Proof-read this file top to bottom: it is the whole script
+// of the quest. Each paragraph is one line; the story joins them with CR LF. Every other
+// language's catalogue has the same names in the same order; a new text is a line here, its
+// name in game/text_names.hpp and its line in each other catalogue.
 
 #include <array>
 #include <string_view>
 
 // One paragraph, one line: keep the literals whole.
 // clang-format off
-namespace game::text {
+namespace game::ru {
 
 // --- Words: what the buttons and boxes show for each action, object, room and state ---
 
@@ -508,5 +510,5 @@ inline constexpr std::string_view startDisplayLost = "brindlecove: диспле�
 // The package with Qt's own Russian texts.
 inline constexpr std::string_view startQtRussianMissing = "brindlecove: нет русских переводов Qt - меню окна заговорят по-английски. Поставь пакет {}.";
 
-} // namespace game::text
+} // namespace game::ru
 // clang-format on

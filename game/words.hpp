@@ -6,7 +6,7 @@
 // nouns, the commands of parser games, and the little words a line may carry.
 
 #include "buttons.hpp"
-#include "texts.hpp"
+#include "text.hpp"
 #include "world.hpp"
 
 #include <array>
@@ -81,7 +81,7 @@ struct RequestWords {
     Request request;
     std::string_view key;
     std::string_view latinKey;
-    std::string_view word; // the one the menu and the help name it by
+    Text word; // the one the menu and the help name it by
     std::string_view forms;
 };
 
@@ -133,7 +133,7 @@ inline constexpr std::string_view noWords = "нет н не неа no";
 // covers: the refusal says which.
 struct ForeignVerb {
     std::string_view forms;
-    std::string_view hint; // said after the refusal
+    Text hint; // said after the refusal
 };
 
 inline constexpr auto foreignVerbs = std::to_array<ForeignVerb>({

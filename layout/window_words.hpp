@@ -4,7 +4,7 @@
 // and the boxes' names. Plain C++ with no toolkit: the Qt window and the web
 // page both read this table; the game buttons' captions are the game's own.
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <cstddef>
 #include <string_view>
@@ -13,13 +13,13 @@ namespace words {
 
 struct Caption {
     std::string_view name; // the control's object name
-    std::string_view text; // what it shows, or for a box its name to a screen reader
+    game::Text text;       // what it shows, or for a box its name to a screen reader
 };
 
 // A caption label, and the box it names to a screen reader, if any.
 struct CaptionLabel {
     std::string_view name;
-    std::string_view text;
+    game::Text text;
     std::string_view names;
 };
 
@@ -49,8 +49,7 @@ inline constexpr Caption boxes[] = {
 };
 
 // The text of the control `name` in `table`; empty if it is not there.
-template <std::size_t N>
-constexpr std::string_view textOf(const Caption (&table)[N], std::string_view name) {
+template <std::size_t N> std::string_view textOf(const Caption (&table)[N], std::string_view name) {
     for (const Caption& caption : table)
         if (caption.name == name)
             return caption.text;

@@ -9,7 +9,7 @@
 #include "game/saved_game.hpp"
 #include "game/state.hpp"
 #include "game/telling.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "layout/page_blocks.hpp"
 #include "layout/window_boxes.hpp"
 #include "layout/window_layout.hpp"

@@ -1,6 +1,6 @@
 #include "choices.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <algorithm>
 #include <array>

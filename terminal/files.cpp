@@ -1,6 +1,6 @@
 #include "files.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <cerrno>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 
 #include "game/fill.hpp"
 #include "game/saved_game.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "line_editor.hpp"
 #include "session.hpp"
 #include "wrap.hpp"

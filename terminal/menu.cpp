@@ -1,7 +1,7 @@
 #include "menu.hpp"
 
 #include "game/fill.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "game/movement.hpp"
 #include "game/saved_game.hpp"
 #include "game/telling.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "wrap.hpp"
 
 #include <algorithm>
@@ -335,7 +335,7 @@ void Session::tellBriefly(Lines& lines, std::size_t from) const {
     if (!brief_ || !room || !seen_.contains(room->label))
         return;
     for (std::size_t i = from; i < lines.size(); ++i)
-        if (lines[i] == room->paragraph)
+        if (lines[i] == std::string_view(room->paragraph))
             lines[i] = fill(text::ttyRoomAgain, {game::wordOf(room->label)});
 }
 

@@ -196,7 +196,8 @@ TEST(RuleEffects, ThrowingTheScrewdriverEndsAtThePolice) {
     EXPECT_EQ(s.directionFlags, noExits);
     EXPECT_EQ(s.objectFlags, noObjects);
     EXPECT_EQ(s.actionFlags, noActions);
-    EXPECT_EQ(gameOver.size(), 44 + std::string_view("!ГЕЙМ ОВЕР, ЧУВАК!").size());
+    EXPECT_EQ(std::string_view(gameOver).size(),
+              44 + std::string_view("!ГЕЙМ ОВЕР, ЧУВАК!").size());
 }
 
 TEST(RuleEffects, AfterTheEndEveryPressIsIdle) {

@@ -5,14 +5,14 @@
 #include "game/movement.hpp"
 #include "game/rules.hpp"
 #include "game/script.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-using namespace game::text;
+using namespace game::ru; // the game's own words, exactly
 
 namespace {
 

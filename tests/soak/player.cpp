@@ -7,7 +7,7 @@
 #include "window/dialogs/help_dialog.hpp"
 #include "window/main/look.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "tests/invariants/shrink.hpp"
 
 #include <QApplication>

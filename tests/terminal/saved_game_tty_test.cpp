@@ -4,7 +4,7 @@
 
 #include "game/fill.hpp"
 #include "game/saved_game.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "run_program.hpp"
 #include "tty_run.hpp"
 

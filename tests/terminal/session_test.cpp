@@ -2,7 +2,7 @@
 
 #include "game/buttons.hpp"
 #include "game/fill.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "oracle.hpp"
 #include "terminal/session.hpp"
 
@@ -252,7 +252,8 @@ TEST(Session, UndoGivesBackTheStateBeforeEachLine) {
     // Back past the restart, then no further: one whole story is kept at most.
     for (std::size_t i = states.size() - 1; i-- > 5;) {
         tty::Reply reply = session.answer("назад");
-        EXPECT_EQ(reply.lines.front(), game::fill(text::ttyUndone, {game::wordOf(states[i].roomLabel)}));
+        EXPECT_EQ(reply.lines.front(),
+                  game::fill(text::ttyUndone, {game::wordOf(states[i].roomLabel)}));
         EXPECT_EQ(session.state(), states[i]) << "after taking back to " << i;
     }
     EXPECT_EQ(session.answer("назад").lines.front(), text::ttyUndoStopsAtRestart);

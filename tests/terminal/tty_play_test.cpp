@@ -6,7 +6,7 @@
 #include "game/saved_game.hpp"
 #include "game/script.hpp"
 #include "game/telling.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "oracle.hpp"
 #include "transcripts.hpp"
 #include "tty_run.hpp"

@@ -5,7 +5,7 @@
 
 #include "window/startup/startup_checks.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "layout/window_layout.hpp"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "dialog_parts.hpp"
 #include "window/main/look.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QLabel>
 #include <QPushButton>

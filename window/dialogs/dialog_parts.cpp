@@ -4,7 +4,7 @@
 #include "window/main/look.hpp"
 #include "window/startup/sharp_scaling.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QLabel>
 #include <QPushButton>

@@ -14,7 +14,7 @@
 #include "window/dialogs/help_dialog.hpp"
 
 #include "game/telling.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QApplication>
 #include <QLabel>
