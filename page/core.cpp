@@ -99,9 +99,9 @@ template <typename Items, typename Json> std::string jsonArray(const Items& item
 // The texts the page shows beyond the controls' captions, by the names the page asks for.
 struct CaptionRow {
     const char* name;
-    std::string_view caption;
+    game::Text caption; // read in the language chosen when the page asks
 };
-const CaptionRow pageTexts[] = {
+constexpr CaptionRow pageTexts[] = {
     {"windowTitle", text::windowTitle},
     {"outOfMoves", text::outOfMoves},
     {"aboutTitle", text::aboutTitle},

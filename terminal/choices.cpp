@@ -12,7 +12,7 @@ using game::Button;
 using game::ButtonKind;
 namespace words = game::words;
 
-Group groupOf(Button button) {
+constexpr Group groupOf(Button button) {
     switch (game::kindOf(button)) {
     case ButtonKind::Action:
         return Group::Actions;
@@ -30,7 +30,7 @@ Group groupOf(Button button) {
 
 // The commands that make no move and change nothing are read back; the rest
 // stand with the menu.
-Group groupOf(ChoiceKind kind) {
+constexpr Group groupOf(ChoiceKind kind) {
     switch (kind) {
     case ChoiceKind::Repeat:
     case ChoiceKind::Look:
@@ -47,8 +47,9 @@ Group groupOf(ChoiceKind kind) {
 
 constexpr std::size_t choiceCount = words::buttonWords.size() + words::commandWords.size();
 
-// The menu's order: the buttons by their kind, then the commands.
-const std::array<Choice, choiceCount> choiceTable = [] {
+// The menu's order: the buttons by their kind, then the commands. Their words are ids,
+// read in the language chosen when they are read.
+constexpr std::array<Choice, choiceCount> choiceTable = [] {
     std::array<Choice, choiceCount> table{};
     std::size_t i = 0;
     for (Group group : {Group::Actions, Group::Objects, Group::Directions, Group::Menu})
@@ -167,9 +168,13 @@ bool isInstrument(std::string_view typed) {
 }
 
 std::optional<game::Room> roomNamed(std::string_view typed) {
-    for (const words::RoomWords& room : words::roomWords)
-        if (folded(game::wordOf(room.room)) == typed || isOneOf(typed, room.forms))
+    for (const words::RoomWords& room : words::roomWords) {
+        if (isOneOf(typed, room.forms))
             return room.room;
+        for (game::Language language : game::languages())
+            if (folded(game::wordOf(room.room).in(language)) == typed)
+                return room.room;
+    }
     return std::nullopt;
 }
 
@@ -321,9 +326,11 @@ std::span<const Choice> allChoices() {
 
 std::vector<std::string_view> namesOf(const Choice& choice) {
     std::vector<std::string_view> result;
-    for (std::string_view name : {choice.key, choice.latinKey, choice.word})
+    for (std::string_view name : {choice.key, choice.latinKey})
         if (!name.empty())
             result.push_back(name);
+    for (game::Language language : game::languages()) // the player's words in any of them
+        result.push_back(choice.word.in(language));
     for (std::string_view form : wordsOf(choice.otherForms))
         result.push_back(form);
     return result;

@@ -237,7 +237,7 @@ TEST(PossibleChoices, KeysAndWordsNameOneChoiceEach) {
         if (choice.button) {
             EXPECT_EQ(choice.key.empty(), game::neverVisible(*choice.button)) << choice.word;
         }
-        EXPECT_FALSE(choice.word.empty());
+        EXPECT_FALSE(std::string_view(choice.word).empty());
         std::vector<std::string_view> names = tty::namesOf(choice);
         if (choice.button)
             names.push_back(game::buttonName(*choice.button));
