@@ -5,8 +5,10 @@
 // line in the list.
 
 #include "texts.hpp"
+#include "texts_en.hpp"
 
 // clang-format off
 #define BRINDLECOVE_LANGUAGES(language) \
-    language(Russian, ru)
+    language(Russian, ru) \
+    language(English, en)
 // clang-format on

@@ -212,6 +212,18 @@ std::string joined(const std::vector<Word>& line) {
     return out;
 }
 
+// Two words that are one caption together («tape recorder», «switch on») read as one word.
+std::vector<Word> withCaptionsJoined(std::vector<Word> line) {
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        std::string both = line[i].folded + " " + line[i + 1].folded;
+        if (named(both)) {
+            line[i] = {both, line[i].typed + " " + line[i + 1].typed};
+            line.erase(line.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+    return line;
+}
+
 // The line after its first word, as typed: a file name keeps its case and dots.
 std::string restAfterFirstWord(std::string_view line) {
     std::size_t start = line.find_first_not_of(blanks);
@@ -329,10 +341,14 @@ std::vector<std::string_view> namesOf(const Choice& choice) {
     for (std::string_view name : {choice.key, choice.latinKey})
         if (!name.empty())
             result.push_back(name);
+    auto add = [&](std::string_view name) {
+        if (std::find(result.begin(), result.end(), name) == result.end())
+            result.push_back(name);
+    };
     for (game::Language language : game::languages()) // the player's words in any of them
-        result.push_back(choice.word.in(language));
+        add(choice.word.in(language));
     for (std::string_view form : wordsOf(choice.otherForms))
-        result.push_back(form);
+        add(form);
     return result;
 }
 
@@ -366,7 +382,7 @@ Reading readLine(std::string_view line) {
     if (const Choice* choice = named(whole); choice && !namesAThing(*choice, whole))
         return {Verdict::One, choice};
 
-    std::vector<Word> typed = wordsOfLine(line);
+    std::vector<Word> typed = withCaptionsJoined(wordsOfLine(line));
     if (typed.empty())
         return {Verdict::Blank};
     if (const Choice* choice = named(joined(typed)); choice && !namesAThing(*choice, joined(typed)))
