@@ -258,12 +258,16 @@ Reading unknownVerb(const Word& word) {
     return reading;
 }
 
-// "5х": an action's key with the object right after it.
+// "5х": an action's key with the object right after it; the keys are the actions' own.
 std::vector<Word> keyThenObject(const Word& word) {
     const std::string& w = word.folded;
-    if (w.size() < 2 || w[0] < '1' || w[0] > '8')
-        return {};
-    return {{w.substr(0, 1), w.substr(0, 1)}, {w.substr(1), word.typed.substr(1)}};
+    for (const Choice& choice : choiceTable) {
+        const std::string key = folded(choice.key);
+        if (choice.group == Group::Actions && !key.empty() && w.size() > key.size() &&
+            w.starts_with(key) && word.typed.size() > key.size())
+            return {{key, key}, {w.substr(key.size()), word.typed.substr(key.size())}};
+    }
+    return {};
 }
 
 // The line cut down to what names something: the words for going and the

@@ -1,5 +1,6 @@
 // Reading what the player typed, and the choices on offer, without a terminal.
 
+#include "language.hpp"
 #include "oracle.hpp"
 #include "terminal/choices.hpp"
 #include "terminal/menu.hpp"
@@ -189,6 +190,33 @@ TEST(ReadLine, CarriesTheRoomTheFileAndTheWordAsTyped) {
     EXPECT_EQ(tty::readLine("открой Дверь.").word, "Дверь");
     EXPECT_EQ(tty::readLine("выпить пиво").hint, game::text::ttyDrinkHint);
     EXPECT_EQ(tty::readLine("пнуть шкаф").hint, "");
+}
+
+// Every action's key runs into an object's key, «5х» as «5 х», whatever keys the actions have.
+TEST(ReadLine, EveryActionKeyTakesAnObjectKeyRightAfterIt) {
+    const tty::Choice* fridge = tty::readLine("х").first;
+    ASSERT_NE(fridge, nullptr);
+    for (const tty::Choice& choice : tty::allChoices()) {
+        if (choice.group != tty::Group::Actions || choice.key.empty())
+            continue;
+        tty::Reading reading = tty::readLine(std::string(choice.key) + "х");
+        EXPECT_EQ(reading.verdict, Verdict::ActionAndObject) << choice.key;
+        EXPECT_EQ(reading.first, &choice) << choice.key;
+        EXPECT_EQ(reading.second, fridge) << choice.key;
+    }
+}
+
+// In English the captions of two words read as one, alone or with the other half of a move.
+TEST(ReadLine, CaptionsOfTwoWordsReadAsOne) {
+    const support::LanguageChosen english(game::Language::English);
+    EXPECT_EQ(tty::readLine("tape recorder").first->button, Button::Recorder);
+    tty::Reading reading = tty::readLine("switch on the computer");
+    ASSERT_EQ(reading.verdict, Verdict::ActionAndObject);
+    EXPECT_EQ(reading.first->button, Button::SwitchOn);
+    EXPECT_EQ(reading.second->button, Button::Computer);
+    reading = tty::readLine("throw away the screwdriver");
+    ASSERT_EQ(reading.verdict, Verdict::ActionAndObject);
+    EXPECT_EQ(reading.first->button, Button::ThrowAway);
 }
 
 TEST(ReadLine, YesAndNoAreAFewWordsAndNothingElse) {
