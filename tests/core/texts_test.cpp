@@ -64,12 +64,21 @@ std::size_t characters(std::string_view utf8) {
     return count;
 }
 
-// Throwing the wardrobe away with the rope held answers as breaking it does.
+// Throwing the wardrobe away with the rope held answers as breaking it does, and nothing else
+// does.
 TEST(Texts, TwoWardrobeRulesShareTheirParagraph) {
-    const auto list = game::rules();
-    ASSERT_EQ(list[43].number, 44);
-    EXPECT_EQ(list[43].paragraphs[0], list[37].paragraphs[0]);
-    EXPECT_EQ(list[37].paragraphs[0], wardrobeKarate);
+    std::set<game::Action> sharing;
+    for (const game::Rule& rule : game::rules()) {
+        if (!(rule.paragraphs[0] == game::text::wardrobeKarate))
+            continue;
+        ASSERT_EQ(rule.when.size(), 1u);
+        const game::Condition& when = rule.when[0];
+        EXPECT_EQ(when.rope, game::Held::Yes);
+        for (game::Action action : {game::Action::Break, game::Action::ThrowAway})
+            if (when.action.passes(action))
+                sharing.insert(action);
+    }
+    EXPECT_EQ(sharing, (std::set{game::Action::Break, game::Action::ThrowAway}));
 }
 
 TEST(Texts, QuotedLinesAreExact) {
