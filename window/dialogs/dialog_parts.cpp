@@ -2,7 +2,7 @@
 
 #include "window/accessibility/accessible_roles.hpp"
 #include "window/main/look.hpp"
-#include "window/startup/sharp_scaling.hpp"
+#include "window/main/sharp_scaling.hpp"
 
 #include "game/text.hpp"
 

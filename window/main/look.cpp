@@ -1,6 +1,6 @@
 #include "look.hpp"
 
-#include "window/startup/sharp_scaling.hpp"
+#include "sharp_scaling.hpp"
 
 #include <QApplication>
 #include <QLabel>

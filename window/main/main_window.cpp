@@ -5,7 +5,7 @@
 #include "layout/window_words.hpp"
 #include "look.hpp"
 #include "move_limit_note.hpp"
-#include "read_only_box.hpp"
+#include "window/accessibility/read_only_box.hpp"
 #include "story_box.hpp"
 #include "window/accessibility/accessible_roles.hpp"
 #include "window/accessibility/announcer.hpp"
