@@ -3,6 +3,8 @@
 // them, in pixels of each window's client area, and the windows' own colours. Plain C++ with
 // no toolkit: the Qt window and the web page both read these tables.
 
+#include "layout/controls.hpp"
+
 #include <array>
 #include <string_view>
 
@@ -21,6 +23,11 @@ struct Place {
     Rect rect;
 };
 
+struct ControlPlace {
+    Control control;
+    Rect rect;
+};
+
 struct Rgb {
     int red, green, blue;
 };
@@ -35,44 +42,52 @@ inline constexpr Size mainClient{545, 347};
 
 // The main window, row by row as the player sees them.
 // clang-format off
-inline constexpr auto mainWindow = std::to_array<Place>({
-    {"Shape1",   {0,   0,   561, 369}},
-    {"txtQuest", {0,   0,   417, 249}},
-    {"Label1",   {418, 0,   133, 13}},
-    {"Label2",   {424, 16,  57,  17}},  {"txtHod",  {488, 16,  57,  19}},
-    {"Label3",   {424, 40,  121, 17}},
-    {"cmdA2",    {424, 56,  121, 17}},  {"cmdA1",   {544, 56,  121, 17}},
-    {"cmdA3",    {424, 72,  121, 17}},
-    {"cmdA4",    {424, 88,  121, 17}},
-    {"cmdA5",    {424, 104, 121, 17}},
-    {"cmdA6",    {424, 120, 121, 17}},
-    {"cmdA7",    {424, 136, 121, 17}},
-    {"cmdA8",    {424, 152, 121, 17}},
-    {"Label4",   {424, 176, 113, 17}},  {"cmdA9",   {544, 176, 121, 17}},
-    {"txtRoom",  {424, 192, 121, 19}},
-    {"cmdA10",   {544, 200, 121, 17}},
-    {"Label5",   {424, 216, 73,  17}},
-    {"txtBuh",   {424, 232, 121, 19}},
-    {"txtDeist", {0,   256, 121, 19}},  {"txtPred", {128, 256, 121, 19}},
-    {"cmdEnter", {256, 256, 121, 19}},  {"Command1", {384, 256, 161, 17}},
-    {"cmd1",     {0,   280, 121, 17}},  {"cmd5",    {128, 280, 121, 17}},
-    {"cmdN",     {256, 280, 121, 17}},  {"cmdNew",  {384, 280, 161, 17}},
-    {"cmd2",     {0,   296, 121, 17}},  {"cmd6",    {128, 296, 121, 17}},
-    {"cmdW",     {256, 296, 121, 17}},  {"cmdHelp", {384, 296, 161, 17}},
-    {"cmd3",     {0,   312, 121, 17}},  {"cmd7",    {128, 312, 121, 17}},
-    {"cmdE",     {256, 312, 121, 17}},  {"cmdAutor", {384, 312, 161, 17}},
-    {"cmd4",     {0,   328, 121, 17}},  {"cmd8",    {128, 328, 121, 17}},
-    {"cmdS",     {256, 328, 121, 17}},  {"cmdEnd",  {384, 328, 161, 17}},
-});
+inline constexpr auto mainWindow = [] {
+    using enum game::Button;
+    using enum Part;
+    return std::to_array<ControlPlace>({
+        {Backdrop,      {  0,   0, 561, 369}},
+        {StoryBox,      {  0,   0, 417, 249}},
+        {MenuHeading,   {418,   0, 133,  13}},
+        {MovesCaption,  {424,  16,  57,  17}},  {MovesBox,      {488,  16,  57,  19}},
+        {ObjectsHeading, {424,  40, 121,  17}},
+        {Fridge,        {424,  56, 121,  17}},  {Socket,        {544,  56, 121,  17}},
+        {Beer,          {424,  72, 121,  17}},
+        {Rope,          {424,  88, 121,  17}},
+        {Wardrobe,      {424, 104, 121,  17}},
+        {Computer,      {424, 120, 121,  17}},
+        {Recorder,      {424, 136, 121,  17}},
+        {Screwdriver,   {424, 152, 121,  17}},
+        {RoomCaption,   {424, 176, 113,  17}},  {Neighbour,     {544, 176, 121,  17}},
+        {RoomBox,       {424, 192, 121,  19}},
+        {Telephone,     {544, 200, 121,  17}},
+        {StateCaption,  {424, 216,  73,  17}},
+        {StateBox,      {424, 232, 121,  19}},
+        {ActionBox,     {  0, 256, 121,  19}},  {ObjectBox,     {128, 256, 121,  19}},
+        {Enter,         {256, 256, 121,  19}},  {Clear,         {384, 256, 161,  17}},
+        {Take,          {  0, 280, 121,  17}},  {Open,          {128, 280, 121,  17}},
+        {North,         {256, 280, 121,  17}},  {Restart,       {384, 280, 161,  17}},
+        {ThrowAway,     {  0, 296, 121,  17}},  {Send,          {128, 296, 121,  17}},
+        {West,          {256, 296, 121,  17}},  {HelpButton,    {384, 296, 161,  17}},
+        {Examine,       {  0, 312, 121,  17}},  {Break,         {128, 312, 121,  17}},
+        {East,          {256, 312, 121,  17}},  {AuthorButton,  {384, 312, 161,  17}},
+        {SwitchOn,      {  0, 328, 121,  17}},  {Repair,        {128, 328, 121,  17}},
+        {South,         {256, 328, 121,  17}},  {ExitButton,    {384, 328, 161,  17}},
+    });
+}();
 
-// The focus order of the keyboard, from the story view round to Command1.
-inline constexpr auto tabOrder = std::to_array<std::string_view>({
-    "txtQuest", "txtDeist", "cmd1", "cmd2", "cmd3", "cmd4", "txtPred", "txtHod",
-    "cmd5", "cmd6", "cmd7", "cmd8", "cmdN", "cmdW", "cmdE", "cmdS", "cmdEnter",
-    "cmdEnd", "cmdAutor", "cmdHelp", "cmdNew",
-    "cmdA1", "cmdA2", "cmdA3", "cmdA4", "cmdA5", "cmdA6", "cmdA7", "cmdA8", "cmdA9", "cmdA10",
-    "txtRoom", "txtBuh", "Command1",
-});
+// The focus order of the keyboard, from the story view round to the clear button.
+inline constexpr auto tabOrder = [] {
+    using enum game::Button;
+    using enum Part;
+    return std::to_array<Control>({
+        StoryBox, ActionBox, Take, ThrowAway, Examine, SwitchOn, ObjectBox, MovesBox,
+        Open, Send, Break, Repair, North, West, East, South, Enter,
+        ExitButton, AuthorButton, HelpButton, Restart,
+        Socket, Fridge, Beer, Rope, Wardrobe, Computer, Recorder, Screwdriver, Neighbour, Telephone,
+        RoomBox, StateBox, Clear,
+    });
+}();
 
 // The About and Help dialogs share a plan: the banner, then a grey panel, Frame1, which holds
 // the picture, the title, the two addresses and the body. Frame1 is in the dialog's

@@ -57,7 +57,7 @@ void fillBackground(QWidget& widget, const QColor& colour) {
 QRect placeIn(std::span<const layout::Place> places, std::string_view name) {
     for (const layout::Place& place : places)
         if (place.name == name)
-            return {place.rect.left, place.rect.top, place.rect.width, place.rect.height};
+            return qRect(place.rect);
     qFatal("no place for %.*s", int(name.size()), name.data());
 }
 

@@ -30,6 +30,9 @@ inline const QColor boxBlack = qColor(layout::boxBlack);
 inline QSize qSize(layout::Size s) {
     return {s.width, s.height};
 }
+inline QRect qRect(layout::Rect r) {
+    return {r.left, r.top, r.width, r.height};
+}
 // Where a table of places puts the control of that name; one it lacks ends the program.
 QRect placeIn(std::span<const layout::Place> places, std::string_view name);
 
