@@ -29,10 +29,6 @@ std::optional<std::uint16_t> scriptCode(std::string_view paragraph) {
     return found == codes.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::string_view textOf(std::uint16_t code) {
-    return Text(static_cast<TextId>(code));
-}
-
 } // namespace
 
 Story::Story(Text first) : breakFirst_(false) {
@@ -81,8 +77,23 @@ void Story::cutBackTo(std::size_t bytes) {
 }
 
 std::string_view Story::paragraph(std::size_t i) const {
+    return paragraph(i, language());
+}
+
+std::string_view Story::paragraph(std::size_t i, Language language) const {
     const std::uint16_t code = codes_[i];
-    return code < scriptSize ? textOf(code) : std::string_view(extras_[code - scriptSize]);
+    return code < scriptSize ? Text(static_cast<TextId>(code)).in(language)
+                             : std::string_view(extras_[code - scriptSize]);
+}
+
+std::size_t Story::sizeIn(Language other, std::size_t bytes) const {
+    std::size_t here = 0, there = 0;
+    for (std::size_t i = 0; i < codes_.size() && here < bytes; ++i) {
+        const std::size_t before = i > 0 || breakFirst_ ? crlf.size() : 0;
+        here += before + paragraph(i).size();
+        there += before + paragraph(i, other).size();
+    }
+    return there;
 }
 
 std::size_t Story::bytesOf(std::size_t i) const {

@@ -30,6 +30,9 @@ class Story {
     void cutBackTo(std::size_t bytes);
 
     std::size_t size() const; // of its text
+    // How long the first `bytes` of the text as it reads now are in `other`: a place in the
+    // story kept across a change of language. `bytes` must fall between two paragraphs.
+    std::size_t sizeIn(Language other, std::size_t bytes) const;
     std::string text() const;
 
     // Every paragraph, the first included (empty when the story began with a CR LF).
@@ -41,6 +44,7 @@ class Story {
 
   private:
     std::string_view paragraph(std::size_t i) const;
+    std::string_view paragraph(std::size_t i, Language language) const;
     std::size_t bytesOf(std::size_t i) const; // with the CR LF before it, if any
 
     void add(std::uint16_t code);

@@ -242,6 +242,9 @@
     text(ttyHelpStepByStep) \
     text(ttyHelpObjects) \
     text(ttyHelpBlank) \
+    text(ttyHelpLanguage) \
+    text(ttyLanguageWords) \
+    text(ttyLanguageChosen) \
     text(ttyGoodbye) \
     text(ttyUsage) \
     text(ttyUnknownOption) \
@@ -263,6 +266,7 @@
     text(webKeptEarlier) \
     text(webGoesOnElsewhere) \
     text(webGoesOnUnkept) \
+    text(webLanguageName) \
     text(savedNotAGame) \
     text(savedOtherVersion) \
     text(savedUnknownLine) \

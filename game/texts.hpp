@@ -427,10 +427,16 @@ inline constexpr std::string_view ttyHelpMoves = "Идти - буквой, сл�
 inline constexpr std::string_view ttyHelpStepByStep = "Можно и по шагам: выбрать действие, потом предмет, потом «{}».";
 inline constexpr std::string_view ttyHelpObjects = "Предметы (не все сразу под рукой):";
 inline constexpr std::string_view ttyHelpBlank = "Пустая строка - что можно прямо сейчас.";
+// The help's line on the other languages: their words, each of which is also a command.
+inline constexpr std::string_view ttyHelpLanguage = "Другой язык - «{}»: вся история перескажется заново, а игра пойдёт дальше.";
+// The words that switch the game to this language, the first of them the one the help gives.
+inline constexpr std::string_view ttyLanguageWords = "по-русски русский russian";
+// Said in the language just chosen, before the whole story told again in it.
+inline constexpr std::string_view ttyLanguageChosen = "Ладно, дальше по-русски. Вот вся история заново:";
 inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
 // brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\n";
-inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help) и -v (--version).";
+inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version] [--language {}]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\n";
+inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help), -v (--version) и --language {}.";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
 // On standard error when what the player types cannot be read; the system's reason follows.
@@ -467,6 +473,8 @@ inline constexpr std::string_view webKeptEarlier = "Браузер перест�
 inline constexpr std::string_view webGoesOnElsewhere = "В другой вкладке открыта другая версия игры, и хранит она теперь свою. Твою игру отсюда я отложил в сторону; что сыграешь здесь дальше, не сохранится.";
 // The same, when this tab's game cannot even be copied aside.
 inline constexpr std::string_view webGoesOnUnkept = "В другой вкладке открыта другая версия игры, и хранит она теперь свою, а твою отложить некуда: что сыграешь здесь, не сохранится.";
+// This language by its own name, on the button that switches the page to it.
+inline constexpr std::string_view webLanguageName = "Русский";
 
 // --- The saved-game file (every front end loads it alike) ---
 // Why a file was not loaded; "{}" is the line of the file where it went wrong.

@@ -425,10 +425,16 @@ inline constexpr std::string_view ttyHelpMoves = "To walk - a letter, a word, or
 inline constexpr std::string_view ttyHelpStepByStep = "Or step by step: choose the action, then the object, then “{}”.";
 inline constexpr std::string_view ttyHelpObjects = "Objects (not all to hand at once):";
 inline constexpr std::string_view ttyHelpBlank = "Empty line - what you can do right now.";
+// The help's line on the other languages: their words, each of which is also a command.
+inline constexpr std::string_view ttyHelpLanguage = "Another language - “{}”: you get the whole story retold, and the game carries on.";
+// The words that switch the game to this language, the first of them the one the help gives.
+inline constexpr std::string_view ttyLanguageWords = "english английский по-английски";
+// Said in the language just chosen, before the whole story told again in it.
+inline constexpr std::string_view ttyLanguageChosen = "English it is, then. Here's the whole story again:";
 inline constexpr std::string_view ttyGoodbye = "Well, see you around!";
 // brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Usage: {} [-h|--help] [-v|--version]\nThe game in a terminal: reads lines from standard input, answers on standard output. In the game - “help”.\n";
-inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: no such option: {}. There's -h (--help) and -v (--version).";
+inline constexpr std::string_view ttyUsage = "Usage: {} [-h|--help] [-v|--version] [--language {}]\nThe game in a terminal: reads lines from standard input, answers on standard output. In the game - “help”.\n";
+inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: no such option: {}. There's -h (--help), -v (--version) and --language {}.";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: can't write the text out: ";
 // On standard error when what the player types cannot be read; the system's reason follows.
@@ -465,6 +471,8 @@ inline constexpr std::string_view webKeptEarlier = "The browser has stopped savi
 inline constexpr std::string_view webGoesOnElsewhere = "Another version of the game is open in another tab, and it keeps its own game now. I've put your game from here to one side; whatever you play here from now on won't be saved.";
 // The same, when this tab's game cannot even be copied aside.
 inline constexpr std::string_view webGoesOnUnkept = "Another version of the game is open in another tab, and it keeps its own game now, and there's nowhere to put yours to one side: whatever you play here won't be saved.";
+// This language by its own name, on the button that switches the page to it.
+inline constexpr std::string_view webLanguageName = "English";
 
 // --- The saved-game file (every front end loads it alike) ---
 // Why a file was not loaded; "{}" is the line of the file where it went wrong.

@@ -157,25 +157,47 @@ bool promptPlain(std::string_view prompt, std::string& line) {
     return readLine(line);
 }
 
-// --help and --version answer and end; anything else is refused.
-std::optional<int> answerOptions(int argc, char** argv) {
-    if (argc < 2)
-        return std::nullopt;
-    std::string_view option = argv[1];
-    if (option == "--help" || option == "-h") {
-        put(game::fill(game::text::ttyUsage, {"brindlecove-tty"}));
-        flush();
-        return 0;
-    }
-    if (option == "--version" || option == "-v") {
-        put(game::fill("brindlecove-tty {}\n", {game::gameVersion()}));
-        flush();
-        return 0;
-    }
-    std::string refusal = game::fill(game::text::ttyUnknownOption, {option}) + "\n";
+// The language codes as the options name them: "ru|en".
+std::string languageCodes() {
+    std::string codes;
+    for (game::Language each : game::languages())
+        codes.append(codes.empty() ? "" : "|").append(game::codeOf(each));
+    return codes;
+}
+
+std::optional<int> refuse(std::string_view option) {
+    std::string refusal =
+        game::fill(game::text::ttyUnknownOption, {option, languageCodes()}) + "\n";
     ssize_t ignored = ::write(STDERR_FILENO, refusal.data(), refusal.size());
     (void)ignored; // the status says it too
     return 2;
+}
+
+// --language chooses the language; --help and --version answer and end; anything else is
+// refused.
+std::optional<int> answerOptions(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option == "--language") {
+            const auto language = i + 1 < argc ? game::languageOfCode(argv[i + 1]) : std::nullopt;
+            if (!language)
+                return refuse(i + 1 < argc ? std::string(option) + " " + argv[i + 1]
+                                           : std::string(option));
+            game::chooseLanguage(*language);
+            ++i;
+        } else if (option == "--help" || option == "-h") {
+            put(game::fill(game::text::ttyUsage, {"brindlecove-tty", languageCodes()}));
+            flush();
+            return 0;
+        } else if (option == "--version" || option == "-v") {
+            put(game::fill("brindlecove-tty {}\n", {game::gameVersion()}));
+            flush();
+            return 0;
+        } else {
+            return refuse(option);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace

@@ -132,7 +132,31 @@ std::string_view otherForm(const Choice& choice) {
     return form == names.end() ? choice.word : *form;
 }
 
+// The words of a list, split at its blanks.
+std::vector<std::string_view> wordsOfList(std::string_view list) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(' ', start), list.size());
+        if (end > start)
+            words.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
 } // namespace
+
+// The language a line of one word names, in any language: «english», «по-русски».
+std::optional<game::Language> languageNamed(std::string_view line) {
+    const std::vector<std::string_view> typed = wordsOfList(line);
+    if (typed.size() != 1)
+        return std::nullopt;
+    for (game::Language language : game::languages())
+        for (std::string_view word : wordsOfList(text::ttyLanguageWords.in(language)))
+            if (sameWord(typed.front(), word))
+                return language;
+    return std::nullopt;
+}
 
 const Choice& choiceFor(ChoiceKind kind) {
     for (const Choice& choice : allChoices())
@@ -243,6 +267,10 @@ Lines helpLines() {
          {Group::Actions, Group::Objects, Group::Directions, Group::Menu, Group::ReadBack})
         lines.push_back(helpLine(group));
     lines.emplace_back(text::ttyHelpBlank);
+    for (game::Language language : game::languages()) // how to switch to each of the others
+        if (language != game::language())
+            lines.push_back(fill(text::ttyHelpLanguage,
+                                 {wordsOfList(text::ttyLanguageWords.in(language)).front()}));
     return lines;
 }
 
