@@ -226,6 +226,13 @@ class StartTest : public QObject {
         QTest::newRow("second argument") << QStringList{"save.dat", "other.dat"} << 2 << ""
                                          << "brindlecove: unexpected argument 'other.dat'.\nTry "
                                             "'brindlecove --help'.\n";
+        QTest::newRow("unknownLanguage")
+            << QStringList{"--language", "fr"} << 2 << ""
+            << "brindlecove: no language 'fr': there are ru, en.\nTry 'brindlecove --help'.\n";
+        // The language is chosen before anything is said: even the refusal to start is English.
+        QTest::newRow("englishWithoutDisplay")
+            << QStringList{"--language", "en"} << 1 << ""
+            << qs(game::text::startNoDisplay.in(game::Language::English)) + '\n';
     }
     // None of them needs a display.
     void options() {
@@ -242,7 +249,7 @@ class StartTest : public QObject {
 
     void helpListsTheOptions() {
         Run run = runToEnd({"--help"}, withoutDisplay());
-        for (const char* option : {"-h, --help", "-v, --version"})
+        for (const char* option : {"-h, --help", "-v, --version", "--language <code>"})
             QVERIFY2(run.out.contains(QLatin1String(option)), option);
         QVERIFY2(!run.out.contains(QLatin1String("platform")), "Qt's own options stay hidden");
     }
