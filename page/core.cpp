@@ -400,9 +400,21 @@ std::string openSavedGame(std::string_view text) {
 
 // Everything about the page that never changes: its controls in the window's order, their
 // captions and places, the dialogs, the texts and the colours.
+// Every language the page can switch to, each by its code and its own name, the game's first.
+std::string languageList() {
+    return jsonArray(game::languages(), [](game::Language language) {
+        return JsonObject()
+            .text("code", game::codeOf(language))
+            .text("name", game::text::webLanguageName.in(language))
+            .done();
+    });
+}
+
 std::string pageJson() {
     return JsonObject()
         .text("version", BRINDLECOVE_VERSION)
+        .text("language", game::codeOf(game::language()))
+        .add("languages", languageList())
         .add("buttons", buttonList())
         .add("captions", captionList())
         .add("labelFor", labelList())
@@ -439,6 +451,15 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* brindlecove_page() {
     return answerWith(pageJson());
+}
+
+// Every text from now on in the language of that code ("en"); 0 for a code the game lacks.
+// The page asks for its page and its story again then: both are read in the language chosen.
+EMSCRIPTEN_KEEPALIVE int brindlecove_choose_language(const char* code) {
+    const auto language = game::languageOfCode(code);
+    if (language)
+        game::chooseLanguage(*language);
+    return language ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE Game* brindlecove_new_game() {
