@@ -29,14 +29,14 @@ inline constexpr std::string_view beer = "beer";
 inline constexpr std::string_view rope = "rope";
 inline constexpr std::string_view wardrobe = "wardrobe";
 inline constexpr std::string_view computer = "computer";
-inline constexpr std::string_view recorder = "tape recorder";
+inline constexpr std::string_view recorder = "boombox";
 inline constexpr std::string_view screwdriver = "screwdriver";
 inline constexpr std::string_view neighbour = "neighbour";
 inline constexpr std::string_view telephone = "telephone";
 
 // Rooms
 inline constexpr std::string_view machineRoom = "machine room";
-inline constexpr std::string_view hall = "living room";
+inline constexpr std::string_view hall = "lounge";
 inline constexpr std::string_view kitchen = "kitchen";
 inline constexpr std::string_view entranceHall = "hallway";
 inline constexpr std::string_view balcony = "balcony";
@@ -72,13 +72,13 @@ inline constexpr std::array<std::string_view, 6> opening{
 // --- Rooms: one paragraph each time the player walks in ---
 
 // Wardrobe in the corner, telephone on a TV nobody watches.
-inline constexpr std::string_view hallEntered = "You walk into the living room - bright and really roomy. A wardrobe stands in the corner, and on top of the telly, which you haven't switched on for a year or so, a telephone sits all on its own.";
+inline constexpr std::string_view hallEntered = "You walk into the lounge - bright and really roomy. A wardrobe stands in the corner, and on top of the telly, which you haven't switched on for a year or so, a telephone sits all on its own.";
 // Only the computer and its hardware.
 inline constexpr std::string_view machineRoomEntered = "You're back in the machine room. Nothing here but the PC and all the odds and ends of hardware hanging off it.";
 // Tiny: fridge, sink, hotplate, a table of crumbs.
 inline constexpr std::string_view kitchenEntered = "You step into the kitchen, which is tiny. A white fridge stands in the corner, and next to it a sink, an electric hotplate and a table covered in crumbs.";
 // Names the recorder even after it has left for the balcony.
-inline constexpr std::string_view entranceHallEntered = "You're in the hallway. A Japanese tape recorder is standing on your trainers - where else would it stand?";
+inline constexpr std::string_view entranceHallEntered = "You're in the hallway. A Japanese boombox is standing on your trainers - where else would it stand?";
 // Top floor; a metal rod juts from the roof over the neighbour's side.
 inline constexpr std::string_view balconyEntered = "You're out on your own open balcony on the ninth floor, the top one - the envy of the whole block. To the left is the neighbour's balcony, and high above it some sort of metal rod sticks out of the roof.";
 
@@ -89,23 +89,23 @@ inline constexpr std::string_view recorderOpened = "You open the tape deck and f
 // Break
 inline constexpr std::string_view recorderAlreadyBroken = "It's broken already!";
 // Repair, drunk, screwdriver held: he digs into it.
-inline constexpr std::string_view recorderTinkeredWith = "The acetone goes to your head, and you start rummaging inside the poor tape recorder with the screwdriver as easily as you'd rummage in your own pocket.";
+inline constexpr std::string_view recorderTinkeredWith = "The acetone goes to your head, and you start rummaging inside the poor boombox with the screwdriver as easily as you'd rummage in your own pocket.";
 // Starts with three dots; at 14:51 it is a sci-fi gadget, and he hauls it outside.
-inline constexpr std::string_view recorderRebuilt = "...You come to when the clock already says 14:51, and where your good old tape recorder used to be, there's some contraption out of a sci-fi game about the cyberpunks of the future. You lug it out onto the balcony.";
+inline constexpr std::string_view recorderRebuilt = "...You come to when the clock already says 14:51, and where your good old boombox used to be, there's some contraption out of a sci-fi game about the cyberpunks of the future. You lug it out onto the balcony.";
 // Repair, sober, screwdriver held: he cannot follow its insides.
-inline constexpr std::string_view recorderTooComplicated = "Try as you might, you can't make head or tail of the tape recorder's fiendish innards.";
+inline constexpr std::string_view recorderTooComplicated = "Try as you might, you can't make head or tail of the boombox's fiendish innards.";
 // Repair drunk or open sober, no screwdriver
-inline constexpr std::string_view recorderBareHanded = "Going to take the tape recorder apart with your finger, are you?";
+inline constexpr std::string_view recorderBareHanded = "Going to take the boombox apart with your finger, are you?";
 // Not the batteries, not the socket either: it is broken.
-inline constexpr std::string_view recorderWontSwitchOn = "Ha, it won't switch on! Batteries must be flat. You go into the living room, plug the lead into the socket - and still not a flicker: the thing's broken. You have no choice but to put it back where it was.";
+inline constexpr std::string_view recorderWontSwitchOn = "Ha, it won't switch on! Batteries must be flat. You go into the lounge, plug the lead into the socket - and still not a flicker: the thing's broken. You have no choice but to put it back where it was.";
 // Examine
-inline constexpr std::string_view recorderExamined = "A handsome black tape recorder.";
+inline constexpr std::string_view recorderExamined = "A handsome black boombox.";
 // Throw away: he hoards electronic junk.
 inline constexpr std::string_view recorderKept = "As if! You love any old electronic junk, and you're not about to chuck it out.";
 // Take: held for a while, put back.
-inline constexpr std::string_view recorderPutBack = "You pick up the tape recorder, hold it, and hold it... and put it back where it was.";
+inline constexpr std::string_view recorderPutBack = "You pick up the boombox, hold it, and hold it... and put it back where it was.";
 // The win: rope, rod, full volume; the neighbour's computer blows up and so does he, off his balcony.
-inline constexpr std::string_view recorderLaunched = "You tie the rope to the tape recorder's handle, crank it up to full volume and swing it round and round - the acetone doing its bit - until it catches on the rod sticking out above the neighbour's balcony. You yank the rope and snap it, and the tape recorder goes on blaring away over the neighbour's balcony. The neighbour runs outside, you hear his PC blow up from the strain in his room, the blast sweeps the neighbour clean off his balcony - and the tape recorder shuts up too.";
+inline constexpr std::string_view recorderLaunched = "You tie the rope to the boombox's handle, crank it up to full volume and swing it round and round - the acetone doing its bit - until it catches on the rod sticking out above the neighbour's balcony. You yank the rope and snap it, and the boombox goes on blaring away over the neighbour's balcony. The neighbour runs outside, you hear the PC in his room blow up from the strain, the blast sweeps the neighbour clean off his balcony - and the boombox shuts up too.";
 // Afterwards the neighbour turns friend, the boss goes broke and the neighbour covers for the player.
 inline constexpr std::string_view happyEnding = "Once he was out of hospital, the neighbour stopped abusing his position and became your friend. And your boss went bust: something happened to his corporate network, and it wired all his money to the account of a website run by a mate of yours. Suspicion fell on you, but the neighbour, a changed man by now, got you off the hook after all.";
 // The win's last line
@@ -216,7 +216,7 @@ inline constexpr std::string_view screwdriverHeld = "You stand there like an idi
 // Repair: nothing to repair.
 inline constexpr std::string_view screwdriverNotBroken = "Many have tried to repair a screwdriver that wasn't broken, and not all of them succeeded.";
 // Open: a voice inside says it is taken.
-inline constexpr std::string_view screwdriverOccupied = "You try to open the screwdriver and hear a yell from inside: “Occupied!”";
+inline constexpr std::string_view screwdriverOccupied = "You try to open the screwdriver and hear a yell from inside: \"Occupied!\"";
 // After the voice
 inline constexpr std::string_view seekHelp = "Get help, friend, get help...";
 
@@ -265,7 +265,7 @@ inline constexpr std::string_view actionName = "Action";
 inline constexpr std::string_view objectName = "Object";
 
 // Shown beside the move counter when it can count no further: only "restart" goes on.
-inline constexpr std::string_view outOfMoves = "That's it, the day's over, no moves left. Only “restart” from here.";
+inline constexpr std::string_view outOfMoves = "That's it, the day's over, no moves left. Only \"restart\" from here.";
 
 // --- About and Help ---
 
@@ -292,7 +292,7 @@ inline constexpr std::string_view helpText =
     "3. examine\r\n"
     "4. etc.\r\n"
     "\r\n"
-    "Having entered the parameters, press the [enter] button.\r\n";
+    "Having entered the parameters, press the button [enter].\r\n";
 
 // --- The game in a terminal (brindlecove-tty) ---
 // The status line reuses the window's captions above; "{}" marks where the program puts a value.
@@ -345,26 +345,25 @@ inline constexpr std::string_view ttyWhere = "Exits: {}. To hand: {}.";
 inline constexpr std::string_view ttyNone = "nothing";
 inline constexpr std::string_view ttyNoExit = "nowhere";
 // A line that names a thing that is not here; then the things that are.
-inline constexpr std::string_view ttyNotHere = "“{}” - no such thing here. To hand: {}.";
-// A line, or the word of it, that names nothing; then the actions in words, then the word
-// for the help.
-inline constexpr std::string_view ttyNotUnderstood = "“{}” - what's that supposed to be? Here's what you can do: {}; to walk, give a point of the compass or the name of a room. For the rest - “{}”.";
+inline constexpr std::string_view ttyNotHere = "\"{}\" - no such thing here. To hand: {}.";
+// A line that names nothing; then the actions in words, then the word for the help.
+inline constexpr std::string_view ttyNotUnderstood = "\"{}\" - what's that supposed to be? Here's what you can do: {}; to walk, give a point of the compass or the name of a room. For the rest - \"{}\".";
 // A move that is closed, then the ways out.
-inline constexpr std::string_view ttyNoWayThere = "“{}” - there's no way through from here. Exits: {}.";
+inline constexpr std::string_view ttyNoWayThere = "\"{}\" - there's no way through from here. Exits: {}.";
 // A verb the game has no action for, then the actions in words.
-inline constexpr std::string_view ttyUnknownVerb = "“{}” - I can't do that. What I can do: {}.";
-inline constexpr std::string_view ttyDrinkHint = "Round here you drink beer like this: “open beer”.";
+inline constexpr std::string_view ttyUnknownVerb = "\"{}\" - I can't do that. What I can do: {}.";
+inline constexpr std::string_view ttyDrinkHint = "Round here you drink beer like this: \"open beer\".";
 // The verb as it is asked for: "What do you want to open?"
 inline constexpr std::string_view ttyWhatTo = "What do you want to {}?";
 // An object without a verb, echoed as the game names it, then two verbs to try.
-inline constexpr std::string_view ttyWhatWith = "“{}” - do what with it? Give me a verb: “{}”, “{}”...";
+inline constexpr std::string_view ttyWhatWith = "\"{}\" - do what with it? Give me a verb: \"{}\", \"{}\"...";
 // A room that is not next door, then where one can go.
-inline constexpr std::string_view ttyRoomNotNextDoor = "“{}” - you can't get there from here, it isn't next door. Exits: {}.";
+inline constexpr std::string_view ttyRoomNotNextDoor = "\"{}\" - you can't get there from here, it isn't next door. Exits: {}.";
 inline constexpr std::string_view ttyAlreadyThere = "You're here already: {}.";
 // Brief mode: a room seen before, by its name.
 inline constexpr std::string_view ttyRoomAgain = "The {} again.";
-inline constexpr std::string_view ttyBriefOn = "Fine, rooms you know get one line. “verbose” - the whole lot again.";
-inline constexpr std::string_view ttyVerboseOn = "Fine, every room in full. “brief” - the ones you know in one line.";
+inline constexpr std::string_view ttyBriefOn = "Fine, rooms you know get one line. \"verbose\" - the whole lot again.";
+inline constexpr std::string_view ttyVerboseOn = "Fine, every room in full. \"brief\" - the ones you know in one line.";
 inline constexpr std::string_view ttyNothingToRepeat = "Again - what again? You haven't done anything yet.";
 inline constexpr std::string_view ttyWaited = "You stand there and wait. Nothing happens: nothing round here happens by itself.";
 inline constexpr std::string_view ttyExits = "Exits: {}.";
@@ -382,7 +381,7 @@ inline constexpr std::string_view ttyLoadRefused = "Carrying on as we are.";
 // Why a file could not be written or read, after "Couldn't save to ...:".
 inline constexpr std::string_view ttyErrNoSpace = "the disk is full";
 inline constexpr std::string_view ttyErrNoRights = "not allowed";
-inline constexpr std::string_view ttyErrNoSuchFile = "there's no such file";
+inline constexpr std::string_view ttyErrNoSuchFile = "there's no such file or folder";
 inline constexpr std::string_view ttyErrNotAFolder = "something on the way to it is a file, not a folder";
 inline constexpr std::string_view ttyErrReadOnly = "the disk is read-only";
 inline constexpr std::string_view ttyErrIsAFolder = "that's a folder, not a file";
@@ -390,7 +389,7 @@ inline constexpr std::string_view ttyErrTooBig = "the file's a bit on the big si
 inline constexpr std::string_view ttyNoDataFolder = "no idea where your folder is: there's neither XDG_DATA_HOME nor HOME";
 // The transcript of the session.
 inline constexpr std::string_view ttyAskScriptFile = "Write the game down where? Empty line - to {}";
-inline constexpr std::string_view ttyScriptStarted = "Writing the whole game down to {}. “script” again - and I'll stop.";
+inline constexpr std::string_view ttyScriptStarted = "Writing the whole game down to {}. \"script\" again - and I'll stop.";
 inline constexpr std::string_view ttyScriptStopped = "Right, not writing to {} any more.";
 inline constexpr std::string_view ttyScriptFailed = "Can't write to {}: {}. Carrying on with no record.";
 // Printed before the opening text when the day starts over.
@@ -400,14 +399,12 @@ inline constexpr std::string_view ttyAskRestart = "Really start the day over? Ye
 inline constexpr std::string_view ttyAskExit = "Leaving for real? Yes or no?";
 inline constexpr std::string_view ttyYesOrNo = "(yes/no) ";
 inline constexpr std::string_view ttyNotAsked = "Fine then, play on.";
-// After the paragraphs that win or lose the game; then the words of what is left.
-// Then the words left: "restart", "undo", "help", "exit".
-inline constexpr std::string_view ttyGameWon = "That's it, you won, game over. From here only “{}”, “{}”, “{}” or “{}”.";
-inline constexpr std::string_view ttyGameLost = "That's it, you lost, game over. From here only “{}”, “{}”, “{}” or “{}”.";
+// After the game is won or lost; then the words left: "restart", "undo", "help", "exit".
+inline constexpr std::string_view ttyGameWon = "That's it, you won, game over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
+inline constexpr std::string_view ttyGameLost = "That's it, you lost, game over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
 // A choice refused after the end, then the same words.
-inline constexpr std::string_view ttyAfterTheEnd = "“{}” - the game's already over. From here only “{}”, “{}”, “{}” or “{}”.";
-// After "undo"; then the ways out and the things at hand.
-// Then the room the player is back in.
+inline constexpr std::string_view ttyAfterTheEnd = "\"{}\" - the game's already over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
+// After "undo", with the room the player is back in; the ways out follow on a line of their own.
 inline constexpr std::string_view ttyUndone = "Fine, that never happened. You're back here: {}.";
 inline constexpr std::string_view ttyNothingToUndo = "Nothing to go back to: you haven't done anything yet.";
 inline constexpr std::string_view ttyUndoStopsAtRestart = "Nothing to go back to: there's no rewinding past the start of a new day.";
@@ -415,25 +412,25 @@ inline constexpr std::string_view ttyUndoStopsAtLoad = "Nothing to go back to: t
 // Then how many lines can be taken back one after another.
 inline constexpr std::string_view ttyUndoStopsAtLimit = "Nothing to go back to: I don't remember more than {} lines in a row.";
 // After the opening: how to begin, with the word of the help.
-inline constexpr std::string_view ttyHelpEnglish = "I understand Russian too: “открой холодильник”, “иди на север”, “осмотри шкаф”, “осмотреться”, “сохранить”. I answer in English all the same.";
-inline constexpr std::string_view ttyHelpParser = "Don't be shy with punctuation, “please” or the tool (“with the screwdriver”): I skip them. A verb with no object - I'll ask which; an object with no verb - I'll ask what to do with it. You can go next door by name: “to the kitchen”, “into the living room”.";
-inline constexpr std::string_view ttyFirstHint = "Type what to do, one line at a time: “{} {}”, “go {}”. Empty line - what you can do right now, “{}” - how it all works round here.";
+inline constexpr std::string_view ttyHelpEnglish = "I understand Russian too: \"открой холодильник\", \"иди на север\", \"осмотри шкаф\", \"осмотреться\", \"сохранить\". I answer in English all the same.";
+inline constexpr std::string_view ttyHelpParser = "Don't be shy with punctuation, \"please\" or the tool (\"with the screwdriver\"): I skip them. A verb with no object - I'll ask which; an object with no verb - I'll ask what to do with it. You can go next door by name: \"to the kitchen\", \"into the lounge\".";
+inline constexpr std::string_view ttyFirstHint = "Type what to do, one line at a time: \"{} {}\", \"go {}\". Empty line - what you can do right now, \"{}\" - how it all works round here.";
 // The help: what the game is, how a line reads, then the keys and words group by group.
-inline constexpr std::string_view ttyHelpIntro = "You wander round the flat doing things to stuff. One line - one order; a move is a walk to another room or an “enter”.";
-inline constexpr std::string_view ttyHelpOneLine = "Action and object in one go, as words or keys: “{} {}”, “{} {}”, “{} {}”, “{}{}”. The verb can be “{}” or “{}”, the object “{}” or “{}”; in Russian words “ё” may be typed as “е”.";
-inline constexpr std::string_view ttyHelpMoves = "To walk - a letter, a word, or “go {}”, “walk {}”.";
-inline constexpr std::string_view ttyHelpStepByStep = "Or step by step: choose the action, then the object, then “{}”.";
+inline constexpr std::string_view ttyHelpIntro = "You wander round the flat doing things to stuff. One line - one order; a move is a walk to another room or an \"enter\".";
+inline constexpr std::string_view ttyHelpOneLine = "Action and object in one go, as words or keys: \"{} {}\", \"{} {}\", \"{} {}\", \"{}{}\". The verb can be \"{}\" or \"{}\", the object \"{}\" or \"{}\"; in Russian words \"ё\" may be typed as \"е\".";
+inline constexpr std::string_view ttyHelpMoves = "To walk - a letter, a word, or \"go {}\", \"walk {}\".";
+inline constexpr std::string_view ttyHelpStepByStep = "Or step by step: choose the action, then the object, then \"{}\".";
 inline constexpr std::string_view ttyHelpObjects = "Objects (not all to hand at once):";
 inline constexpr std::string_view ttyHelpBlank = "Empty line - what you can do right now.";
 // The help's line on the other languages: their words, each of which is also a command.
-inline constexpr std::string_view ttyHelpLanguage = "Another language - “{}”: you get the whole story retold, and the game carries on.";
+inline constexpr std::string_view ttyHelpLanguage = "Another language - \"{}\": you get the whole story retold, and the game carries on.";
 // The words that switch the game to this language, the first of them the one the help gives.
 inline constexpr std::string_view ttyLanguageWords = "english английский по-английски";
 // Said in the language just chosen, before the whole story told again in it.
 inline constexpr std::string_view ttyLanguageChosen = "English it is, then. Here's the whole story again:";
 inline constexpr std::string_view ttyGoodbye = "Well, see you around!";
 // brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Usage: {} [-h|--help] [-v|--version] [--language {}]\nThe game in a terminal: reads lines from standard input, answers on standard output. In the game - “help”.\n";
+inline constexpr std::string_view ttyUsage = "Usage: {} [-h|--help] [-v|--version] [--language {}]\nThe game in a terminal: reads lines from standard input, answers on standard output. In the game - \"help\".\n";
 inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: no such option: {}. There's -h (--help), -v (--version) and --language {}.";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: can't write the text out: ";
@@ -460,8 +457,7 @@ inline constexpr std::string_view webTranscriptFileName = "brindlecove-story.txt
 inline constexpr std::string_view webClose = "close";
 // A stored game that does not play back here: another version, damaged, or edited by hand.
 inline constexpr std::string_view webSetAside = "The saved game won't go here (another version, or the record's been mangled) - I've put it to one side, and we're starting from the morning.";
-// When a stored game does not play back here and cannot even be copied aside: it stays where it
-// is, and this tab keeps nothing.
+// A stored game that does not play back and cannot be copied aside: it stays, this tab keeps nothing.
 inline constexpr std::string_view webCannotSetAside = "The saved game won't go here, and there's nowhere to put it to one side: the browser won't take another byte. I've left it as it is, and I'm not saving this game here.";
 // Said once when the browser's storage is off or full and nothing of this game is kept yet.
 inline constexpr std::string_view webCannotKeep = "The browser won't let me save the game: you can play, but reload and it all starts over. I'll try again next move.";
@@ -479,7 +475,7 @@ inline constexpr std::string_view webLanguageName = "English";
 
 inline constexpr std::string_view savedNotAGame = "That's no saved game, that's some random file: not loading it.";
 // The version the file names, then this game's.
-inline constexpr std::string_view savedOtherVersion = "This game was saved by another version (“{}”, and this one is “{}”): not loading it.";
+inline constexpr std::string_view savedOtherVersion = "This game was saved by another version (\"{}\", and this one is \"{}\"): not loading it.";
 inline constexpr std::string_view savedUnknownLine = "Line {} of the saved game says goodness knows what: not loading it.";
 inline constexpr std::string_view savedDoesNotPlayBack = "The saved game doesn't add up: line {} presses something that game never let you press. Not loading it.";
 
@@ -490,20 +486,19 @@ inline constexpr std::string_view saidAction = "action: ";
 inline constexpr std::string_view saidObject = "object: ";
 // After "clear".
 inline constexpr std::string_view saidChoiceEmpty = "nothing chosen: no action, no object";
-// The name of the Help dialog's hidden button, where the focus rests as it opens; its
-// caption stays "OK" like the visible one's, but by ear the two must differ.
+// The Help dialog's hidden button, where the focus rests: captioned "OK", but named apart by ear.
 inline constexpr std::string_view saidHiddenButton = "invisible button, no use pressing it: Tab - on to the help text and OK";
 // After the last paragraph of a won or lost game: what the window still offers.
-inline constexpr std::string_view saidGameOver = "that's it, game over: only “restart”, “help”, “author” or “exit” from here";
+inline constexpr std::string_view saidGameOver = "that's it, game over: only \"restart\", \"help\", \"author\" or \"exit\" from here";
 
 // --- Starting the window (on standard error) ---
 // "{}" marks where the program puts a value.
 
 inline constexpr std::string_view startNoDisplay = "brindlecove: no display (neither DISPLAY nor WAYLAND_DISPLAY) - the window has nowhere to open. Without a display, play in the terminal: brindlecove-tty";
 // The display the window was sent to, as DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM names it.
-inline constexpr std::string_view startDisplayFailed = "brindlecove: display “{}” isn't answering - the window has nowhere to open. Without a display, play in the terminal: brindlecove-tty";
+inline constexpr std::string_view startDisplayFailed = "brindlecove: display \"{}\" isn't answering - the window has nowhere to open. Without a display, play in the terminal: brindlecove-tty";
 // The window system asked for (QT_QPA_PLATFORM, -platform) that Qt has no plugin for, then those it has.
-inline constexpr std::string_view startPlatformUnknown = "brindlecove: Qt has never heard of the window system “{}” - the window has nothing to open on. The ones it knows: {}.";
+inline constexpr std::string_view startPlatformUnknown = "brindlecove: Qt has never heard of the window system \"{}\" - the window has nothing to open on. The ones it knows: {}.";
 // The font families that are missing, then the packages that bring them.
 inline constexpr std::string_view startFontsMissing = "brindlecove: couldn't find the font {} - the captions will spill over the edges of the buttons. Install the package {}, and it'll all fit.";
 // When no installed font has Russian letters at all: the packages of the window's fonts.
@@ -511,7 +506,7 @@ inline constexpr std::string_view startNoFontAtAll = "brindlecove: not a single 
 // The window's size, then the screen's, in the screen's own pixels ("2180 × 1388").
 inline constexpr std::string_view startWindowTooLarge = "brindlecove: a {} window won't fit on a {} screen - the buttons will slide off the edge. Turn the scale down (QT_SCALE_FACTOR).";
 // The display that went away while the window was open.
-inline constexpr std::string_view startDisplayLost = "brindlecove: display “{}” vanished mid-game - and took the window with it.";
+inline constexpr std::string_view startDisplayLost = "brindlecove: display \"{}\" vanished mid-game - and took the window with it.";
 // The package with Qt's own Russian texts.
 inline constexpr std::string_view startQtRussianMissing = "brindlecove: Qt's Russian translations are missing - the window's menus will talk English. Install the package {}.";
 

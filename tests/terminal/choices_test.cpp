@@ -206,10 +206,9 @@ TEST(ReadLine, EveryActionKeyTakesAnObjectKeyRightAfterIt) {
     }
 }
 
-// In English the captions of two words read as one, alone or with the other half of a move.
+// In English the captions of two words read as one, with the other half of a move.
 TEST(ReadLine, CaptionsOfTwoWordsReadAsOne) {
     const support::LanguageChosen english(game::Language::English);
-    EXPECT_EQ(tty::readLine("tape recorder").first->button, Button::Recorder);
     tty::Reading reading = tty::readLine("switch on the computer");
     ASSERT_EQ(reading.verdict, Verdict::ActionAndObject);
     EXPECT_EQ(reading.first->button, Button::SwitchOn);
