@@ -77,6 +77,20 @@ inline constexpr auto buttonWords = std::to_array<ButtonWords>({
     {Button::Restart,     "!", {}, "restart", {}},
 });
 
+// Whether every button of the game has its row of words, once: a new button must be given its
+// key and its forms before the terminal offers it.
+constexpr bool everyButtonHasItsWords() {
+    for (const ButtonRow& button : buttonTable) {
+        int rows = 0;
+        for (const ButtonWords& row : buttonWords)
+            rows += row.button == button.button;
+        if (rows != 1)
+            return false;
+    }
+    return buttonWords.size() == buttonTable.size();
+}
+static_assert(everyButtonHasItsWords(), "a button of the game without its one row of words");
+
 struct RequestWords {
     Request request;
     std::string_view key;

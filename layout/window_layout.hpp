@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace layout {
 
@@ -88,6 +89,33 @@ inline constexpr auto tabOrder = [] {
         RoomBox, StateBox, Clear,
     });
 }();
+
+// How often the control stands in a table of controls or of their places.
+template <class Row, std::size_t N>
+constexpr int timesIn(const std::array<Row, N>& table, Control control) {
+    int times = 0;
+    for (const Row& row : table) {
+        if constexpr (std::is_same_v<Row, ControlPlace>)
+            times += row.control == control;
+        else
+            times += row == control;
+    }
+    return times;
+}
+
+// Whether every game button has one place and one stop in the keyboard's order, and every part
+// of the window one place and one stop at most: a button added to the game cannot be left out.
+constexpr bool everyControlPlacedOnce() {
+    for (const game::ButtonRow& row : game::buttonTable)
+        if (timesIn(mainWindow, row.button) != 1 || timesIn(tabOrder, row.button) != 1)
+            return false;
+    for (std::size_t i = 0; i < partNames.size(); ++i)
+        if (timesIn(mainWindow, static_cast<Part>(i)) != 1 ||
+            timesIn(tabOrder, static_cast<Part>(i)) > 1)
+            return false;
+    return true;
+}
+static_assert(everyControlPlacedOnce(), "a control of the main window placed twice or not at all");
 
 // The About and Help dialogs share a plan: the banner, then a grey panel, Frame1, which holds
 // the picture, the title, the two addresses and the body. Frame1 is in the dialog's
