@@ -123,13 +123,21 @@ std::string helpLine(Group group) {
     return fill("{} {}.", {caption, listed(items, text::ttyNone)});
 }
 
-// The first other form of a choice: «открой» beside «открыть».
+// The first other form of a choice: «открой» beside «открыть». The forms are the game's own
+// language's first, so in another language the caption stands for them.
 std::string_view otherForm(const Choice& choice) {
+    if (game::language() != game::languages().front())
+        return choice.word;
     std::vector<std::string_view> names = namesOf(choice);
     auto form = std::find_if(names.begin(), names.end(), [&](std::string_view name) {
-        return name != choice.key && name != choice.latinKey && name != choice.word;
+        if (name == choice.key || name == choice.latinKey)
+            return false;
+        for (game::Language language : game::languages())
+            if (name == choice.word.in(language))
+                return false;
+        return true;
     });
-    return form == names.end() ? choice.word : *form;
+    return form == names.end() ? std::string_view(choice.word) : *form;
 }
 
 // The words of a list, split at its blanks.

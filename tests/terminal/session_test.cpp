@@ -302,6 +302,15 @@ TEST(Session, ASwitchOfLanguageTellsTheStoryAgainAndKeepsTheUndo) {
     EXPECT_EQ(session.state(), states[3]);
 }
 
+// The first hint gives a verb's other form in Russian, and the captions themselves in English.
+TEST(Session, TheFirstHintIsInThePlayersLanguage) {
+    EXPECT_EQ(tty::firstHint(),
+              game::fill(text::ttyFirstHint, {"открой", "холодильник", "юг", "помощь"}));
+    const support::LanguageChosen english(game::Language::English);
+    EXPECT_EQ(tty::firstHint(),
+              game::fill(text::ttyFirstHint, {"open", "fridge", "south", "help"}));
+}
+
 TEST(Session, AboutTellsTheAboutText) {
     tty::Lines lines = tty::Session().answer("об игре").lines;
     EXPECT_TRUE(has(lines, "https://brindlecove.example/"));
