@@ -226,9 +226,14 @@ class StartTest : public QObject {
         QTest::newRow("second argument") << QStringList{"save.dat", "other.dat"} << 2 << ""
                                          << "brindlecove: unexpected argument 'other.dat'.\nTry "
                                             "'brindlecove --help'.\n";
+        QStringList codes;
+        for (game::Language language : game::languages())
+            codes << qs(game::codeOf(language));
         QTest::newRow("unknownLanguage")
-            << QStringList{"--language", "fr"} << 2 << ""
-            << "brindlecove: no language 'fr': there are ru, en.\nTry 'brindlecove --help'.\n";
+            << QStringList{"--language", "xx"} << 2 << ""
+            << QStringLiteral("brindlecove: no language 'xx': there are %1.\nTry 'brindlecove "
+                              "--help'.\n")
+                   .arg(codes.join(", "));
         // The language is chosen before anything is said: even the refusal to start is English.
         QTest::newRow("englishWithoutDisplay")
             << QStringList{"--language", "en"} << 1 << ""
