@@ -6,6 +6,7 @@
 #include "layout/controls.hpp"
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -19,10 +20,24 @@ struct Size {
     int width, height;
 };
 
+// The parts of the About and Help dialogs, which name them differently: their OK is
+// Command1 in one and Command2 in the other.
+enum class DialogPart { Banner, Panel, Picture, Title, WebAddress, MailAddress, Body, HelpText,
+                        HiddenOk, Ok };
+
 struct Place {
+    DialogPart part;
     std::string_view name; // the control's object name
     Rect rect;
 };
+
+// The row of `part` in a dialog's table, which must hold it.
+constexpr const Place& placeOf(std::span<const Place> places, DialogPart part) {
+    for (const Place& place : places)
+        if (place.part == part)
+            return place;
+    throw "no place for that part of the dialog";
+}
 
 struct ControlPlace {
     Control control;
@@ -122,28 +137,28 @@ static_assert(everyControlPlacedOnce(), "a control of the main window placed twi
 // coordinates, the controls inside it in the panel's.
 inline constexpr Size aboutClient{260, 172};
 inline constexpr auto aboutDialog = std::to_array<Place>({
-    {"Label1_1", {0,   0,   265, 17}},  // the banner
-    {"Frame1",   {0,   24,  265, 157}},
-    {"Image1",   {4,   4,   53,  77}},  // in Frame1, as are the next four
-    {"Label1_0", {64,  4,   193, 33}},  // the title
-    {"Label2_0", {60,  48,  177, 17}},  // the web address
-    {"Label2_1", {60,  64,  177, 17}},  // the e-mail address
-    {"Label2_2", {4,   88,  253, 57}},  // the blurb
-    {"Command1", {173, 144, 81,  21}},  // OK
+    {DialogPart::Banner,      "Label1_1", {0,   0,   265, 17}},
+    {DialogPart::Panel,       "Frame1",   {0,   24,  265, 157}},
+    {DialogPart::Picture,     "Image1",   {4,   4,   53,  77}},  // in Frame1, as are the next four
+    {DialogPart::Title,       "Label1_0", {64,  4,   193, 33}},
+    {DialogPart::WebAddress,  "Label2_0", {60,  48,  177, 17}},
+    {DialogPart::MailAddress, "Label2_1", {60,  64,  177, 17}},
+    {DialogPart::Body,        "Label2_2", {4,   88,  253, 57}},
+    {DialogPart::Ok,          "Command1", {173, 144, 81,  21}},
 });
 
 inline constexpr Size helpClient{397, 300};
 inline constexpr auto helpDialog = std::to_array<Place>({
-    {"Label1_1", {0,   0,   401, 17}},  // the banner
-    {"Command1", {173, 144, 81,  21}},  // behind Frame1, where nobody can see it
-    {"Frame1",   {0,   24,  401, 397}},
-    {"Image1",   {4,   4,   53,  77}},  // in Frame1, as are the next five
-    {"Label1_0", {64,  4,   329, 33}},  // the title
-    {"Label2_0", {60,  48,  177, 17}},  // the web address
-    {"Label2_1", {60,  64,  177, 17}},  // the e-mail address
-    {"Label2_2", {4,   88,  389, 185}}, // the grey margin left of the help text
-    {"Text1",    {8,   88,  385, 185}}, // the help text
-    {"Command2", {308, 272, 81,  21}},  // OK
+    {DialogPart::Banner,      "Label1_1", {0,   0,   401, 17}},
+    {DialogPart::HiddenOk,    "Command1", {173, 144, 81,  21}},  // behind Frame1, where nobody can see it
+    {DialogPart::Panel,       "Frame1",   {0,   24,  401, 397}},
+    {DialogPart::Picture,     "Image1",   {4,   4,   53,  77}},  // in Frame1, as are the next five
+    {DialogPart::Title,       "Label1_0", {64,  4,   329, 33}},
+    {DialogPart::WebAddress,  "Label2_0", {60,  48,  177, 17}},
+    {DialogPart::MailAddress, "Label2_1", {60,  64,  177, 17}},
+    {DialogPart::Body,        "Label2_2", {4,   88,  389, 185}}, // the grey margin left of the help text
+    {DialogPart::HelpText,    "Text1",    {8,   88,  385, 185}},
+    {DialogPart::Ok,          "Command2", {308, 272, 81,  21}},
 });
 // clang-format on
 

@@ -54,13 +54,6 @@ void fillBackground(QWidget& widget, const QColor& colour) {
     widget.setAutoFillBackground(true);
 }
 
-QRect placeIn(std::span<const layout::Place> places, std::string_view name) {
-    for (const layout::Place& place : places)
-        if (place.name == name)
-            return qRect(place.rect);
-    qFatal("no place for %.*s", int(name.size()), name.data());
-}
-
 QLabel* addLabel(QWidget* parent, std::string_view name, QRect rect, std::string_view text,
                  Qt::Alignment alignment, Fill fill, const QColor& background) {
     auto* label = new QLabel(qs(text), parent);

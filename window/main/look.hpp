@@ -33,8 +33,10 @@ inline QSize qSize(layout::Size s) {
 inline QRect qRect(layout::Rect r) {
     return {r.left, r.top, r.width, r.height};
 }
-// Where a table of places puts the control of that name; one it lacks ends the program.
-QRect placeIn(std::span<const layout::Place> places, std::string_view name);
+// Where a dialog's table of places puts that part.
+inline QRect placeIn(std::span<const layout::Place> places, layout::DialogPart part) {
+    return qRect(layout::placeOf(places, part).rect);
+}
 
 // Fusion with a narrow Cyrillic font: the captions of the 17 px buttons and the
 // longest values of the 121 px boxes must stay whole.
