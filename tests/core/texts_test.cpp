@@ -97,6 +97,37 @@ TEST(Texts, WordsWithYoAreSpelledWithYo) {
     EXPECT_NE(rope, "веревка");
 }
 
+std::size_t countOf(std::string_view text, std::string_view mark) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(mark); at != std::string_view::npos;
+         at = text.find(mark, at + mark.size()))
+        ++count;
+    return count;
+}
+
+// Every language has every text in the shape the game's own gives it: as many values to fill
+// in, as many lines, a paragraph of the script on one line, the loss's verdict after its 44
+// spaces.
+TEST(Texts, EveryLanguageGivesEveryTextTheSameShape) {
+    for (game::Language language : game::languages()) {
+        const std::string code(game::codeOf(language));
+        for (std::size_t i = 0; i < game::textCount; ++i) {
+            const game::Text text(static_cast<game::TextId>(i));
+            const std::string_view own = text.in(game::languages().front());
+            const std::string_view here = text.in(language);
+            EXPECT_EQ(here.empty(), own.empty()) << code << " " << own;
+            EXPECT_EQ(countOf(here, "{}"), countOf(own, "{}")) << code << " " << here;
+            EXPECT_EQ(countOf(here, "\n"), countOf(own, "\n")) << code << " " << here;
+        }
+        for (const game::ScriptLine& line : game::script)
+            EXPECT_EQ(line.text.in(language).find_first_of("\r\n"), std::string_view::npos)
+                << code << " " << line.name;
+        const std::string_view verdict = game::text::gameOver.in(language);
+        EXPECT_EQ(verdict.find_first_not_of(' '), 44u) << code;
+        EXPECT_TRUE(verdict.substr(44).starts_with('!') && verdict.ends_with('!')) << code;
+    }
+}
+
 TEST(Texts, HelpIsThirteenLinesEachEndingInCrLf) {
     std::size_t lines = 0;
     for (std::size_t at = helpText.find("\r\n"); at != std::string_view::npos;
