@@ -3,7 +3,7 @@
 // window that touch the game: their names, their captions and what each stands
 // for. The caption of an action, object or direction button is that thing's word.
 
-#include "texts.hpp"
+#include "text.hpp"
 #include "world.hpp"
 
 #include <array>
@@ -75,20 +75,20 @@ enum class ButtonKind {
 struct ButtonRow {
     Button button;
     std::string_view name;
-    std::string_view caption; // for an action, object or direction: its word
+    Text caption; // for an action, object or direction: its word
     ButtonKind kind;
     std::uint8_t id; // the action, object or direction it stands for; 0 for the others
 
-    constexpr ButtonRow(Button b, std::string_view n, std::string_view c, Action a)
+    constexpr ButtonRow(Button b, std::string_view n, Text c, Action a)
         : button(b), name(n), caption(c), kind(ButtonKind::Action),
           id(static_cast<std::uint8_t>(a)) {}
-    constexpr ButtonRow(Button b, std::string_view n, std::string_view c, Object o)
+    constexpr ButtonRow(Button b, std::string_view n, Text c, Object o)
         : button(b), name(n), caption(c), kind(ButtonKind::Object),
           id(static_cast<std::uint8_t>(o)) {}
-    constexpr ButtonRow(Button b, std::string_view n, std::string_view c, Direction d)
+    constexpr ButtonRow(Button b, std::string_view n, Text c, Direction d)
         : button(b), name(n), caption(c), kind(ButtonKind::Direction),
           id(static_cast<std::uint8_t>(d)) {}
-    constexpr ButtonRow(Button b, std::string_view n, std::string_view c, ButtonKind k)
+    constexpr ButtonRow(Button b, std::string_view n, Text c, ButtonKind k)
         : button(b), name(n), caption(c), kind(k), id(0) {}
 };
 
@@ -162,7 +162,7 @@ constexpr ButtonKind kindOf(Button button) {
 constexpr std::string_view buttonName(Button button) { // "cmdA7"
     return rowOf(button).name;
 }
-constexpr std::string_view buttonCaption(Button button) { // "магнитофон", "очистить"
+constexpr Text buttonCaption(Button button) { // "магнитофон", "очистить"
     return rowOf(button).caption;
 }
 
@@ -188,18 +188,18 @@ inline constexpr auto buttonsOf = [] {
 }();
 
 // The word the player reads for the thing: its button's caption.
-constexpr std::string_view wordOf(Action action) {
+constexpr Text wordOf(Action action) {
     return buttonCaption(buttonsOf<ButtonKind::Action>[indexOf(action)]);
 }
-constexpr std::string_view wordOf(Object object) {
+constexpr Text wordOf(Object object) {
     return buttonCaption(buttonsOf<ButtonKind::Object>[indexOf(object)]);
 }
-constexpr std::string_view wordOf(Direction direction) {
+constexpr Text wordOf(Direction direction) {
     return buttonCaption(buttonsOf<ButtonKind::Direction>[indexOf(direction)]);
 }
 // The word in a choice's box: none when nothing is chosen.
-template <class Id> constexpr std::string_view wordOf(const std::optional<Id>& chosen) {
-    return chosen ? wordOf(*chosen) : std::string_view{};
+template <class Id> std::string_view wordOf(const std::optional<Id>& chosen) {
+    return chosen ? std::string_view(wordOf(*chosen)) : std::string_view{};
 }
 
 } // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 static void fire(const Rule& rule, GameState& state) {
-    for (std::string_view paragraph : rule.paragraphs)
+    for (Text paragraph : rule.paragraphs)
         appendParagraph(state, paragraph);
     rule.then(state);
 }

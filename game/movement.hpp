@@ -1,6 +1,6 @@
 #pragma once
 #include "state.hpp"
-#include "texts.hpp"
+#include "text.hpp"
 
 #include <array>
 
@@ -12,7 +12,7 @@ enum class RecorderHere { Never, IfOnBalcony, IfNotOnBalcony };
 struct RoomPlan {
     Room label;
     DirectionFlags exits; // N, S, E, W
-    std::string_view paragraph;
+    Text paragraph;
     bool socket, fridge, wardrobe, computer, neighbour, telephone;
     RecorderHere recorder;
 };

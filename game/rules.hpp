@@ -2,6 +2,7 @@
 // The interpreter's knowledge of the world: one ordered list of rules.
 
 #include "state.hpp"
+#include "text.hpp"
 
 #include <array>
 #include <cstddef>
@@ -67,21 +68,12 @@ template <class T, std::size_t N> class Few {
 using Effect = void (*)(GameState&);
 
 struct Rule {
-    int number;
     Few<Condition, 3> when; // alternatives: the rule holds if any of them does
-    Few<std::string_view, 3> paragraphs;
+    Few<Text, 3> paragraphs;
     Effect then;
 };
 
-// Whether the rows are numbered 1, 2, 3... in the order they stand.
-constexpr bool numberedFromOne(std::span<const Rule> table) {
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].number != static_cast<int>(i) + 1)
-            return false;
-    return true;
-}
-
-// In the order of evaluation, numbered from 1.
+// In the order of evaluation.
 std::span<const Rule> rules();
 
 bool holds(const Condition& condition, const GameState& state);

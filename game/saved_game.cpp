@@ -1,7 +1,7 @@
 #include "saved_game.hpp"
 
 #include "fill.hpp"
-#include "texts.hpp"
+#include "text.hpp"
 
 #include <charconv>
 #include <cstring>

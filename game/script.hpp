@@ -2,7 +2,7 @@
 // Every paragraph the story can gain, by the name of its constant: the one list
 // that the proof-reading tests walk and the transcripts name paragraphs by.
 
-#include "texts.hpp"
+#include "text.hpp"
 
 #include <array>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace game {
 
 struct ScriptLine {
     std::string_view name;
-    std::string_view text;
+    Text text;
 };
 
 // clang-format off
@@ -114,7 +114,7 @@ inline constexpr auto script = std::to_array<ScriptLine>({
 // The script opens with the opening, in its order.
 constexpr bool opensWithTheOpening() {
     for (std::size_t i = 0; i < text::opening.size(); ++i)
-        if (script[i].text != text::opening[i])
+        if (!(script[i].text == text::opening[i]))
             return false;
     return true;
 }

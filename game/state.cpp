@@ -1,24 +1,28 @@
 #include "state.hpp"
 
 #include "movement.hpp"
-#include "texts.hpp"
+#include "text.hpp"
 
+#include <map>
 #include <span>
 
 namespace game {
 
-void appendParagraph(GameState& state, std::string_view text) {
+void appendParagraph(GameState& state, Text text) {
     state.storyLog.append(text);
 }
 
 const std::string& openingText() {
-    static const std::string opening = openingStory().text();
-    return opening;
+    static std::map<Language, std::string> openings; // made once in each language asked for
+    auto [opening, isNew] = openings.try_emplace(language());
+    if (isNew)
+        opening->second = openingStory().text();
+    return opening->second;
 }
 
 Story openingStory() {
     Story story(text::opening.front());
-    for (std::string_view paragraph : std::span(text::opening).subspan(1))
+    for (Text paragraph : std::span(text::opening).subspan(1))
         story.append(paragraph);
     return story;
 }

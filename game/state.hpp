@@ -70,7 +70,7 @@ enum class Turn {
 
 inline constexpr std::int16_t maxMoveCount = 32767;
 
-void appendParagraph(GameState& state, std::string_view text);
+void appendParagraph(GameState& state, Text text);
 
 void startGame(GameState& state);
 void restartGame(GameState& state);

@@ -1,6 +1,6 @@
 #include "telling.hpp"
 
-#include "texts.hpp"
+#include "text.hpp"
 
 namespace game {
 namespace {

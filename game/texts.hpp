@@ -1,14 +1,16 @@
 #pragma once
-// Every word and every paragraph the player reads, in the order of the game.
-// Proof-read this file top to bottom: it is the whole script of the quest.
-// Each paragraph is one line; the story joins them with CR LF.
+// The Russian catalogue, the game's own language: every word and every paragraph the player
+// reads, in the order of the game. Proof-read this file top to bottom: it is the whole script
+// of the quest. Each paragraph is one line; the story joins them with CR LF. Every other
+// language's catalogue has the same names in the same order; a new text is a line here, its
+// name in game/text_names.hpp and its line in each other catalogue.
 
 #include <array>
 #include <string_view>
 
 // One paragraph, one line: keep the literals whole.
 // clang-format off
-namespace game::text {
+namespace game::ru {
 
 // --- Words: what the buttons and boxes show for each action, object, room and state ---
 
@@ -84,164 +86,163 @@ inline constexpr std::string_view balconyEntered = "Ты на своём отк�
 
 // --- The tape recorder, in the entrance hall and on the balcony ---
 
-// R1 open: the kid brother's punk tape, though the player only likes trance.
+// Open: the kid brother's punk tape, though the player only likes trance.
 inline constexpr std::string_view recorderOpened = "Ты открываешь кассетоприёмник и находишь там любимую панк-роковую кассету младшего брата, который живёт с родителями. Как она сюда попала - загадка: ты-то, кроме транса и кое-какой электроники, ничего не признаёшь.";
-// R2 break
+// Break
 inline constexpr std::string_view recorderAlreadyBroken = "Да он уже сломан!";
-// R3 repair, drunk, screwdriver held: he digs into it.
+// Repair, drunk, screwdriver held: he digs into it.
 inline constexpr std::string_view recorderTinkeredWith = "Ацетон ударяет тебе в голову, и ты начинаешь ковыряться отвёрткой в бедном магнитофоне так же свободно, как рукой в кармане.";
-// R3: starts with three dots; at 14:51 it is a sci-fi gadget, and he hauls it outside.
+// Starts with three dots; at 14:51 it is a sci-fi gadget, and he hauls it outside.
 inline constexpr std::string_view recorderRebuilt = "...Ты очухиваешься, когда на часах уже 14:51, и вместо родного магнитофона видишь какую-то штуковину из фантастической игры про киберпанков будущего. Её ты выволакиваешь на балкон.";
-// R4 repair, sober, screwdriver held: he cannot follow its insides.
+// Repair, sober, screwdriver held: he cannot follow its insides.
 inline constexpr std::string_view recorderTooComplicated = "Как ты ни стараешься, в мудрёных потрохах магнитофона тебе не разобраться.";
-// R5 repair drunk or open sober, no screwdriver
+// Repair drunk or open sober, no screwdriver
 inline constexpr std::string_view recorderBareHanded = "Пальцем разбирать магнитофон собрался?";
-// R6: not the batteries, not the socket either: it is broken.
+// Not the batteries, not the socket either: it is broken.
 inline constexpr std::string_view recorderWontSwitchOn = "Ха, не включается! Батарейки, видать, сели. Ты идёшь в зал, втыкаешь шнур в розетку - и всё равно ноль эмоций: сломан он. Приходится поставить его на место.";
-// R7
 inline constexpr std::string_view recorderExamined = "Красивый чёрный магнитофон.";
-// R8 throw away: he hoards electronic junk.
+// Throw away: he hoards electronic junk.
 inline constexpr std::string_view recorderKept = "Ещё чего! Ты любишь всякий электронный хлам и выкидывать его не собираешься.";
-// R9 take: held for a while, put back.
+// Take: held for a while, put back.
 inline constexpr std::string_view recorderPutBack = "Ты берёшь магнитофон в руки, держишь его, держишь... и ставишь обратно, где стоял.";
-// R10, the win: rope, rod, full volume; the neighbour's computer blows up and so does he, off his balcony.
+// The win: rope, rod, full volume; the neighbour's computer blows up and so does he, off his balcony.
 inline constexpr std::string_view recorderLaunched = "Ты привязываешь верёвку к ручке магнитофона, врубаешь его на полную громкость и раскручиваешь - ацетон делает своё дело, - пока он не зацепится за штырь, торчащий над соседским балконом. Ты дёргаешь верёвку и рвёшь её, а магнитофон продолжает орать над балконом соседа. Сосед выбегает наружу, слышно, как у него в комнате от натуги взрывается комп, взрывной волной соседа сносит с балкона - и магнитофон тоже затыкается.";
-// R10: afterwards the neighbour turns friend, the boss goes broke and the neighbour covers for the player.
+// Afterwards the neighbour turns friend, the boss goes broke and the neighbour covers for the player.
 inline constexpr std::string_view happyEnding = "Выйдя из больницы, сосед перестал злоупотреблять служебным положением и стал тебе другом. А твой шеф разорился: с его корпоративной сетью что-то случилось, и она перевела все его деньги на счёт сайта одного твоего приятеля. Подозрение пало на тебя, но сосед, теперь совсем другой человек, тебя всё-таки отмазал.";
-// R10
+// The win's last line.
 inline constexpr std::string_view victory = "С победой тебя, друг!";
-// R11: on the balcony without the rope, or sober, and for sending the recorder indoors
+// On the balcony without the rope, or sober, and for sending the recorder indoors
 inline constexpr std::string_view notUnderstood = "Я не понимаю, что ты собрался делать?";
 
 // --- The rope ---
 
-// R12 repair
+// Repair
 inline constexpr std::string_view ropeNeedsNoRepair = "Верёвка сохранилась на славу - чинить тут нечего.";
-// R13 break: his arms are too thin.
+// Break: his arms are too thin.
 inline constexpr std::string_view ropeWontTear = "Ты начинаешь рвать верёвку своими тощими ручонками, но ничего у тебя не выходит.";
-// R14 send
+// Send
 inline constexpr std::string_view ropeToMuseum = "Угу, в музей...";
-// R15 open
+// Open
 inline constexpr std::string_view ropeGoSleep = "Ты просто немного устал - иди поспи.";
-// R16 switch on
+// Switch on
 inline constexpr std::string_view ropeCannotSwitchOn = "Верёвку включить невозможно!";
-// R17 examine: fifty years old and still strong.
+// Examine: fifty years old and still strong.
 inline constexpr std::string_view ropeExamined = "Старая потрёпанная верёвка, ей уже полвека, а крепость свою не потеряла.";
-// R18 throw away: wanted after the next binge.
+// Throw away: wanted after the next binge.
 inline constexpr std::string_view ropeKept = "Ну уж нет: верёвка ещё пригодится после следующей пьянки.";
-// R19 take
+// Take
 inline constexpr std::string_view ropeInPocket = "Да она у тебя в кармане!";
 
 // --- The beer ---
 
-// R20 repair
+// Repair
 inline constexpr std::string_view beerRepair = "Тебя в детстве не роняли?";
-// R21 break
+// Break
 inline constexpr std::string_view beerWontBreak = "Ты собрался было грохнуть бутылку, да ничего из этого не вышло.";
-// R22 send
+// Send
 inline constexpr std::string_view beerDream = "Мечтай!";
-// R23 open, already drunk: he saves the rest for guests.
+// Open, already drunk: he saves the rest for guests.
 inline constexpr std::string_view beerRefused = "Пить эту отраву тебе больше неохота - адское пойло ты решаешь приберечь для гостей.";
-// R24 open, sober: one swig of beer cut with acetone, and he is drunk.
+// Open, sober: one swig of beer cut with acetone, and he is drunk.
 inline constexpr std::string_view beerDrunk = "Ты срываешь пробку зубами, сплёвываешь её, делаешь глоток и суёшь бутылку обратно в карман. Пиво, похоже, разбавлено ацетоном: ты еле стоишь на ногах.";
-// R25 switch on
+// Switch on
 inline constexpr std::string_view beerSwitchedOn = "Это каким же тупым надо быть, чтобы вообще додуматься включить пиво?";
-// R26 examine: a German-looking label, made in China.
+// Examine: a German-looking label, made in China.
 inline constexpr std::string_view beerLabel = "На этикетке бюргеры дубасят друг друга палками. С виду вроде немецкое, но внизу мелкими буквами написано, что сделано в Китае.";
-// R27 throw away
+// Throw away
 inline constexpr std::string_view beerKept = "Только больной на голову выбросит целую бутылку пива.";
-// R28 take: out of the pocket to look at the label.
+// Take: out of the pocket to look at the label.
 inline constexpr std::string_view beerLookedAt = "Ты достаёшь бутылку из кармана и разглядываешь картинки на этикетке.";
 
 // --- The fridge, in the kitchen ---
 
-// R29 repair
+// Repair
 inline constexpr std::string_view fridgeNotBroken = "Холодильник не сломан, чтобы его чинить.";
-// R30 break: a kick, and a broken little toe.
+// Break: a kick, and a broken little toe.
 inline constexpr std::string_view fridgeKicked = "Чтобы сломать холодильник, ты со всей дури пинаешь его ногой и ломаешь себе мизинец.";
-// R31 send
+// Send
 inline constexpr std::string_view fridgeTooBigToPost = "Нет такой посылки, в которую влезла бы эта бандура.";
-// R32 open: empty but for a beer, which goes into his trouser pocket.
+// Open: empty but for a beer, which goes into his trouser pocket.
 inline constexpr std::string_view fridgeOpened = "Ты поворачиваешь железную ручку и дёргаешь дверцу. Внутри шаром покати, только бутылка пива - её ты забираешь и суёшь в самый длинный карман штанов.";
-// R33 switch on: it is plugged in and running.
+// Switch on: it is plugged in and running.
 inline constexpr std::string_view fridgeAlreadyOn = "Чёрный шнур холодильника и так воткнут в розетку - он уже включён.";
-// R34 examine: small, white, Soviet.
+// Examine: small, white, Soviet.
 inline constexpr std::string_view fridgeExamined = "Самый обычный маленький белый холодильник советского производства.";
-// R35 throw away: he kept it when last night's game took the rest.
+// Throw away: he kept it when last night's game took the rest.
 inline constexpr std::string_view fridgeKept = "Холодильник - одна из немногих вещей, которые ты вчера не продул, так что выбрасывать его нет смысла.";
-// R36 take: lifted with a groan, put down again.
+// Take: lifted with a groan, put down again.
 inline constexpr std::string_view fridgeTooHeavy = "Ты поднимаешь холодильник обеими руками, тут же издаёшь характерный звук и ставишь его на место.";
 
 // --- The wardrobe, in the hall ---
 
-// R37 repair: a joke about houses of toothpicks.
+// Repair: a joke about houses of toothpicks.
 inline constexpr std::string_view wardrobeBeyondRepair = "Жил когда-то мастер, который строил домики из зубочисток, да, похоже, на третьем отбросил коньки.";
-// R38 break and R44 throw away, rope held: no karate for hands that weak.
+// Break or throw away, rope held: no karate for hands that weak.
 inline constexpr std::string_view wardrobeKarate = "Что, решил расколотить доски, как мастер карате? Побереги свои хилые ручки.";
-// R39 break, no rope: toothpicks for the rest of his life.
+// Break, no rope: toothpicks for the rest of his life.
 inline constexpr std::string_view wardrobeSmashed = "Сбылась мечта всей твоей жизни: теперь зубочисток у тебя столько, что до конца дней не извести.";
-// R39
+// Then what he finds in the wreck.
 inline constexpr std::string_view ropeFound = "Во! Верёвка!";
-// R40 send: it would go by e-mail, if only there were internet.
+// Send: it would go by e-mail, if only there were internet.
 inline constexpr std::string_view wardrobeNoEmail = "Жаль, выхода в интернет нет, а то отправил бы ты его по мылу.";
-// R41 open: locked, and no key.
+// Open: locked, and no key.
 inline constexpr std::string_view wardrobeLocked = "Ты пытаешься открыть шкаф, но ничего не выходит: на дверце замок, нужен ключ.";
-// R42 switch on: he tries, again, and swears.
+// Switch on: he tries, again, and swears.
 inline constexpr std::string_view wardrobeWontSwitchOn = "Ты пытаешься включить шкаф - раз, другой, третий - и ругаешься последними словами.";
-// R43 examine: solid oak, empty since the war, never had a key, there for looks.
+// Examine: solid oak, empty since the war, never had a key, there for looks.
 inline constexpr std::string_view wardrobeExamined = "Старый дубовый шкаф, дубовый во всех смыслах. С войны в нём ничего не хранилось, ключа от него, похоже, отродясь не было, и стоит он в комнате для красоты.";
-// R45 throw away: it only leaves the flat in pieces.
+// Throw away: it only leaves the flat in pieces.
 inline constexpr std::string_view wardrobeTakenApart = "Как этот шкаф вообще сюда затащили - никто не знает, а вынести его можно разве что по частям. Ты начинаешь его разбирать.";
-// R45: inside, the rope, a starved moth and the wardrobe's rusty key.
+// Inside, the rope, a starved moth and the wardrobe's rusty key.
 inline constexpr std::string_view wardrobeInsides = "Не успев доломать его до конца, ты находишь внутри верёвку, моль, сдохшую с голодухи, и проржавевший ключ от этого самого шкафа.";
-// R46 take: too big for one man.
+// Take: too big for one man.
 inline constexpr std::string_view wardrobeTooBig = "Шкаф здоровенный - одному тебе его не унести.";
 
 // --- The screwdriver, anywhere ---
 
-// R47 break: too hard for weak hands.
+// Break: too hard for weak hands.
 inline constexpr std::string_view screwdriverWontBreak = "Сломать отвёртку не так-то просто, а уж твоими слабенькими руками - тем более.";
-// R48 send: he curses it, and gets cursed back.
+// Send: he curses it, and gets cursed back.
 inline constexpr std::string_view screwdriverSentPacking = "Ты кроешь отвёртку на чём свет стоит: ну и что тебе с ней делать? А в ответ тебя посылают куда подальше.";
-// R49 switch on: a madhouse joke.
+// Switch on: a madhouse joke.
 inline constexpr std::string_view screwdriverSwitchedOn = "Отвёртку из двух частей включают только в дурдоме.";
-// R50 examine: ginger handle; the ratchet one went into someone else's pocket.
+// Examine: ginger handle; the ratchet one went into someone else's pocket.
 inline constexpr std::string_view screwdriverExamined = "На первый взгляд обычная отвёртка с рыжей ручкой. Жаль, та, что с трещоткой, уехала в чужом кармане.";
-// R51, the loss: dropped off the balcony onto a car with an alarm, nine years inside.
+// The loss: dropped off the balcony onto a car with an alarm, nine years inside.
 inline constexpr std::string_view screwdriverThrownAway = "Просто чтобы избавиться от отвёртки, ты выходишь на балкон и швыряешь её вниз. Тут же истошно воет сигнализация какой-то иномарки, и тебе обещают свободу лет эдак через девять.";
-// R51: 44 spaces, then the verdict.
+// 44 spaces, then the verdict.
 inline constexpr std::string_view gameOver = "                                            !ГЕЙМ ОВЕР, ЧУВАК!";
-// R52 take: a jibe about tightening his brains with it.
+// Take: a jibe about tightening his brains with it.
 inline constexpr std::string_view screwdriverHeld = "Ты стоишь как дурак с отвёрткой в руке. Подкрути-ка ею себе мозги - глядишь, поумнеешь.";
-// R53 repair: nothing to repair.
+// Repair: nothing to repair.
 inline constexpr std::string_view screwdriverNotBroken = "Многие пытались починить несломанную отвёртку, и не всем это удалось.";
-// R54 open: a voice inside says it is taken.
+// Open: a voice inside says it is taken.
 inline constexpr std::string_view screwdriverOccupied = "Ты пытаешься открыть отвёртку и слышишь изнутри вопль: «Занято!»";
-// R54
+// Then the advice that goes with it.
 inline constexpr std::string_view seekHelp = "Лечиться надо, друг, лечиться...";
 
 // --- The computer, in the machine room ---
 
-// R55 repair
+// Repair
 inline constexpr std::string_view computerNotBroken = "Да не сломан комп... кажется...";
-// R56 send: no envelope fits it, or it would go to grandad for chopping wood.
+// Send: no envelope fits it, or it would go to grandad for chopping wood.
 inline constexpr std::string_view computerNoEnvelope = "Жаль, комп в конверт не влезает, а то ты давно хотел отправить его деду - пусть бы дрова на нём колол.";
-// R57 open: a grinning screwdriver inside the case.
+// Open: a grinning screwdriver inside the case.
 inline constexpr std::string_view computerOpened = "Ты снимаешь крышку с системного блока своего зверя и находишь внутри... отвёртку :-D";
-// R58 switch on: it boots, nothing new on the disks, off again.
+// Switch on: it boots, nothing new on the disks, off again.
 inline constexpr std::string_view computerBooted = "Комп, как обычно, пищит и жужжит, и грузится Мастдай. Ты шаришься по винчестерам, ничего нового не находишь и вырубаешь машину.";
-// R59 examine: a year old, full of hacker tools, but it has to be on.
+// Examine: a year old, full of hacker tools, but it has to be on.
 inline constexpr std::string_view computerExamined = "Отличный комп, всего год от роду. На винте полно хакерского барахла, но чтобы до него добраться, комп надо включить.";
-// R60 throw away: he cannot bring himself to.
+// Throw away: he cannot bring himself to.
 inline constexpr std::string_view computerKept = "Рука не поднимается выбросить такой комп.";
-// R61 break: the idea alone makes him feel a fool.
+// Break: the idea alone makes him feel a fool.
 inline constexpr std::string_view computerSpared = "От одной мысли сломать собственный комп ты вдруг чувствуешь себя идиотом.";
-// R62 take: he sees no reason to.
+// Take: he sees no reason to.
 inline constexpr std::string_view computerNotWanted = "Как ни пыжишься, не можешь сообразить, на кой тебе брать комп.";
 
 // --- Nothing chosen ---
 
-// R63: a long think, and no idea yet.
+// A long think, and no idea yet.
 inline constexpr std::string_view noIdea = "Ты долго-долго думал, чем бы теперь заняться, но ни одна идея пока так и не пришла в голову.";
 
 // --- The window ---
@@ -434,10 +435,16 @@ inline constexpr std::string_view ttyHelpMoves = "Идти - буквой, сл�
 inline constexpr std::string_view ttyHelpStepByStep = "Можно и по шагам: выбрать действие, потом предмет, потом «{}».";
 inline constexpr std::string_view ttyHelpObjects = "Предметы (не все сразу под рукой):";
 inline constexpr std::string_view ttyHelpBlank = "Пустая строка - что можно прямо сейчас.";
+// The help's line on the other languages: their words, each of which is also a command.
+inline constexpr std::string_view ttyHelpLanguage = "Другой язык - «{}»: вся история перескажется заново, а игра пойдёт дальше.";
+// The words that switch the game to this language, the first of them the one the help gives.
+inline constexpr std::string_view ttyLanguageWords = "по-русски русский russian";
+// Said in the language just chosen, before the whole story told again in it.
+inline constexpr std::string_view ttyLanguageChosen = "Ладно, дальше по-русски. Вот вся история заново:";
 inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
-// brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version] [--continue]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\nИгра хранится по ходу; --continue продолжает её с того места, где её бросили.\n";
-inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help), -v (--version) и --continue.";
+// brindlecove-tty --help; "{}" is the program's name, then the language codes.
+inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version] [--language {}] [--continue]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\nИгра хранится по ходу; --continue продолжает её с того места, где её бросили.\n";
+inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help), -v (--version), --language {} и --continue.";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
 // On standard error when what the player types cannot be read; the system's reason follows.
@@ -474,6 +481,8 @@ inline constexpr std::string_view webKeptEarlier = "Браузер перест�
 inline constexpr std::string_view webGoesOnElsewhere = "В другой вкладке открыта другая версия игры, и хранит она теперь свою. Твою игру отсюда я отложил в сторону; что сыграешь здесь дальше, не сохранится.";
 // The same, when this tab's game cannot even be copied aside.
 inline constexpr std::string_view webGoesOnUnkept = "В другой вкладке открыта другая версия игры, и хранит она теперь свою, а твою отложить некуда: что сыграешь здесь, не сохранится.";
+// This language by its own name, on the button that switches the page to it.
+inline constexpr std::string_view webLanguageName = "Русский";
 
 // --- The player's files: saved games, transcripts, the game in play (the window and the terminal alike) ---
 // "{}" is the file, then why the system refused.
@@ -550,5 +559,5 @@ inline constexpr std::string_view startDisplayLost = "brindlecove: диспле�
 // The package with Qt's own Russian texts.
 inline constexpr std::string_view startQtRussianMissing = "brindlecove: нет русских переводов Qt - меню окна заговорят по-английски. Поставь пакет {}.";
 
-} // namespace game::text
+} // namespace game::ru
 // clang-format on

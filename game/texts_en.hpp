@@ -373,9 +373,6 @@ inline constexpr std::string_view ttyAskSaveFile = "Save where? Empty line - to 
 inline constexpr std::string_view ttyAskLoadFile = "Load from where? Empty line - from {}";
 inline constexpr std::string_view ttyFilePrompt = "(file) ";
 inline constexpr std::string_view ttySaved = "Saved to {}.";
-// The file, then why the system refused.
-inline constexpr std::string_view ttyNotSaved = "Couldn't save to {}: {}. Carrying on as we are.";
-inline constexpr std::string_view ttyNotLoaded = "Can't read {}: {}. Carrying on as we are.";
 inline constexpr std::string_view ttyLoaded = "Loaded {}.";
 inline constexpr std::string_view ttyLoadRefused = "Carrying on as we are.";
 // Why a file could not be written or read, after "Couldn't save to ...:".
@@ -385,13 +382,24 @@ inline constexpr std::string_view ttyErrNoSuchFile = "there's no such file or fo
 inline constexpr std::string_view ttyErrNotAFolder = "something on the way to it is a file, not a folder";
 inline constexpr std::string_view ttyErrReadOnly = "the disk is read-only";
 inline constexpr std::string_view ttyErrIsAFolder = "that's a folder, not a file";
-inline constexpr std::string_view ttyErrTooBig = "the file's a bit on the big side for a saved game";
-inline constexpr std::string_view ttyNoDataFolder = "no idea where your folder is: there's neither XDG_DATA_HOME nor HOME";
+inline constexpr std::string_view ttyNoDataFolder = "No idea where your folder is: there's neither XDG_DATA_HOME nor HOME.";
 // The transcript of the session.
 inline constexpr std::string_view ttyAskScriptFile = "Write the game down where? Empty line - to {}";
 inline constexpr std::string_view ttyScriptStarted = "Writing the whole game down to {}. \"script\" again - and I'll stop.";
 inline constexpr std::string_view ttyScriptStopped = "Right, not writing to {} any more.";
-inline constexpr std::string_view ttyScriptFailed = "Can't write to {}: {}. Carrying on with no record.";
+// After a line saying why a transcript cannot be written.
+inline constexpr std::string_view ttyScriptGoesOnWithout = "We play on without a transcript.";
+// The game in play, kept as it goes; "{}" is the program's name.
+// A plain start with a game kept from before.
+inline constexpr std::string_view ttyKeptGameThere = "Your last game is still waiting where you left it: «{} --continue» takes you back. Make a move here and the new game replaces it.";
+inline constexpr std::string_view ttyResumed = "Picking up right where you left off.";
+// --continue with nothing kept, or with a kept game that would not load (its line comes first).
+inline constexpr std::string_view ttyNothingToResume = "Nothing to pick up, so the day starts from the morning.";
+// At the end of input, Ctrl-C or «выход», with the game kept.
+inline constexpr std::string_view ttyKeptForLater = "The game's kept as you went: «{} --continue» brings you right back here.";
+// After a line saying why the game could not be kept, and once it can again.
+inline constexpr std::string_view ttyNotKept = "We play on, but for now the game isn't being kept as you go: I'll try again every move.";
+inline constexpr std::string_view ttyKeptAgain = "The game's being kept as you go again, all of it.";
 // Printed before the opening text when the day starts over.
 inline constexpr std::string_view ttyRestarted = "Start over it is.";
 // The questions before "restart" and "exit", the prompt that waits for the answer, and a no.
@@ -422,10 +430,16 @@ inline constexpr std::string_view ttyHelpMoves = "To walk - a letter, a word, or
 inline constexpr std::string_view ttyHelpStepByStep = "Or step by step: choose the action, then the object, then \"{}\".";
 inline constexpr std::string_view ttyHelpObjects = "Objects (not all to hand at once):";
 inline constexpr std::string_view ttyHelpBlank = "Empty line - what you can do right now.";
+// The help's line on the other languages: their words, each of which is also a command.
+inline constexpr std::string_view ttyHelpLanguage = "Another language - \"{}\": you get the whole story retold, and the game carries on.";
+// The words that switch the game to this language, the first of them the one the help gives.
+inline constexpr std::string_view ttyLanguageWords = "english английский по-английски";
+// Said in the language just chosen, before the whole story told again in it.
+inline constexpr std::string_view ttyLanguageChosen = "English it is, then. Here's the whole story again:";
 inline constexpr std::string_view ttyGoodbye = "Well, see you around!";
-// brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Usage: {} [-h|--help] [-v|--version]\nThe game in a terminal: reads lines from standard input, answers on standard output. In the game - \"help\".\n";
-inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: no such option: {}. There's -h (--help) and -v (--version).";
+// brindlecove-tty --help; "{}" is the program's name, then the language codes.
+inline constexpr std::string_view ttyUsage = "Usage: {} [-h|--help] [-v|--version] [--language {}] [--continue]\nThe game in a terminal: reads lines from standard input, answers on standard output. In the game - \"help\".\nThe game is kept as you go; --continue picks it up where you left it.\n";
+inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: no such option: {}. There's -h (--help), -v (--version), --language {} and --continue.";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: can't write the text out: ";
 // On standard error when what the player types cannot be read; the system's reason follows.
@@ -461,6 +475,36 @@ inline constexpr std::string_view webKeptEarlier = "The browser has stopped savi
 inline constexpr std::string_view webGoesOnElsewhere = "Another version of the game is open in another tab, and it keeps its own game now. I've put your game from here to one side; whatever you play here from now on won't be saved.";
 // The same, when this tab's game cannot even be copied aside.
 inline constexpr std::string_view webGoesOnUnkept = "Another version of the game is open in another tab, and it keeps its own game now, and there's nowhere to put yours to one side: whatever you play here won't be saved.";
+// This language by its own name, on the button that switches the page to it.
+inline constexpr std::string_view webLanguageName = "English";
+
+// --- The player's files: saved games, transcripts, the game in play (the window and the terminal alike) ---
+// "{}" is the file, then why the system refused.
+inline constexpr std::string_view fileNotWritten = "Couldn't write {}: {}.";
+// After fileNotWritten when a file of that name was there before.
+inline constexpr std::string_view fileOldKept = "The old file's intact, just as it was.";
+inline constexpr std::string_view fileNotOpened = "Can't open {}: {}.";
+// The file, then why the game in it was refused (one of the saved-game lines below).
+inline constexpr std::string_view fileGameRefused = "File {}. {}";
+// The folder, then why it could not be made.
+inline constexpr std::string_view fileFolderNotMade = "Can't make the folder {}: {}.";
+inline constexpr std::string_view fileNoStateFolder = "No idea where to keep the game as you go: there's neither XDG_STATE_HOME nor HOME.";
+// Why not, after one of the lines above; the others are the terminal's ttyErr... lines.
+inline constexpr std::string_view fileErrPipe = "that's a pipe, not a file; I'm not going to sit and wait on it";
+inline constexpr std::string_view fileErrSocket = "that's a socket, not a file";
+inline constexpr std::string_view fileErrDevice = "that's a device, not a file";
+inline constexpr std::string_view fileErrNotRegular = "that's no ordinary file";
+inline constexpr std::string_view fileErrNotAFolder = "that's a file, not a folder";
+inline constexpr std::string_view fileErrLinkLoop = "the links go round in circles";
+inline constexpr std::string_view fileErrNameTooLong = "the name's a bit long, the system won't take it";
+inline constexpr std::string_view fileErrDisk = "the disk won't read or write, something's wrong with it";
+inline constexpr std::string_view fileErrTooLarge = "the file's grown bigger than it's allowed to here";
+inline constexpr std::string_view fileErrPipeClosed = "nobody's reading at the other end of the pipe any more";
+// The kept game changed under this copy of the game: another copy keeps its own there now.
+inline constexpr std::string_view fileErrKeptElsewhere = "another copy of the game has rewritten it in the meantime";
+inline constexpr std::string_view fileErrNoResources = "the system's short of memory or open files";
+// Any other failure, with the system's number for it.
+inline constexpr std::string_view fileErrOther = "the system said no (error {})";
 
 // --- The saved-game file (every front end loads it alike) ---
 // Why a file was not loaded; "{}" is the line of the file where it went wrong.
@@ -470,6 +514,12 @@ inline constexpr std::string_view savedNotAGame = "That's no saved game, that's 
 inline constexpr std::string_view savedOtherVersion = "This game was saved by another version (\"{}\", and this one is \"{}\"): not loading it.";
 inline constexpr std::string_view savedUnknownLine = "Line {} of the saved game says goodness knows what: not loading it.";
 inline constexpr std::string_view savedDoesNotPlayBack = "The saved game doesn't add up: line {} presses something that game never let you press. Not loading it.";
+// The file's end line is missing or cut.
+inline constexpr std::string_view savedTorn = "The saved game's cut off: there's no line at the end with the count of presses - looks like the file never got finished. Not loading it.";
+// The end line counts other presses than the file holds: what it says, then what there is.
+inline constexpr std::string_view savedEndMiscounts = "The saved game doesn't add up at the end: its last line says the count of presses is {}, the file has {}. Not loading it.";
+// A NUL byte, on the line given.
+inline constexpr std::string_view savedNotText = "There's a NUL byte on line {}: this isn't even text, never mind a saved game. Not loading it.";
 
 // --- Said to a screen reader ---
 

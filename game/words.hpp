@@ -6,7 +6,7 @@
 // nouns, the commands of parser games, and the little words a line may carry.
 
 #include "buttons.hpp"
-#include "texts.hpp"
+#include "text.hpp"
 #include "world.hpp"
 
 #include <array>
@@ -77,11 +77,25 @@ inline constexpr auto buttonWords = std::to_array<ButtonWords>({
     {Button::Restart,     "!", {}, "restart", {}},
 });
 
+// Whether every button of the game has its row of words, once: a new button must be given its
+// key and its forms before the terminal offers it.
+constexpr bool everyButtonHasItsWords() {
+    for (const ButtonRow& button : buttonTable) {
+        int rows = 0;
+        for (const ButtonWords& row : buttonWords)
+            rows += row.button == button.button;
+        if (rows != 1)
+            return false;
+    }
+    return buttonWords.size() == buttonTable.size();
+}
+static_assert(everyButtonHasItsWords(), "a button of the game without its one row of words");
+
 struct RequestWords {
     Request request;
     std::string_view key;
     std::string_view latinKey;
-    std::string_view word; // the one the menu and the help name it by
+    Text word; // the one the menu and the help name it by
     std::string_view forms;
 };
 
@@ -133,7 +147,7 @@ inline constexpr std::string_view noWords = "нет н не неа no";
 // covers: the refusal says which.
 struct ForeignVerb {
     std::string_view forms;
-    std::string_view hint; // said after the refusal
+    Text hint; // said after the refusal
 };
 
 inline constexpr auto foreignVerbs = std::to_array<ForeignVerb>({

@@ -4,7 +4,7 @@
 // them. The actions, objects and directions, which have buttons, are in
 // game/button_table.hpp.
 
-#include "texts.hpp"
+#include "text.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,7 @@ template <class Id> constexpr std::size_t indexOf(Id id) {
 }
 
 // The compiler warns of a room or a state left out of these.
-constexpr std::string_view wordOf(Room room) {
+constexpr Text wordOf(Room room) {
     switch (room) {
     case Room::MachineRoom:
         return text::machineRoom;
@@ -37,17 +37,17 @@ constexpr std::string_view wordOf(Room room) {
     case Room::PoliceStation:
         return text::policeStation;
     }
-    return {};
+    return text::machineRoom;
 }
 
-constexpr std::string_view wordOf(Sobriety sobriety) {
+constexpr Text wordOf(Sobriety sobriety) {
     switch (sobriety) {
     case Sobriety::Sober:
         return text::sober;
     case Sobriety::Drunk:
         return text::drunk;
     }
-    return {};
+    return text::sober;
 }
 
 } // namespace game

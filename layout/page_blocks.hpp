@@ -7,6 +7,7 @@
 // button of the game lands in the block of its kind.
 
 #include "game/buttons.hpp"
+#include "layout/controls.hpp"
 #include "layout/window_words.hpp"
 
 #include <array>
@@ -16,8 +17,8 @@
 namespace layout {
 
 struct PageBlock {
-    std::string_view style;                   // the page's classes for the block
-    std::array<std::string_view, 3> controls; // the boxes or menu buttons it holds, in order,
+    std::string_view style;                      // the page's classes for the block
+    std::array<std::optional<Part>, 3> controls; // the boxes or menu buttons it holds, in order,
     // then the game's buttons of these kinds, in the window's focus order:
     std::array<std::optional<game::ButtonKind>, 2> kinds;
 };
@@ -26,14 +27,14 @@ using game::ButtonKind;
 
 // clang-format off
 inline constexpr PageBlock largeLayout[] = {
-    {"buttons directions", {},                               {ButtonKind::Direction}},
-    {"fields",             {"txtDeist"},                     {}},
-    {"buttons actions",    {},                               {ButtonKind::Action}},
-    {"fields",             {"txtPred"},                      {}},
-    {"buttons objects",    {},                               {ButtonKind::Object}},
-    {"buttons enter",      {},                               {ButtonKind::Enter, ButtonKind::Clear}},
-    {"fields",             {"txtRoom", "txtBuh", "txtHod"},  {}},
-    {"buttons menu",       {"cmdEnd", "cmdAutor", "cmdHelp"}, {ButtonKind::Restart}},
+    {"buttons directions", {},                                                   {ButtonKind::Direction}},
+    {"fields",             {Part::ActionBox},                                    {}},
+    {"buttons actions",    {},                                                   {ButtonKind::Action}},
+    {"fields",             {Part::ObjectBox},                                    {}},
+    {"buttons objects",    {},                                                   {ButtonKind::Object}},
+    {"buttons enter",      {},                                                   {ButtonKind::Enter, ButtonKind::Clear}},
+    {"fields",             {Part::RoomBox, Part::StateBox, Part::MovesBox},      {}},
+    {"buttons menu",       {Part::ExitButton, Part::AuthorButton, Part::HelpButton}, {ButtonKind::Restart}},
 };
 // clang-format on
 
@@ -59,21 +60,22 @@ static_assert(everyButtonHasABlock(), "a kind of button that no block of largeLa
 
 // A heading over a row of buttons, which names no box, and the button it stands before.
 struct Heading {
-    std::string_view name;
-    std::string_view before;
+    Part heading;
+    Control before;
 };
-inline constexpr Heading headings[] = {{words::heading.name, "cmdEnd"}, {"Label3", "cmdA1"}};
+inline constexpr Heading headings[] = {{words::heading.part, Part::ExitButton},
+                                       {Part::ObjectsHeading, game::Button::Socket}};
 
 // The caption that stands just before `control` in the page: the label that names it, or the
-// heading of its row; empty if none does.
-constexpr std::string_view labelBefore(std::string_view control) {
+// heading of its row; none if none does.
+constexpr std::optional<Part> labelBefore(Control control) {
     for (const words::CaptionLabel& label : words::labels)
-        if (!label.names.empty() && label.names == control)
-            return label.name;
+        if (label.names && Control(*label.names) == control)
+            return label.part;
     for (const Heading& heading : headings)
         if (heading.before == control)
-            return heading.name;
-    return {};
+            return heading.heading;
+    return std::nullopt;
 }
 
 } // namespace layout

@@ -4,6 +4,7 @@
 
 #include "game/buttons.hpp"
 #include "game/state.hpp"
+#include "layout/controls.hpp"
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 namespace layout {
 
 struct FieldBox {
-    std::string_view name; // the box's object name
+    Part box;
     std::string (*text)(const game::GameState& state);
 };
 
@@ -23,20 +24,20 @@ template <class Id> std::string wordIn(const Id& id) {
 // In the order the window makes them.
 // clang-format off
 inline constexpr FieldBox fieldBoxes[] = {
-    {"txtDeist", [](const game::GameState& s) { return wordIn(s.selectedAction); }},
-    {"txtPred",  [](const game::GameState& s) { return wordIn(s.selectedObject); }},
-    {"txtHod",   [](const game::GameState& s) { return std::to_string(s.moveCount); }},
-    {"txtRoom",  [](const game::GameState& s) { return wordIn(s.roomLabel); }},
-    {"txtBuh",   [](const game::GameState& s) { return wordIn(s.stateLabel); }},
+    {Part::ActionBox, [](const game::GameState& s) { return wordIn(s.selectedAction); }},
+    {Part::ObjectBox, [](const game::GameState& s) { return wordIn(s.selectedObject); }},
+    {Part::MovesBox,  [](const game::GameState& s) { return std::to_string(s.moveCount); }},
+    {Part::RoomBox,   [](const game::GameState& s) { return wordIn(s.roomLabel); }},
+    {Part::StateBox,  [](const game::GameState& s) { return wordIn(s.stateLabel); }},
 };
 // clang-format on
 
-// The row of the box `name`; a name that is no field box does not compile where it is constant.
-constexpr const FieldBox& fieldBoxNamed(std::string_view name) {
+// The row of `part`; a part that is no field box does not compile where it is constant.
+constexpr const FieldBox& fieldBoxOf(Part part) {
     for (const FieldBox& box : fieldBoxes)
-        if (box.name == name)
+        if (box.box == part)
             return box;
-    throw "no field box of that name";
+    throw "no field box for that part";
 }
 
 } // namespace layout

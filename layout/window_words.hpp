@@ -4,57 +4,61 @@
 // and the boxes' names. Plain C++ with no toolkit: the Qt window and the web
 // page both read this table; the game buttons' captions are the game's own.
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
+#include "layout/controls.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace words {
 
+using layout::Part;
+
 struct Caption {
-    std::string_view name; // the control's object name
-    std::string_view text; // what it shows, or for a box its name to a screen reader
+    Part part;
+    game::Text text; // what it shows, or for a box its name to a screen reader
 };
 
 // A caption label, and the box it names to a screen reader, if any.
 struct CaptionLabel {
-    std::string_view name;
-    std::string_view text;
-    std::string_view names;
+    Part part;
+    game::Text text;
+    std::optional<Part> names;
 };
 
 namespace text = game::text;
 
 // The menu buttons beside the game's own.
 inline constexpr Caption menu[] = {
-    {"cmdHelp", text::help},
-    {"cmdAutor", text::author},
-    {"cmdEnd", text::exit},
+    {Part::HelpButton, text::help},
+    {Part::AuthorButton, text::author},
+    {Part::ExitButton, text::exit},
 };
 
 // The menu's heading.
-inline constexpr Caption heading{"Label1", text::menuHeading};
+inline constexpr Caption heading{Part::MenuHeading, text::menuHeading};
 
 // The labels in red above or beside a box.
 inline constexpr CaptionLabel labels[] = {
-    {"Label2", text::movesCaption, "txtHod"},
-    {"Label3", text::objectsCaption, {}},
-    {"Label4", text::roomCaption, "txtRoom"},
-    {"Label5", text::stateCaption, "txtBuh"},
+    {Part::MovesCaption, text::movesCaption, Part::MovesBox},
+    {Part::ObjectsHeading, text::objectsCaption, std::nullopt},
+    {Part::RoomCaption, text::roomCaption, Part::RoomBox},
+    {Part::StateCaption, text::stateCaption, Part::StateBox},
 };
 
 inline constexpr Caption boxes[] = {
-    {"txtQuest", text::storyName},  {"txtDeist", text::actionName}, {"txtPred", text::objectName},
-    {"txtHod", text::movesCaption}, {"txtRoom", text::roomCaption}, {"txtBuh", text::stateCaption},
+    {Part::StoryBox, text::storyName},   {Part::ActionBox, text::actionName},
+    {Part::ObjectBox, text::objectName}, {Part::MovesBox, text::movesCaption},
+    {Part::RoomBox, text::roomCaption},  {Part::StateBox, text::stateCaption},
 };
 
-// The text of the control `name` in `table`; empty if it is not there.
-template <std::size_t N>
-constexpr std::string_view textOf(const Caption (&table)[N], std::string_view name) {
+// The text of `part` in `table`, which must hold it.
+template <std::size_t N> constexpr game::Text textOf(const Caption (&table)[N], Part part) {
     for (const Caption& caption : table)
-        if (caption.name == name)
+        if (caption.part == part)
             return caption.text;
-    return {};
+    throw "no caption for that part";
 }
 
 } // namespace words

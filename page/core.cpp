@@ -9,7 +9,7 @@
 #include "game/saved_game.hpp"
 #include "game/state.hpp"
 #include "game/telling.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "layout/page_blocks.hpp"
 #include "layout/window_boxes.hpp"
 #include "layout/window_layout.hpp"
@@ -99,9 +99,9 @@ template <typename Items, typename Json> std::string jsonArray(const Items& item
 // The texts the page shows beyond the controls' captions, by the names the page asks for.
 struct CaptionRow {
     const char* name;
-    std::string_view caption;
+    game::Text caption; // read in the language chosen when the page asks
 };
-const CaptionRow pageTexts[] = {
+constexpr CaptionRow pageTexts[] = {
     {"windowTitle", text::windowTitle},
     {"outOfMoves", text::outOfMoves},
     {"aboutTitle", text::aboutTitle},
@@ -145,6 +145,13 @@ template <std::size_t N> std::string places(const std::array<layout::Place, N>& 
     JsonObject out;
     for (const layout::Place& place : table)
         out.add(place.name, rect(place.rect));
+    return out.done();
+}
+
+std::string controlPlaces() {
+    JsonObject out;
+    for (const layout::ControlPlace& place : layout::mainWindow)
+        out.add(place.control.name(), rect(place.rect));
     return out.done();
 }
 
@@ -235,7 +242,7 @@ class Game {
     std::string controls() const {
         JsonObject out;
         for (const layout::FieldBox& box : layout::fieldBoxes)
-            out.text(box.name, box.text(state_));
+            out.text(layout::nameOf(box.box), box.text(state_));
         JsonObject enabled;
         for (const game::ButtonRow& row : game::buttonTable)
             enabled.flag(row.name, game::isEnabled(state_, row.button));
@@ -292,20 +299,20 @@ std::string buttonList() {
 std::string captionList() {
     JsonObject captions;
     for (const words::Caption& box : words::boxes)
-        captions.text(box.name, box.text);
+        captions.text(layout::nameOf(box.part), box.text);
     for (const words::Caption& button : words::menu)
-        captions.text(button.name, button.text);
-    captions.text(words::heading.name, words::heading.text);
+        captions.text(layout::nameOf(button.part), button.text);
+    captions.text(layout::nameOf(words::heading.part), words::heading.text);
     for (const words::CaptionLabel& label : words::labels)
-        captions.text(label.name, label.text);
+        captions.text(layout::nameOf(label.part), label.text);
     return captions.done();
 }
 
 std::string labelList() {
     JsonObject labelFor;
     for (const words::CaptionLabel& label : words::labels)
-        if (!label.names.empty())
-            labelFor.text(label.name, label.names);
+        if (label.names)
+            labelFor.text(layout::nameOf(label.part), layout::nameOf(*label.names));
     return labelFor.done();
 }
 
@@ -313,18 +320,18 @@ std::string labelList() {
 std::string largeBlockList() {
     return jsonArray(layout::largeLayout, [](const layout::PageBlock& block) {
         std::vector<std::string_view> names;
-        const auto add = [&names](std::string_view name) {
-            if (const std::string_view label = layout::labelBefore(name); !label.empty())
-                names.push_back(label);
-            names.push_back(name);
+        const auto add = [&names](layout::Control control) {
+            if (const std::optional<layout::Part> label = layout::labelBefore(control))
+                names.push_back(layout::nameOf(*label));
+            names.push_back(control.name());
         };
-        for (std::string_view name : block.controls)
-            if (!name.empty())
-                add(name);
-        for (std::string_view name : layout::tabOrder)
-            if (const auto button = game::buttonNamed(name);
+        for (const std::optional<layout::Part>& part : block.controls)
+            if (part)
+                add(*part);
+        for (const layout::Control& control : layout::tabOrder)
+            if (const auto button = control.button();
                 button && layout::holdsKind(block, game::kindOf(*button)))
-                add(name);
+                add(control);
         return "[" + quoted(block.style) + "," + jsonArray(names, quoted) + "]";
     });
 }
@@ -332,9 +339,9 @@ std::string largeBlockList() {
 // The caption just before each control that has one, for the exact layout's order.
 std::string labelBeforeList() {
     JsonObject labels;
-    for (std::string_view name : layout::tabOrder)
-        if (const std::string_view label = layout::labelBefore(name); !label.empty())
-            labels.text(name, label);
+    for (const layout::Control& control : layout::tabOrder)
+        if (const std::optional<layout::Part> label = layout::labelBefore(control))
+            labels.text(control.name(), layout::nameOf(*label));
     return labels.done();
 }
 
@@ -393,19 +400,34 @@ std::string openSavedGame(std::string_view text) {
 
 // Everything about the page that never changes: its controls in the window's order, their
 // captions and places, the dialogs, the texts and the colours.
+// Every language the page can switch to, each by its code and its own name, the game's first.
+std::string languageList() {
+    return jsonArray(game::languages(), [](game::Language language) {
+        return JsonObject()
+            .text("code", game::codeOf(language))
+            .text("name", game::text::webLanguageName.in(language))
+            .done();
+    });
+}
+
 std::string pageJson() {
     return JsonObject()
         .text("version", BRINDLECOVE_VERSION)
+        .text("language", game::codeOf(game::language()))
+        .add("languages", languageList())
         .add("buttons", buttonList())
         .add("captions", captionList())
         .add("labelFor", labelList())
         .add("labelsBefore", labelBeforeList())
         .add("largeBlocks", largeBlockList())
-        .add("fieldBoxes", jsonArray(layout::fieldBoxes,
-                                     [](const layout::FieldBox& box) { return quoted(box.name); }))
+        .add("fieldBoxes",
+             jsonArray(layout::fieldBoxes,
+                       [](const layout::FieldBox& box) { return quoted(layout::nameOf(box.box)); }))
         .add("texts", textList())
-        .add("tabOrder", jsonArray(layout::tabOrder, quoted))
-        .add("main", places(layout::mainWindow))
+        .add("tabOrder",
+             jsonArray(layout::tabOrder,
+                       [](const layout::Control& control) { return quoted(control.name()); }))
+        .add("main", controlPlaces())
         .add("mainClient", size(layout::mainClient))
         .add("about", places(layout::aboutDialog))
         .add("aboutClient", size(layout::aboutClient))
@@ -429,6 +451,15 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* brindlecove_page() {
     return answerWith(pageJson());
+}
+
+// Every text from now on in the language of that code ("en"); 0 for a code the game lacks.
+// The page asks for its page and its story again then: both are read in the language chosen.
+EMSCRIPTEN_KEEPALIVE int brindlecove_choose_language(const char* code) {
+    const auto language = game::languageOfCode(code);
+    if (language)
+        game::chooseLanguage(*language);
+    return language ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE Game* brindlecove_new_game() {

@@ -23,6 +23,7 @@
     const paragraphBreak = "\r\n";
 
     Module["page"] = () => answerOf(_brindlecove_page());
+    Module["chooseLanguage"] = (code) => withText(code, _brindlecove_choose_language) === 1;
     Module["savedGame"] = (presses) => answerText(withText(presses, _brindlecove_saved_game));
     Module["openSavedGame"] = (text) => answerOf(withText(text, _brindlecove_open_saved_game));
 

@@ -9,6 +9,7 @@ const menuActions = {cmdHelp: () => showDialog("help"), cmdAutor: () => showDial
 const storeKey = "brindlecove.game";
 const setAsideKey = "brindlecove.game.set-aside";
 const layoutKey = "brindlecove.layout";
+const languageKey = "brindlecove.language";
 const noteMs = 5000;
 const narrow = window.matchMedia("(max-width: 560px)");
 
@@ -98,6 +99,7 @@ const parts = {};
 
 function buildWindow() {
     const client = byId("frmMainClient");
+    client.replaceChildren();
     parts.Shape1 = element("div", {id: "Shape1", "data-name": "Shape1", class: "control"});
     for (const name of page.tabOrder) {
         const label = page.labelsBefore[name];
@@ -110,14 +112,17 @@ function buildWindow() {
     document.title = page.texts.windowTitle.trim();
     for (const button of client.querySelectorAll("button"))
         button.addEventListener("mousedown", () => { focusBeforeClick = document.activeElement; });
-    // A press of the mouse where no control takes the focus (the background, a label, a
-    // disabled button, which lets the press through to what lies behind it) leaves the focus
-    // where it was, as in the window.
-    client.addEventListener("mousedown", (event) => {
+    byId("moveLimitNote").textContent = page.texts.outOfMoves;
+}
+
+// A press of the mouse where no control takes the focus (the background, a label, a disabled
+// button, which lets the press through to what lies behind it) leaves the focus where it was,
+// as in the window.
+function keepFocusOnBackground() {
+    byId("frmMainClient").addEventListener("mousedown", (event) => {
         if (!event.target.closest("button, input, .story"))
             event.preventDefault();
     });
-    byId("moveLimitNote").textContent = page.texts.outOfMoves;
 }
 
 // Puts the controls after the story in the order of the layout: the window's focus order for
@@ -674,10 +679,8 @@ function setUpFiles() {
         openFile: () => input.click(),
         transcript: () => download(page.texts.transcriptFileName, game.transcript()),
     };
-    for (const [id, action] of Object.entries(buttons)) {
-        byId(id).textContent = page.texts[id];
+    for (const [id, action] of Object.entries(buttons))
         byId(id).addEventListener("click", action);
-    }
     input.addEventListener("change", () => {
         const file = input.files[0];
         input.value = ""; // the same file can be opened again
@@ -726,16 +729,77 @@ function toggleLayout() {
     applyLayout();
 }
 
+// --- The language: the address's (#en) first, then the one kept in the browser ---
+
+function languageAsked() {
+    const known = (code) => code !== null && Module.chooseLanguage(code);
+    const fromAddress = location.hash.slice(1);
+    if (fromAddress && known(fromAddress))
+        return;
+    try {
+        known(localStorage.getItem(languageKey));
+    } catch (e) {
+        // the game's own language then
+    }
+}
+
+// Every word of the page that is no paragraph of the story, in the language chosen.
+function labelPage() {
+    document.documentElement.lang = page.language;
+    for (const id of ["saveFile", "openFile", "transcript"])
+        byId(id).textContent = page.texts[id];
+    byId("endedText").textContent = page.texts.ended;
+    byId("newGame").textContent = page.texts.newGame;
+    byId("noticeClose").setAttribute("aria-label", page.texts.close);
+    // The button names the language it leads to, in that language's own words.
+    const at = page.languages.findIndex((l) => l.code === page.language);
+    const next = page.languages[(at + 1) % page.languages.length];
+    const button = byId("language");
+    button.textContent = next.name;
+    button.lang = next.code;
+    button.dataset.code = next.code;
+}
+
+// The whole page again in another language, mid-game: its captions, and the story from the
+// start, which the core keeps as its paragraphs' ids, not as their words.
+function switchLanguage(code) {
+    if (!Module.chooseLanguage(code))
+        return;
+    try {
+        localStorage.setItem(languageKey, code);
+    } catch (e) {
+        // the address keeps it for this page
+    }
+    history.replaceState(null, "", code === page.languages[0].code ? location.pathname + location.search : `#${code}`);
+    page = Module.page();
+    closeDialogs();
+    buildWindow();
+    labelPage();
+    arrange(document.documentElement.classList.contains("large"));
+    applyLayout();
+    showControls();
+    story.showWhole(game.story());
+    story.toEnd();
+    announce(newestParagraph());
+}
+
 function start() {
+    languageAsked();
     page = Module.page();
     applyTables();
     buildWindow();
+    keepFocusOnBackground();
     byId("layoutToggle").addEventListener("click", toggleLayout);
     setUpFiles();
+    labelPage();
+    byId("language").addEventListener("click", () => switchLanguage(byId("language").dataset.code));
+    window.addEventListener("hashchange", () => {
+        const code = location.hash.slice(1);
+        if (code && code !== page.language)
+            switchLanguage(code);
+    });
     narrow.addEventListener("change", applyLayout);
     applyLayout();
-    byId("endedText").textContent = page.texts.ended;
-    byId("newGame").textContent = page.texts.newGame;
     byId("newGame").addEventListener("click", startAgain);
 
     if (!restore())
@@ -753,7 +817,6 @@ function start() {
     });
     const close = byId("noticeClose");
     close.textContent = "×";
-    close.setAttribute("aria-label", page.texts.close);
     close.addEventListener("click", () => { byId("notice").hidden = true; });
     performance.mark("brindlecove-ready");
     // Ready once its first words are in the live region.

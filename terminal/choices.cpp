@@ -1,6 +1,6 @@
 #include "choices.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@ using game::Button;
 using game::ButtonKind;
 namespace words = game::words;
 
-Group groupOf(Button button) {
+constexpr Group groupOf(Button button) {
     switch (game::kindOf(button)) {
     case ButtonKind::Action:
         return Group::Actions;
@@ -30,7 +30,7 @@ Group groupOf(Button button) {
 
 // The commands that make no move and change nothing are read back; the rest
 // stand with the menu.
-Group groupOf(ChoiceKind kind) {
+constexpr Group groupOf(ChoiceKind kind) {
     switch (kind) {
     case ChoiceKind::Repeat:
     case ChoiceKind::Look:
@@ -47,8 +47,9 @@ Group groupOf(ChoiceKind kind) {
 
 constexpr std::size_t choiceCount = words::buttonWords.size() + words::commandWords.size();
 
-// The menu's order: the buttons by their kind, then the commands.
-const std::array<Choice, choiceCount> choiceTable = [] {
+// The menu's order: the buttons by their kind, then the commands. Their words are ids,
+// read in the language chosen when they are read.
+constexpr std::array<Choice, choiceCount> choiceTable = [] {
     std::array<Choice, choiceCount> table{};
     std::size_t i = 0;
     for (Group group : {Group::Actions, Group::Objects, Group::Directions, Group::Menu})
@@ -167,9 +168,13 @@ bool isInstrument(std::string_view typed) {
 }
 
 std::optional<game::Room> roomNamed(std::string_view typed) {
-    for (const words::RoomWords& room : words::roomWords)
-        if (folded(game::wordOf(room.room)) == typed || isOneOf(typed, room.forms))
+    for (const words::RoomWords& room : words::roomWords) {
+        if (isOneOf(typed, room.forms))
             return room.room;
+        for (game::Language language : game::languages())
+            if (folded(game::wordOf(room.room).in(language)) == typed)
+                return room.room;
+    }
     return std::nullopt;
 }
 
@@ -207,6 +212,18 @@ std::string joined(const std::vector<Word>& line) {
     return out;
 }
 
+// Two words that are one caption together («tape recorder», «switch on») read as one word.
+std::vector<Word> withCaptionsJoined(std::vector<Word> line) {
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        std::string both = line[i].folded + " " + line[i + 1].folded;
+        if (named(both)) {
+            line[i] = {both, line[i].typed + " " + line[i + 1].typed};
+            line.erase(line.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+    return line;
+}
+
 // The line after its first word, as typed: a file name keeps its case and dots.
 std::string restAfterFirstWord(std::string_view line) {
     std::size_t start = line.find_first_not_of(blanks);
@@ -241,12 +258,16 @@ Reading unknownVerb(const Word& word) {
     return reading;
 }
 
-// "5х": an action's key with the object right after it.
+// "5х": an action's key with the object right after it; the keys are the actions' own.
 std::vector<Word> keyThenObject(const Word& word) {
     const std::string& w = word.folded;
-    if (w.size() < 2 || w[0] < '1' || w[0] > '8')
-        return {};
-    return {{w.substr(0, 1), w.substr(0, 1)}, {w.substr(1), word.typed.substr(1)}};
+    for (const Choice& choice : choiceTable) {
+        const std::string key = folded(choice.key);
+        if (choice.group == Group::Actions && !key.empty() && w.size() > key.size() &&
+            w.starts_with(key) && word.typed.size() > key.size())
+            return {{key, key}, {w.substr(key.size()), word.typed.substr(key.size())}};
+    }
+    return {};
 }
 
 // The line cut down to what names something: the words for going and the
@@ -321,11 +342,17 @@ std::span<const Choice> allChoices() {
 
 std::vector<std::string_view> namesOf(const Choice& choice) {
     std::vector<std::string_view> result;
-    for (std::string_view name : {choice.key, choice.latinKey, choice.word})
+    for (std::string_view name : {choice.key, choice.latinKey})
         if (!name.empty())
             result.push_back(name);
+    auto add = [&](std::string_view name) {
+        if (std::find(result.begin(), result.end(), name) == result.end())
+            result.push_back(name);
+    };
+    for (game::Language language : game::languages()) // the player's words in any of them
+        add(choice.word.in(language));
     for (std::string_view form : wordsOf(choice.otherForms))
-        result.push_back(form);
+        add(form);
     return result;
 }
 
@@ -359,7 +386,7 @@ Reading readLine(std::string_view line) {
     if (const Choice* choice = named(whole); choice && !namesAThing(*choice, whole))
         return {Verdict::One, choice};
 
-    std::vector<Word> typed = wordsOfLine(line);
+    std::vector<Word> typed = withCaptionsJoined(wordsOfLine(line));
     if (typed.empty())
         return {Verdict::Blank};
     if (const Choice* choice = named(joined(typed)); choice && !namesAThing(*choice, joined(typed)))

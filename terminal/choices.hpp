@@ -27,7 +27,7 @@ struct Choice {
     std::optional<game::Button> button; // only for Press
     std::string_view key;               // empty when the choice has none
     std::string_view latinKey;          // the key on the other layout, if another
-    std::string_view word;              // the caption, which also names it
+    game::Text word;                    // the caption, which also names it, in every language
     std::string_view otherForms;        // more words for it, separated by spaces
     std::string_view with;              // an object's instrumental forms
 };

@@ -1,6 +1,6 @@
 #include "files.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <algorithm>
 #include <cstdlib>

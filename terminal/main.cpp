@@ -8,7 +8,7 @@
 #include "files/whole_file.hpp"
 #include "game/fill.hpp"
 #include "game/saved_game.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "line_editor.hpp"
 #include "session.hpp"
 #include "wrap.hpp"
@@ -207,25 +207,17 @@ struct Options {
     bool resume = false;       // --continue
 };
 
-// --help and --version answer and end, --continue resumes the kept game;
-// anything else is refused.
-Options readOptions(int argc, char** argv) {
-    if (argc < 2)
-        return {};
-    std::string_view option = argv[1];
-    if (option == "--continue" && argc == 2)
-        return {std::nullopt, true};
-    if (option == "--help" || option == "-h") {
-        put(game::fill(game::text::ttyUsage, {programName}));
-        flush();
-        return {0};
-    }
-    if (option == "--version" || option == "-v") {
-        put(game::fill("{} {}\n", {programName, game::gameVersion()}));
-        flush();
-        return {0};
-    }
-    std::string refusal = game::fill(game::text::ttyUnknownOption, {option}) + "\n";
+// The language codes as the options name them: "ru|en".
+std::string languageCodes() {
+    std::string codes;
+    for (game::Language each : game::languages())
+        codes.append(codes.empty() ? "" : "|").append(game::codeOf(each));
+    return codes;
+}
+
+Options refuse(std::string_view option) {
+    std::string refusal =
+        game::fill(game::text::ttyUnknownOption, {option, languageCodes()}) + "\n";
     ssize_t ignored = ::write(STDERR_FILENO, refusal.data(), refusal.size());
     (void)ignored; // the status says it too
     return {2};
@@ -262,6 +254,36 @@ Beginning begin(bool resume, files::KeptGame kept) {
     beginning.session = std::make_unique<tty::Session>();
     beginning.keeper = std::make_unique<tty::GameKeeper>(std::move(kept));
     return beginning;
+}
+
+// --language chooses the language, --continue resumes the kept game; --help and --version
+// answer and end; anything else is refused.
+Options readOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option == "--language") {
+            const auto language = i + 1 < argc ? game::languageOfCode(argv[i + 1]) : std::nullopt;
+            if (!language)
+                return refuse(i + 1 < argc ? std::string(option) + " " + argv[i + 1]
+                                           : std::string(option));
+            game::chooseLanguage(*language);
+            ++i;
+        } else if (option == "--continue") {
+            options.resume = true;
+        } else if (option == "--help" || option == "-h") {
+            put(game::fill(game::text::ttyUsage, {programName, languageCodes()}));
+            flush();
+            return {0};
+        } else if (option == "--version" || option == "-v") {
+            put(game::fill("{} {}\n", {programName, game::gameVersion()}));
+            flush();
+            return {0};
+        } else {
+            return refuse(option);
+        }
+    }
+    return options;
 }
 
 } // namespace

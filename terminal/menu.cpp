@@ -1,7 +1,7 @@
 #include "menu.hpp"
 
 #include "game/fill.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -123,16 +123,48 @@ std::string helpLine(Group group) {
     return fill("{} {}.", {caption, listed(items, text::ttyNone)});
 }
 
-// The first other form of a choice: «открой» beside «открыть».
+// The first other form of a choice: «открой» beside «открыть». The forms are the game's own
+// language's first, so in another language the caption stands for them.
 std::string_view otherForm(const Choice& choice) {
+    if (game::language() != game::languages().front())
+        return choice.word;
     std::vector<std::string_view> names = namesOf(choice);
     auto form = std::find_if(names.begin(), names.end(), [&](std::string_view name) {
-        return name != choice.key && name != choice.latinKey && name != choice.word;
+        if (name == choice.key || name == choice.latinKey)
+            return false;
+        for (game::Language language : game::languages())
+            if (name == choice.word.in(language))
+                return false;
+        return true;
     });
-    return form == names.end() ? choice.word : *form;
+    return form == names.end() ? std::string_view(choice.word) : *form;
+}
+
+// The words of a list, split at its blanks.
+std::vector<std::string_view> wordsOfList(std::string_view list) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(' ', start), list.size());
+        if (end > start)
+            words.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
 }
 
 } // namespace
+
+// The language a line of one word names, in any language: «english», «по-русски».
+std::optional<game::Language> languageNamed(std::string_view line) {
+    const std::vector<std::string_view> typed = wordsOfList(line);
+    if (typed.size() != 1)
+        return std::nullopt;
+    for (game::Language language : game::languages())
+        for (std::string_view word : wordsOfList(text::ttyLanguageWords.in(language)))
+            if (sameWord(typed.front(), word))
+                return language;
+    return std::nullopt;
+}
 
 const Choice& choiceFor(ChoiceKind kind) {
     for (const Choice& choice : allChoices())
@@ -243,6 +275,10 @@ Lines helpLines() {
          {Group::Actions, Group::Objects, Group::Directions, Group::Menu, Group::ReadBack})
         lines.push_back(helpLine(group));
     lines.emplace_back(text::ttyHelpBlank);
+    for (game::Language language : game::languages()) // how to switch to each of the others
+        if (language != game::language())
+            lines.push_back(fill(text::ttyHelpLanguage,
+                                 {wordsOfList(text::ttyLanguageWords.in(language)).front()}));
     return lines;
 }
 

@@ -4,8 +4,11 @@
 
 #include "choices.hpp"
 #include "game/state.hpp"
+#include "game/text.hpp"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tty {
@@ -42,6 +45,9 @@ std::string wordsOf(Group group);
 
 // How to begin, after the opening.
 std::string firstHint();
+
+// The language a line of one word names, in any of the game's languages: «english».
+std::optional<game::Language> languageNamed(std::string_view line);
 
 // The terminal's help, made from the key table.
 Lines helpLines();

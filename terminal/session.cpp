@@ -5,7 +5,7 @@
 #include "game/movement.hpp"
 #include "game/saved_game.hpp"
 #include "game/telling.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "wrap.hpp"
 
 #include <algorithm>
@@ -131,6 +131,8 @@ std::string Session::takeScriptFailure() {
 Reply Session::answer(std::string_view line) {
     if (asking_ != Question::None)
         return answerQuestion(line);
+    if (std::optional<game::Language> language = languageNamed(line))
+        return speak(*language);
     Reading reading = readLine(line);
     // A bare verb or object asked for its other half; the next line may be just that.
     if (std::optional<Reading> pending = std::exchange(pending_, std::nullopt)) {
@@ -340,7 +342,7 @@ void Session::tellBriefly(Lines& lines, std::size_t from) const {
     if (!brief_ || !room || !seen_.contains(room->label))
         return;
     for (std::size_t i = from; i < lines.size(); ++i)
-        if (lines[i] == room->paragraph)
+        if (lines[i] == std::string_view(room->paragraph))
             lines[i] = fill(text::ttyRoomAgain, {game::wordOf(room->label)});
 }
 
@@ -395,6 +397,27 @@ Reply Session::play(std::initializer_list<Button> buttons) {
         reply.lines.push_back(whereLine(state_));
     else
         reply.lines.pop_back();
+    return reply;
+}
+
+// Every place kept in the story is moved to where it falls in the other language, then the
+// whole story is told again in it.
+Reply Session::speak(game::Language language) {
+    const game::Story& story = state_.storyLog;
+    auto moved = [&](const game::Story& in, std::size_t bytes) {
+        return in.sizeIn(language, bytes);
+    };
+    for (Before& before : undo_) {
+        const game::Story& in = before.story ? *before.story : story;
+        before.storyLength = moved(in, before.storyLength);
+        before.told = {moved(in, before.told.from), moved(in, before.told.to)};
+    }
+    told_ = {moved(story, told_.from), moved(story, told_.to)};
+    game::chooseLanguage(language);
+    Reply reply{{std::string(text::ttyLanguageChosen)}};
+    addParagraphs(reply.lines, story.paragraphs());
+    reply.lines.emplace_back();
+    reply.lines.push_back(whereLine(state_));
     return reply;
 }
 

@@ -86,6 +86,7 @@ class Session {
     Reply refuse(const Choice& choice, std::string_view line) const;
     Reply play(std::initializer_list<game::Button> buttons);
     Reply takeBack();
+    Reply speak(game::Language language);
     Reply repeat() const;
     Reply look() const;
     Reply save(const std::string& file);

@@ -8,6 +8,7 @@
 #include "game/saved_game.hpp"
 #include "game/state.hpp"
 #include "game/telling.hpp"
+#include "game/text.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,9 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -290,7 +293,22 @@ int replay() {
 
 // What the JSON writer or the memory may throw ends the run like a failed
 // write: one line on standard error and status 1, never an abort.
-int main() {
+int main(int argc, char** argv) {
+    // --language en|ru: the texts' language; the presses and the fields stay the same.
+    const std::vector<std::string_view> options(argv + 1, argv + argc);
+    if (!options.empty()) {
+        const auto language = options.size() == 2 && options[0] == "--language"
+                                  ? game::languageOfCode(options[1])
+                                  : std::nullopt;
+        if (!language) {
+            std::string codes;
+            for (game::Language each : game::languages())
+                codes.append(codes.empty() ? "" : "|").append(game::codeOf(each));
+            std::fprintf(stderr, "usage: brindlecove-replay [--language %s]\n", codes.c_str());
+            return 2;
+        }
+        game::chooseLanguage(*language);
+    }
     try {
         return replay();
     } catch (const std::exception& error) {

@@ -2,7 +2,7 @@
 // cost of a press must not grow with the story.
 
 #include "game/buttons.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // Python checks take them from here rather than reading the C++ sources.
 
 #include "game/buttons.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +16,7 @@ namespace {
 
 struct NamedText {
     const char* name;
-    std::string_view text;
+    game::Text text;
 };
 
 // The texts by the names the checks use.

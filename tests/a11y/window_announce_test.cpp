@@ -8,7 +8,7 @@
 #include "window/main/look.hpp"
 #include "window/main/main_window.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -12,7 +12,7 @@
 
 #include "game/buttons.hpp"
 #include "game/state.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QAccessible>
 #include <QApplication>

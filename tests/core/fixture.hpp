@@ -2,7 +2,7 @@
 // Small helpers for putting a game into a given spot without walking there.
 
 #include "game/state.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <string>
 #include <string_view>

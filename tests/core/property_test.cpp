@@ -3,7 +3,7 @@
 // replay driver.
 
 #include "game/buttons.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "replay_runner.hpp"
 #include "tests/invariants/invariants.hpp"
 #include "tests/invariants/shrink.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/saved_game.hpp"
 #include "game/state.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "replay_runner.hpp"
 
 #include <gtest/gtest.h>

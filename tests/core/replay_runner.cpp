@@ -12,8 +12,8 @@ std::string readFile(const std::string& path) {
     return buffer.str();
 }
 
-ReplayRun runReplay(const std::string& input) {
-    const ProgramRun run = runProgram(REPLAY_PATH, input);
+ReplayRun runReplay(const std::string& input, const std::vector<std::string>& arguments) {
+    const ProgramRun run = runProgram(REPLAY_PATH, input, {.arguments = arguments});
     ReplayRun result;
     result.exitCode = run.exitCode;
     std::istringstream lines(run.out);
@@ -23,6 +23,6 @@ ReplayRun runReplay(const std::string& input) {
     return result;
 }
 
-ReplayRun runReplayFile(const std::string& path) {
-    return runReplay(readFile(path));
+ReplayRun runReplayFile(const std::string& path, const std::vector<std::string>& arguments) {
+    return runReplay(readFile(path), arguments);
 }

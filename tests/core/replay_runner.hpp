@@ -12,6 +12,7 @@ struct ReplayRun {
     std::string errors;
 };
 
-ReplayRun runReplay(const std::string& input);
-ReplayRun runReplayFile(const std::string& path);
+// `arguments` after the driver's name: {"--language", "en"}.
+ReplayRun runReplay(const std::string& input, const std::vector<std::string>& arguments = {});
+ReplayRun runReplayFile(const std::string& path, const std::vector<std::string>& arguments = {});
 std::string readFile(const std::string& path);

@@ -15,12 +15,6 @@ using enum Action;
 using enum Object;
 constexpr std::nullopt_t none = std::nullopt; // nothing chosen
 
-// The compiler checks the numbers of the rule list; this shows the check would
-// catch a list that skips one.
-constexpr Rule skipping[] = {{1, {{.action = nothingChosen}}, {noIdea}, nullptr},
-                             {3, {{.object = nothingChosen}}, {noIdea}, nullptr}};
-static_assert(numberedFromOne(std::span(skipping).first(1)) && !numberedFromOne(skipping));
-
 enum Mood { Sober, Drunk };
 enum Carry { Nothing = 0, WithRope = 1, WithScrewdriver = 2, WithBoth = 3 };
 
@@ -196,7 +190,8 @@ TEST(RuleEffects, ThrowingTheScrewdriverEndsAtThePolice) {
     EXPECT_EQ(s.directionFlags, noExits);
     EXPECT_EQ(s.objectFlags, noObjects);
     EXPECT_EQ(s.actionFlags, noActions);
-    EXPECT_EQ(gameOver.size(), 44 + std::string_view("!ГЕЙМ ОВЕР, ЧУВАК!").size());
+    EXPECT_EQ(std::string_view(gameOver).size(),
+              44 + std::string_view("!ГЕЙМ ОВЕР, ЧУВАК!").size());
 }
 
 TEST(RuleEffects, AfterTheEndEveryPressIsIdle) {

@@ -44,8 +44,8 @@ TEST(Start, OpeningIsSixParagraphsWithNothingAround) {
 TEST(AppendParagraph, AddsCrLfAndTheTextOnly) {
     GameState s = started();
     std::string before = s.storyLog.text();
-    appendParagraph(s, "Мечтай!");
-    EXPECT_EQ(s.storyLog.text(), before + "\r\nМечтай!");
+    appendParagraph(s, text::beerDream);
+    EXPECT_EQ(s.storyLog.text(), before + "\r\n" + std::string(text::beerDream));
 }
 
 // Each case plays a few presses, then restarts: the new game must look like a

@@ -3,7 +3,7 @@
 #include "fixture.hpp"
 #include "game/state.hpp"
 #include "game/story.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <gtest/gtest.h>
 

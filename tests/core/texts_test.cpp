@@ -5,14 +5,14 @@
 #include "game/movement.hpp"
 #include "game/rules.hpp"
 #include "game/script.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-using namespace game::text;
+using namespace game::ru; // the game's own words, exactly
 
 namespace {
 
@@ -64,12 +64,21 @@ std::size_t characters(std::string_view utf8) {
     return count;
 }
 
-// Throwing the wardrobe away with the rope held answers as breaking it does.
+// Throwing the wardrobe away with the rope held answers as breaking it does, and nothing else
+// does.
 TEST(Texts, TwoWardrobeRulesShareTheirParagraph) {
-    const auto list = game::rules();
-    ASSERT_EQ(list[43].number, 44);
-    EXPECT_EQ(list[43].paragraphs[0], list[37].paragraphs[0]);
-    EXPECT_EQ(list[37].paragraphs[0], wardrobeKarate);
+    std::set<game::Action> sharing;
+    for (const game::Rule& rule : game::rules()) {
+        if (!(rule.paragraphs[0] == game::text::wardrobeKarate))
+            continue;
+        ASSERT_EQ(rule.when.size(), 1u);
+        const game::Condition& when = rule.when[0];
+        EXPECT_EQ(when.rope, game::Held::Yes);
+        for (game::Action action : {game::Action::Break, game::Action::ThrowAway})
+            if (when.action.passes(action))
+                sharing.insert(action);
+    }
+    EXPECT_EQ(sharing, (std::set{game::Action::Break, game::Action::ThrowAway}));
 }
 
 TEST(Texts, QuotedLinesAreExact) {
@@ -86,6 +95,37 @@ TEST(Texts, WordsWithYoAreSpelledWithYo) {
     EXPECT_EQ(rope, "в\u0435р\u0451вка");
     EXPECT_EQ(screwdriver, "отв\u0451ртка");
     EXPECT_NE(rope, "веревка");
+}
+
+std::size_t countOf(std::string_view text, std::string_view mark) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(mark); at != std::string_view::npos;
+         at = text.find(mark, at + mark.size()))
+        ++count;
+    return count;
+}
+
+// Every language has every text in the shape the game's own gives it: as many values to fill
+// in, as many lines, a paragraph of the script on one line, the loss's verdict after its 44
+// spaces.
+TEST(Texts, EveryLanguageGivesEveryTextTheSameShape) {
+    for (game::Language language : game::languages()) {
+        const std::string code(game::codeOf(language));
+        for (std::size_t i = 0; i < game::textCount; ++i) {
+            const game::Text text(static_cast<game::TextId>(i));
+            const std::string_view own = text.in(game::languages().front());
+            const std::string_view here = text.in(language);
+            EXPECT_EQ(here.empty(), own.empty()) << code << " " << own;
+            EXPECT_EQ(countOf(here, "{}"), countOf(own, "{}")) << code << " " << here;
+            EXPECT_EQ(countOf(here, "\n"), countOf(own, "\n")) << code << " " << here;
+        }
+        for (const game::ScriptLine& line : game::script)
+            EXPECT_EQ(line.text.in(language).find_first_of("\r\n"), std::string_view::npos)
+                << code << " " << line.name;
+        const std::string_view verdict = game::text::gameOver.in(language);
+        EXPECT_EQ(verdict.find_first_not_of(' '), 44u) << code;
+        EXPECT_TRUE(verdict.substr(44).starts_with('!') && verdict.ends_with('!')) << code;
+    }
 }
 
 TEST(Texts, HelpIsThirteenLinesEachEndingInCrLf) {

@@ -4,6 +4,7 @@
 
 #include "game/script.hpp"
 #include "game/state.hpp"
+#include "language.hpp"
 #include "replay_runner.hpp"
 #include "transcripts.hpp"
 
@@ -43,7 +44,7 @@ std::vector<Expectation> expectationsOf(const std::string& transcript) {
     return found;
 }
 
-json expectedValue(const Expectation& e) {
+json expectedValue(const Expectation& e, game::Language language) {
     if (e.key == "appended") {
         json list = json::array();
         std::istringstream names(e.value);
@@ -52,12 +53,14 @@ json expectedValue(const Expectation& e) {
             if (line == game::script.end())
                 ADD_FAILURE() << "line " << e.lineNo << ": no paragraph named " << name;
             else
-                list.push_back(line->text);
+                list.push_back(line->text.in(language));
         }
         return list;
     }
-    if (e.key == "storyLog" && e.value == "opening")
+    if (e.key == "storyLog" && e.value == "opening") {
+        const support::LanguageChosen chosen(language);
         return game::openingText();
+    }
     return json::parse(e.value);
 }
 
@@ -68,14 +71,17 @@ TEST_P(Transcript, PlaysAsWritten) {
     std::string transcript = readFile(path);
     ASSERT_FALSE(transcript.empty()) << path;
 
-    ReplayRun run = runReplayFile(path);
+    const std::string code = transcriptLanguage(GetParam());
+    const std::optional<game::Language> language = game::languageOfCode(code);
+    ASSERT_TRUE(language) << "no language " << code;
+    ReplayRun run = runReplayFile(path, {"--language", code});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     for (const Expectation& e : expectationsOf(transcript)) {
         ASSERT_LT(e.out, run.lines.size()) << "line " << e.lineNo;
         const json& line = run.lines[e.out];
         ASSERT_TRUE(line.contains(e.key)) << "line " << e.lineNo << ": no " << e.key;
-        EXPECT_EQ(line[e.key], expectedValue(e))
+        EXPECT_EQ(line[e.key], expectedValue(e, *language))
             << GetParam() << " line " << e.lineNo << ", after press " << line["press"];
     }
 }

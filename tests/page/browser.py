@@ -82,15 +82,27 @@ def transcripts():
     return found
 
 
+def language_of(path):
+    """The language a transcript is written in, as its "# language: en" line names it; the
+    game's own, "ru", when it names none."""
+    for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines():
+        if not line.startswith("#"):
+            break
+        if line.startswith("# language: "):
+            return line[len("# language: "):].strip()
+    return "ru"
+
+
 def presses_of(path):
     lines = (line.strip() for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines())
     return [line for line in lines if line and not line.startswith("#")]
 
 
-def replay(presses):
-    """The native replay driver's lines for the presses: the start, then one a press."""
-    run = subprocess.run([REPLAY], input="\n".join(presses) + "\n", capture_output=True,
-                         text=True, check=True)
+def replay(presses, language="ru"):
+    """The native replay driver's lines for the presses, in the language of that code: the
+    start, then one a press."""
+    run = subprocess.run([REPLAY, "--language", language], input="\n".join(presses) + "\n",
+                         capture_output=True, text=True, check=True)
     return [json.loads(line) for line in run.stdout.splitlines()]
 
 
@@ -342,11 +354,12 @@ def focus_after(press, line, before):
     return "txtQuest" if press in COUNTED else press
 
 
-def play_and_compare(test, browser, presses, check_each=None):
+def play_and_compare(test, browser, presses, check_each=None, language="ru"):
     """Clicks each press in the page and compares the page after it, the focus included, with
-    the replay driver's line for it; a button the window never shows is not clicked, and the
-    core must have ignored it. check_each(seen, line, press) may look further."""
-    lines = replay(presses)
+    the replay driver's line for it in that language; a button the window never shows is not
+    clicked, and the core must have ignored it. check_each(seen, line, press) may look
+    further."""
+    lines = replay(presses, language)
     story = Story(lines[0])
     seen = browser.read()
     test.assertEqual(differences(seen, lines[0], story, 0), [], "at the start")

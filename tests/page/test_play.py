@@ -24,11 +24,16 @@ class PlayTest(unittest.TestCase):
         with browser.Browser(log_requests=True) as page:
             for transcript in browser.transcripts():
                 with self.subTest(transcript=transcript.name):
+                    # Each in its language, as the address asks for it: #en.
+                    language = browser.language_of(transcript)
                     page.script("localStorage.clear()")
+                    page.open(f"{browser.PAGE.as_uri()}#{language}")
                     page.reload()
+                    self.assertEqual(page.script("return document.documentElement.lang"),
+                                     language)
                     self.said_before = page.read()["announcement"]
                     browser.play_and_compare(self, page, browser.presses_of(transcript),
-                                             self.check_announcement)
+                                             self.check_announcement, language)
             asked = page.requests(browser.PAGE.as_uri())
             self.assertIn(browser.PAGE.as_uri(), asked)  # the log does see the page's requests
             self.assertEqual([url for url in asked if not url.startswith("data:")

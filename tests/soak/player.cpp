@@ -7,7 +7,7 @@
 #include "window/dialogs/help_dialog.hpp"
 #include "window/main/look.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "tests/invariants/shrink.hpp"
 
 #include <QApplication>
@@ -64,8 +64,8 @@ Player::Player(MainWindow& window, int storyEvery)
         buttons_.insert(nameOf(gameButton(i)), support::button(window, nameOf(gameButton(i))));
     for (const QString& name : menuButtons)
         buttons_.insert(name, support::button(window, name));
-    for (std::string_view name : layout::tabOrder) // the keyboard's round through the window
-        tabOrder_.push_back(support::control(window, qs(name)));
+    for (const layout::Control& control : layout::tabOrder) // the keyboard's round through it
+        tabOrder_.push_back(support::control(window, qs(control.name())));
     game::startGame(mirror_);
     shownLength_ = support::shown(window.state().storyLog).size();
 }

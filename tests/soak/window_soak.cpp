@@ -6,7 +6,7 @@
 #include "player.hpp"
 #include "tests/window/support.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QApplication>
 #include <QPlainTextEdit>

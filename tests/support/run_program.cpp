@@ -28,7 +28,11 @@ namespace {
         else
             unsetenv(name.c_str());
     }
-    execl(path, path, static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(path)};
+    for (const std::string& argument : options.arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(path, argv.data());
     _exit(127);
 }
 

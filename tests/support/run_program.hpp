@@ -18,6 +18,8 @@ struct RunOptions {
     std::vector<std::pair<std::string, std::optional<std::string>>> environment = {};
     // Standard output goes to this file instead of a pipe (e.g. /dev/full).
     const char* stdoutPath = nullptr;
+    // The program's command line after its name.
+    std::vector<std::string> arguments = {};
 };
 
 // `input` goes to the program's standard input, which then closes.

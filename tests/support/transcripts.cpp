@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 
 std::vector<std::string> transcriptFiles() {
     std::vector<std::string> files;
@@ -23,4 +24,13 @@ std::string transcriptTestName(const std::string& file) {
     std::ranges::replace_if(
         name, [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
+}
+
+std::string transcriptLanguage(const std::string& file) {
+    std::ifstream in(transcriptPath(file));
+    constexpr std::string_view mark = "# language: ";
+    for (std::string line; std::getline(in, line) && line.starts_with("#");)
+        if (line.starts_with(mark))
+            return line.substr(mark.size());
+    return "ru";
 }

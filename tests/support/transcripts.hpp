@@ -13,3 +13,7 @@ std::string transcriptPath(const std::string& file);
 
 // A test's name for the transcript: "restart-drunk.txt" becomes "restart_drunk".
 std::string transcriptTestName(const std::string& file);
+
+// The language a transcript is written in, as its "# language: en" line names it: the code
+// the front ends take after --language. The game's own, "ru", when it names none.
+std::string transcriptLanguage(const std::string& file);

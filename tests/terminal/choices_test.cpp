@@ -1,5 +1,6 @@
 // Reading what the player typed, and the choices on offer, without a terminal.
 
+#include "language.hpp"
 #include "oracle.hpp"
 #include "terminal/choices.hpp"
 #include "terminal/menu.hpp"
@@ -191,6 +192,32 @@ TEST(ReadLine, CarriesTheRoomTheFileAndTheWordAsTyped) {
     EXPECT_EQ(tty::readLine("пнуть шкаф").hint, "");
 }
 
+// Every action's key runs into an object's key, «5х» as «5 х», whatever keys the actions have.
+TEST(ReadLine, EveryActionKeyTakesAnObjectKeyRightAfterIt) {
+    const tty::Choice* fridge = tty::readLine("х").first;
+    ASSERT_NE(fridge, nullptr);
+    for (const tty::Choice& choice : tty::allChoices()) {
+        if (choice.group != tty::Group::Actions || choice.key.empty())
+            continue;
+        tty::Reading reading = tty::readLine(std::string(choice.key) + "х");
+        EXPECT_EQ(reading.verdict, Verdict::ActionAndObject) << choice.key;
+        EXPECT_EQ(reading.first, &choice) << choice.key;
+        EXPECT_EQ(reading.second, fridge) << choice.key;
+    }
+}
+
+// In English the captions of two words read as one, with the other half of a move.
+TEST(ReadLine, CaptionsOfTwoWordsReadAsOne) {
+    const support::LanguageChosen english(game::Language::English);
+    tty::Reading reading = tty::readLine("switch on the computer");
+    ASSERT_EQ(reading.verdict, Verdict::ActionAndObject);
+    EXPECT_EQ(reading.first->button, Button::SwitchOn);
+    EXPECT_EQ(reading.second->button, Button::Computer);
+    reading = tty::readLine("throw away the screwdriver");
+    ASSERT_EQ(reading.verdict, Verdict::ActionAndObject);
+    EXPECT_EQ(reading.first->button, Button::ThrowAway);
+}
+
 TEST(ReadLine, YesAndNoAreAFewWordsAndNothingElse) {
     for (const char* yes : {"да", "Да", " ДА ", "Да.", "д", "y", "yes", "ага"})
         EXPECT_TRUE(tty::isYes(yes)) << yes;
@@ -237,7 +264,7 @@ TEST(PossibleChoices, KeysAndWordsNameOneChoiceEach) {
         if (choice.button) {
             EXPECT_EQ(choice.key.empty(), game::neverVisible(*choice.button)) << choice.word;
         }
-        EXPECT_FALSE(choice.word.empty());
+        EXPECT_FALSE(std::string_view(choice.word).empty());
         std::vector<std::string_view> names = tty::namesOf(choice);
         if (choice.button)
             names.push_back(game::buttonName(*choice.button));

@@ -4,7 +4,7 @@
 
 #include "game/fill.hpp"
 #include "game/saved_game.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "run_program.hpp"
 #include "tty_run.hpp"
 
@@ -86,6 +86,31 @@ TEST(TtySavedGame, PlaysBackInTheReplayDriverAsItStands) {
     std::string last = replay.out.substr(replay.out.rfind('\n', replay.out.size() - 2) + 1);
     EXPECT_NE(last.find("\"press\":\"cmdNew\""), std::string::npos) << last;
     EXPECT_NE(last.find("\"stateLabel\":\"бухой\""), std::string::npos) << last;
+}
+
+// A game saved in English is the same file as in Russian: its presses, which a Russian
+// terminal loads and goes on with, where the English one left it.
+TEST(TtySavedGame, SavedInEnglishOpensInRussian) {
+    Folder folder;
+    const std::string file = folder / "morning.txt";
+    TtyRun english = runTty("south\nwest\nopen fridge\nopen beer\nsave " + file + "\n", "10000",
+                            nullptr, {"--language", "en"});
+    ASSERT_EQ(english.exitCode, 0) << english.errors;
+    EXPECT_EQ(replyTo(english, "save " + file, text::ttyPrompt.in(game::Language::English)),
+              game::fill(text::ttySaved.in(game::Language::English), {file}));
+    EXPECT_EQ(contentsOf(file), std::string(game::savedGameHeader()) +
+                                    "\ncmdS\ncmdW\ncmd5\ncmdA2\ncmdEnter\ncmd5\ncmdA3\ncmdEnter\n");
+
+    TtyRun russian = runTty("загрузить " + file + "\nстатус\nна восток\nстатус\n", "10000");
+    ASSERT_EQ(russian.exitCode, 0) << russian.errors;
+    EXPECT_EQ(replyTo(russian, "загрузить " + file), game::fill(text::ttyLoaded, {file}));
+    const std::vector<std::string> lines = russian.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Комната: кухня. Состояние: бухой. Ходов: 4. Выбрано: открыть."),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Комната: зал. Состояние: бухой. Ходов: 5. Выбрано: открыть."),
+              lines.end());
 }
 
 // A bare name goes to the data folder, "~/" to the home folder; both load back.

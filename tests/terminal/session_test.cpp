@@ -2,7 +2,8 @@
 
 #include "game/buttons.hpp"
 #include "game/fill.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
+#include "language.hpp"
 #include "oracle.hpp"
 #include "terminal/session.hpp"
 
@@ -252,13 +253,62 @@ TEST(Session, UndoGivesBackTheStateBeforeEachLine) {
     // Back past the restart, then no further: one whole story is kept at most.
     for (std::size_t i = states.size() - 1; i-- > 5;) {
         tty::Reply reply = session.answer("назад");
-        EXPECT_EQ(reply.lines.front(), game::fill(text::ttyUndone, {game::wordOf(states[i].roomLabel)}));
+        EXPECT_EQ(reply.lines.front(),
+                  game::fill(text::ttyUndone, {game::wordOf(states[i].roomLabel)}));
         EXPECT_EQ(session.state(), states[i]) << "after taking back to " << i;
     }
     EXPECT_EQ(session.answer("назад").lines.front(), text::ttyUndoStopsAtRestart);
     EXPECT_EQ(session.state(), states[5]);
     // And the last paragraphs told are those told before the restart.
     EXPECT_EQ(session.answer("повтор").lines, (tty::Lines{"", std::string(text::beerDrunk)}));
+}
+
+// «english» mid-game: the whole story again in English, English answers, and the places kept
+// for «назад» and «повтор» moved to where they fall in the English story; «по-русски» back.
+TEST(Session, ASwitchOfLanguageTellsTheStoryAgainAndKeepsTheUndo) {
+    const support::LanguageChosen russian(game::Language::Russian); // and again after the test
+    using game::Language;
+    tty::Session session;
+    std::vector<game::GameState> states{session.state()};
+    for (const char* line : {"ю", "з", "открой холодильник", "5 п"}) {
+        session.answer(line);
+        states.push_back(session.state());
+    }
+    tty::Reply reply = session.answer("English");
+    ASSERT_EQ(game::language(), Language::English);
+    EXPECT_EQ(reply.lines.front(), text::ttyLanguageChosen.in(Language::English));
+    std::string told;
+    for (const std::string& line : reply.lines)
+        told += line + "\n";
+    for (std::string_view paragraph : session.state().storyLog.paragraphs())
+        EXPECT_NE(told.find(paragraph), std::string::npos) << paragraph;
+    EXPECT_NE(told.find(text::beerDrunk.in(Language::English)), std::string::npos);
+    EXPECT_EQ(reply.lines.back(), tty::whereLine(session.state()));
+
+    EXPECT_EQ(session.answer("repeat").lines,
+              (tty::Lines{"", std::string(text::beerDrunk.in(Language::English))}));
+    EXPECT_EQ(session.answer("undo").lines.front(),
+              game::fill(text::ttyUndone.in(Language::English), {"kitchen"}));
+    EXPECT_EQ(session.state(), states[3]);
+    EXPECT_EQ(session.answer("repeat").lines,
+              (tty::Lines{"", std::string(text::fridgeOpened.in(Language::English))}));
+    // Russian words are still read in English, and «по-русски» switches back.
+    session.answer("открой пиво");
+    EXPECT_EQ(session.state(), states[4]);
+    EXPECT_EQ(session.answer("по-русски").lines.front(),
+              text::ttyLanguageChosen.in(Language::Russian));
+    EXPECT_EQ(game::language(), Language::Russian);
+    EXPECT_EQ(session.answer("назад").lines.front(), game::fill(text::ttyUndone, {"кухня"}));
+    EXPECT_EQ(session.state(), states[3]);
+}
+
+// The first hint gives a verb's other form in Russian, and the captions themselves in English.
+TEST(Session, TheFirstHintIsInThePlayersLanguage) {
+    EXPECT_EQ(tty::firstHint(),
+              game::fill(text::ttyFirstHint, {"открой", "холодильник", "юг", "помощь"}));
+    const support::LanguageChosen english(game::Language::English);
+    EXPECT_EQ(tty::firstHint(),
+              game::fill(text::ttyFirstHint, {"open", "fridge", "south", "help"}));
 }
 
 TEST(Session, AboutTellsTheAboutText) {

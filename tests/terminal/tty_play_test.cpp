@@ -6,7 +6,8 @@
 #include "game/saved_game.hpp"
 #include "game/script.hpp"
 #include "game/telling.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
+#include "language.hpp"
 #include "oracle.hpp"
 #include "transcripts.hpp"
 #include "tty_run.hpp"
@@ -89,15 +90,17 @@ const std::string wonLine =
 const std::string lostLine =
     "Всё, ты проиграл, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
 
-// Every transcript the core plays through its replay driver plays here too:
+// Every transcript the core plays through its replay driver plays here too, in its language:
 // every paragraph the core tells is printed, once, in order, each whole on a
 // line when the terminal is wide enough.
 class TranscriptTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(TranscriptTest, PrintsExactlyTheParagraphsTheCoreTells) {
     std::vector<std::string> presses = pressesOf(GetParam());
+    const std::string code = transcriptLanguage(GetParam());
+    const support::LanguageChosen language(*game::languageOfCode(code));
     std::vector<std::string> told = paragraphsTold(presses);
-    TtyRun run = runTty(typedForTty(presses), "10000");
+    TtyRun run = runTty(typedForTty(presses), "10000", nullptr, {"--language", code});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(storyLines(run, told), unindented(told));

@@ -41,13 +41,15 @@ class DataHome {
 
 } // namespace
 
-TtyRun runTty(const std::string& input, const std::string& columns, const char* stdoutPath) {
+TtyRun runTty(const std::string& input, const std::string& columns, const char* stdoutPath,
+              const std::vector<std::string>& arguments) {
     DataHome home;
     RunOptions options;
     options.environment = {{"COLUMNS", columns.empty() ? std::nullopt : std::optional(columns)},
                            {"XDG_DATA_HOME", home.path()},
                            {"XDG_STATE_HOME", home.path()}};
     options.stdoutPath = stdoutPath;
+    options.arguments = arguments;
     const ProgramRun run = runProgram(TTY_PATH, input, options);
     return {run.exitCode, run.out, run.errors};
 }

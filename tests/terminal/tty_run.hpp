@@ -12,6 +12,7 @@ struct TtyRun {
 };
 
 // `input` goes to its standard input, which then closes; COLUMNS is `columns`
-// (none when empty). With `stdoutPath` its standard output is that file.
+// (none when empty). With `stdoutPath` its standard output is that file; `arguments` follow
+// the program's name.
 TtyRun runTty(const std::string& input, const std::string& columns = "80",
-              const char* stdoutPath = nullptr);
+              const char* stdoutPath = nullptr, const std::vector<std::string>& arguments = {});

@@ -6,7 +6,7 @@
 
 #include "window/main/main_window.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QApplication>
 #include <QPlainTextEdit>

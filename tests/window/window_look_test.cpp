@@ -1,6 +1,7 @@
 // The windows as drawn: where every control stands, its colours, and whether
 // every caption and every value fits its control.
 
+#include "language.hpp"
 #include "support.hpp"
 
 #include "window/dialogs/about_dialog.hpp"
@@ -8,7 +9,7 @@
 #include "window/main/look.hpp"
 #include "window/main/main_window.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -79,19 +80,29 @@ const Place helpPlaces[] = {
 // clang-format on
 
 // Every value each single-line box can ever show.
-const std::vector<std::pair<const char*, std::vector<std::string_view>>> boxValues{
-    {"txtDeist",
-     {text::take, text::throwAway, text::examine, text::switchOn, text::open, text::send,
-      text::breakIt, text::repair}},
-    {"txtPred",
-     {text::fridge, text::beer, text::rope, text::wardrobe, text::computer, text::recorder,
-      text::screwdriver}},
-    {"txtHod", {"32767"}},
-    {"txtRoom",
-     {text::machineRoom, text::hall, text::kitchen, text::entranceHall, text::balcony,
-      text::policeStation}},
-    {"txtBuh", {text::sober, text::drunk}},
-};
+// Read in the language chosen when asked.
+std::vector<std::pair<const char*, std::vector<std::string_view>>> boxValuesOf() {
+    return {
+        {"txtDeist",
+         {text::take, text::throwAway, text::examine, text::switchOn, text::open, text::send,
+          text::breakIt, text::repair}},
+        {"txtPred",
+         {text::fridge, text::beer, text::rope, text::wardrobe, text::computer, text::recorder,
+          text::screwdriver}},
+        {"txtHod", {"32767"}},
+        {"txtRoom",
+         {text::machineRoom, text::hall, text::kitchen, text::entranceHall, text::balcony,
+          text::policeStation}},
+        {"txtBuh", {text::sober, text::drunk}},
+    };
+}
+
+// One row for each of the game's languages: what fits in one must fit in every one.
+void languageRows() {
+    QTest::addColumn<game::Language>("language");
+    for (game::Language language : game::languages())
+        QTest::newRow(std::string(game::codeOf(language)).c_str()) << language;
+}
 
 // The part of a control its parents and its window leave in view.
 QRect visiblePart(const QWidget& widget) {
@@ -301,7 +312,10 @@ class LookTest : public QObject {
         }
     }
 
+    void everyCaptionFitsItsControl_data() { languageRows(); }
     void everyCaptionFitsItsControl() {
+        QFETCH(game::Language, language);
+        const support::LanguageChosen chosen(language);
         MainWindow main;
         AboutDialog about;
         HelpDialog help;
@@ -324,9 +338,12 @@ class LookTest : public QObject {
         }
     }
 
+    void everyValueFitsItsBox_data() { languageRows(); }
     void everyValueFitsItsBox() {
+        QFETCH(game::Language, language);
+        const support::LanguageChosen chosen(language);
         MainWindow main;
-        for (const auto& [name, values] : boxValues) {
+        for (const auto& [name, values] : boxValuesOf()) {
             auto* box = qobject_cast<QLineEdit*>(support::control(main, name));
             const QRect room = textRoom(*box);
             for (std::string_view value : values) {
@@ -339,7 +356,10 @@ class LookTest : public QObject {
 
     // The thirteen lines of help, each on one line, all in view and clear of
     // the OK button; the wheel has nothing to scroll.
+    void helpTextFitsAndLeavesOkFree_data() { languageRows(); }
     void helpTextFitsAndLeavesOkFree() {
+        QFETCH(game::Language, language);
+        const support::LanguageChosen chosen(language);
         HelpDialog help;
         help.show(); // lays out the text box's viewport
         QVERIFY(QTest::qWaitForWindowExposed(&help));
@@ -416,7 +436,10 @@ class LookTest : public QObject {
         }
     }
 
+    void blurbLeavesOkFree_data() { languageRows(); }
     void blurbLeavesOkFree() {
+        QFETCH(game::Language, language);
+        const support::LanguageChosen chosen(language);
         AboutDialog about;
         auto* blurb = qobject_cast<QLabel*>(support::control(about, "Label2_2"));
         QVERIFY(!blurb->text().isEmpty());

@@ -7,6 +7,7 @@
 #include "window/main/main_window.hpp"
 
 #include "game/buttons.hpp"
+#include "language.hpp"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -50,9 +51,10 @@ QStringList wander(int presses, unsigned seed) {
     return names;
 }
 
-QList<QJsonObject> replay(const QStringList& presses) {
+QList<QJsonObject> replay(const QStringList& presses, game::Language language) {
     QProcess driver;
-    driver.start(QStringLiteral(REPLAY_PROGRAM), {});
+    driver.start(QStringLiteral(REPLAY_PROGRAM),
+                 {QStringLiteral("--language"), look::qs(game::codeOf(language))});
     if (!driver.waitForStarted())
         return {};
     driver.write(presses.join('\n').toUtf8() + '\n');
@@ -114,20 +116,28 @@ class MirrorTest : public QObject {
 
     void windowShowsWhatTheDriverReports_data() {
         QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<game::Language>("language");
         const QStringList& win = support::shortestWin;
         const QStringList loss(support::screwdriverThrown.begin(),
                                support::screwdriverThrown.end());
-        QTest::newRow("shortest win") << win;
-        QTest::newRow("loss, restart, win") << loss + QStringList{"cmdEnter", "cmdNew"} + win;
+        using game::Language;
+        QTest::newRow("shortest win") << win << Language::Russian;
+        QTest::newRow("loss, restart, win")
+            << loss + QStringList{"cmdEnter", "cmdNew"} + win << Language::Russian;
         QTest::newRow("drunk, restart, wander")
-            << win.mid(0, 7) + QStringList{"cmdNew"} + wander(600, 7);
-        QTest::newRow("wander") << wander(1500, 2024);
+            << win.mid(0, 7) + QStringList{"cmdNew"} + wander(600, 7) << Language::Russian;
+        QTest::newRow("wander") << wander(1500, 2024) << Language::Russian;
+        // In English, as `brindlecove --language en` chooses it before the window is made.
+        QTest::newRow("shortest win in English") << win << Language::English;
+        QTest::newRow("shortest loss in English") << loss << Language::English;
     }
     void windowShowsWhatTheDriverReports() {
         QFETCH(QStringList, presses);
-        const QList<QJsonObject> lines = replay(presses);
+        QFETCH(game::Language, language);
+        const QList<QJsonObject> lines = replay(presses, language);
         QCOMPARE(lines.size(), presses.size() + 1);
 
+        const support::LanguageChosen chosen(language);
         MainWindow window;
         QVERIFY(support::showActive(window));
         Mirror mirror(window);

@@ -8,7 +8,7 @@
 #include "window/main/look.hpp"
 #include "window/main/main_window.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -89,10 +89,10 @@ QStringList focusRound(MainWindow& window) {
 // cannot take the focus now.
 QStringList reachableInTabOrder(MainWindow& window) {
     QStringList order;
-    for (std::string_view name : layout::tabOrder) {
-        const QWidget* control = support::control(window, look::qs(name));
+    for (const layout::Control& entry : layout::tabOrder) {
+        const QWidget* control = support::control(window, look::qs(entry.name()));
         if (control->isEnabled() && control->isVisible())
-            order << look::qs(name);
+            order << look::qs(entry.name());
     }
     return order;
 }

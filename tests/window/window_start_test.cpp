@@ -5,7 +5,7 @@
 
 #include "window/startup/startup_checks.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "layout/window_layout.hpp"
 
 #include <QDir>
@@ -226,6 +226,18 @@ class StartTest : public QObject {
         QTest::newRow("second argument") << QStringList{"save.dat", "other.dat"} << 2 << ""
                                          << "brindlecove: unexpected argument 'other.dat'.\nTry "
                                             "'brindlecove --help'.\n";
+        QStringList codes;
+        for (game::Language language : game::languages())
+            codes << qs(game::codeOf(language));
+        QTest::newRow("unknownLanguage")
+            << QStringList{"--language", "xx"} << 2 << ""
+            << QStringLiteral("brindlecove: no language 'xx': there are %1.\nTry 'brindlecove "
+                              "--help'.\n")
+                   .arg(codes.join(", "));
+        // The language is chosen before anything is said: even the refusal to start is English.
+        QTest::newRow("englishWithoutDisplay")
+            << QStringList{"--language", "en"} << 1 << ""
+            << qs(game::text::startNoDisplay.in(game::Language::English)) + '\n';
     }
     // None of them needs a display.
     void options() {
@@ -242,7 +254,7 @@ class StartTest : public QObject {
 
     void helpListsTheOptions() {
         Run run = runToEnd({"--help"}, withoutDisplay());
-        for (const char* option : {"-h, --help", "-v, --version"})
+        for (const char* option : {"-h, --help", "-v, --version", "--language <code>"})
             QVERIFY2(run.out.contains(QLatin1String(option)), option);
         QVERIFY2(!run.out.contains(QLatin1String("platform")), "Qt's own options stay hidden");
     }

@@ -1,6 +1,6 @@
 #include "read_only_box_access.hpp"
 
-#include "window/main/read_only_box.hpp"
+#include "read_only_box.hpp"
 
 #include <QAccessibleWidget>
 

@@ -3,7 +3,7 @@
 #include "dialog_parts.hpp"
 #include "window/main/look.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,14 +18,14 @@ AboutDialog::AboutDialog() {
 
     QWidget* panel = dialog::addPanel(this, places);
     QLabel* blurb =
-        look::addLabel(panel, "Label2_2", look::placeIn(places, "Label2_2"), text::blurb,
-                       Qt::AlignLeft | Qt::AlignTop, look::Fill::Opaque, look::labelGrey);
+        dialog::addLabel(panel, places, layout::DialogPart::Body, text::blurb,
+                         Qt::AlignLeft | Qt::AlignTop, look::Fill::Opaque, look::labelGrey);
     blurb->setWordWrap(true);
     dialog::addAddresses(panel, places);
     dialog::addTitle(panel, places, text::authorLine);
     dialog::addPicture(panel, places);
 
-    QPushButton* ok = dialog::addOk(this, places, "Command1");
+    QPushButton* ok = dialog::addOk(this, places, layout::DialogPart::Ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     ok->setFocus(Qt::OtherFocusReason);
 }

@@ -3,6 +3,7 @@
 // picture, the title and the two addresses, and the OK button.
 
 #include "layout/window_layout.hpp"
+#include "window/main/look.hpp"
 
 #include <QRect>
 
@@ -26,6 +27,9 @@ QWidget* addPanel(QWidget* dialog, Places places);
 void addPicture(QWidget* panel, Places places);
 void addAddresses(QWidget* panel, Places places);
 QLabel* addTitle(QWidget* panel, Places places, std::string_view title);
-QPushButton* addOk(QWidget* dialog, Places places, const char* name);
+QPushButton* addOk(QWidget* dialog, Places places, layout::DialogPart part);
+// A label of its part's name at its part's place.
+QLabel* addLabel(QWidget* parent, Places places, layout::DialogPart part, std::string_view text,
+                 Qt::Alignment alignment, look::Fill fill, const QColor& background);
 
 } // namespace dialog

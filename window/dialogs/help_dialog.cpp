@@ -3,7 +3,7 @@
 #include "dialog_parts.hpp"
 #include "window/main/look.hpp"
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,9 +20,10 @@ QString helpLines() {
 
 QPlainTextEdit* addHelpText(QWidget* panel) {
     auto* box = new QPlainTextEdit(panel);
-    box->setObjectName(QStringLiteral("Text1"));
+    const layout::Place& at = layout::placeOf(layout::helpDialog, layout::DialogPart::HelpText);
+    box->setObjectName(look::qs(at.name));
     box->setAccessibleName(look::qs(text::helpHeading));
-    box->setGeometry(look::placeIn(layout::helpDialog, "Text1"));
+    box->setGeometry(look::qRect(at.rect));
     box->setFrameShape(QFrame::NoFrame);
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -53,18 +54,18 @@ HelpDialog::HelpDialog() {
     // land on a button nobody can see and do nothing. By ear it must not be
     // a second «OK», nor repeat the help each time Tab comes round to it: its
     // name sends the player on to the help text, which Tab and the arrows read.
-    QPushButton* hidden = dialog::addOk(this, places, "Command1");
+    QPushButton* hidden = dialog::addOk(this, places, layout::DialogPart::HiddenOk);
     hidden->setAccessibleName(look::qs(text::saidHiddenButton));
 
     QWidget* panel = dialog::addPanel(this, places);
     dialog::addAddresses(panel, places);
     dialog::addPicture(panel, places);
     dialog::addTitle(panel, places, text::helpHeading);
-    look::addLabel(panel, "Label2_2", look::placeIn(places, "Label2_2"), {},
-                   Qt::AlignLeft | Qt::AlignTop, look::Fill::Opaque, look::labelGrey);
+    dialog::addLabel(panel, places, layout::DialogPart::Body, {}, Qt::AlignLeft | Qt::AlignTop,
+                     look::Fill::Opaque, look::labelGrey);
     QPlainTextEdit* helpText = addHelpText(panel);
 
-    QPushButton* ok = dialog::addOk(this, places, "Command2");
+    QPushButton* ok = dialog::addOk(this, places, layout::DialogPart::Ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     setTabOrder(hidden, helpText);

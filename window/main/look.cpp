@@ -1,6 +1,6 @@
 #include "look.hpp"
 
-#include "window/startup/sharp_scaling.hpp"
+#include "sharp_scaling.hpp"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -73,13 +73,6 @@ void fillBackground(QWidget& widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
-}
-
-QRect placeIn(std::span<const layout::Place> places, std::string_view name) {
-    for (const layout::Place& place : places)
-        if (place.name == name)
-            return {place.rect.left, place.rect.top, place.rect.width, place.rect.height};
-    qFatal("no place for %.*s", int(name.size()), name.data());
 }
 
 QLabel* addLabel(QWidget* parent, std::string_view name, QRect rect, std::string_view text,

@@ -31,8 +31,13 @@ inline const QColor boxBlack = qColor(layout::boxBlack);
 inline QSize qSize(layout::Size s) {
     return {s.width, s.height};
 }
-// Where a table of places puts the control of that name; one it lacks ends the program.
-QRect placeIn(std::span<const layout::Place> places, std::string_view name);
+inline QRect qRect(layout::Rect r) {
+    return {r.left, r.top, r.width, r.height};
+}
+// Where a dialog's table of places puts that part.
+inline QRect placeIn(std::span<const layout::Place> places, layout::DialogPart part) {
+    return qRect(layout::placeOf(places, part).rect);
+}
 
 // Fusion with a narrow Cyrillic font: the captions of the 17 px buttons and the
 // longest values of the 121 px boxes must stay whole.

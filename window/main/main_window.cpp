@@ -5,16 +5,16 @@
 #include "layout/window_words.hpp"
 #include "look.hpp"
 #include "move_limit_note.hpp"
-#include "read_only_box.hpp"
 #include "story_box.hpp"
 #include "window/accessibility/accessible_roles.hpp"
 #include "window/accessibility/announcer.hpp"
 #include "window/accessibility/focus_keeper.hpp"
+#include "window/accessibility/read_only_box.hpp"
 #include "window/dialogs/about_dialog.hpp"
 #include "window/dialogs/help_dialog.hpp"
 
 #include "game/telling.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,27 +30,33 @@ using look::qs;
 
 namespace {
 
+using layout::Control;
+using layout::Part;
+
 struct MenuRow {
-    const char* name;
+    Part part;
     void (*onClick)(MainWindow&);
 };
 
-QRect placeOf(std::string_view name) {
-    return look::placeIn(layout::mainWindow, name);
+QRect placeOf(Control control) {
+    for (const layout::ControlPlace& place : layout::mainWindow)
+        if (place.control == control)
+            return look::qRect(place.rect);
+    qFatal("no place for the control %s", std::string(control.name()).c_str());
 }
 
 // Names the control and puts it where the layout says.
-void place(QWidget* control, std::string_view name) {
-    control->setObjectName(qs(name));
-    control->setGeometry(placeOf(name));
+void place(QWidget* widget, Control control) {
+    widget->setObjectName(qs(control.name()));
+    widget->setGeometry(placeOf(control));
 }
 
-QLineEdit* makeBox(QWidget* parent, std::string_view name) {
+QLineEdit* makeBox(QWidget* parent, Part part) {
     auto* box = new ReadOnlyBox(parent);
-    place(box, name);
+    place(box, part);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setAccessibleName(qs(words::textOf(words::boxes, name)));
+    box->setAccessibleName(qs(words::textOf(words::boxes, part)));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, look::boxWhite);
     palette.setColor(QPalette::Text, look::boxBlack);
@@ -58,15 +64,15 @@ QLineEdit* makeBox(QWidget* parent, std::string_view name) {
     return box;
 }
 
-QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view caption) {
+QPushButton* makeButton(QWidget* parent, Control control, std::string_view caption) {
     auto* button = new QPushButton(qs(caption), parent);
-    place(button, name);
+    place(button, control);
     button->setAutoDefault(true); // Enter presses the focused button
     return button;
 }
 
 // The box a counted press fills first, and the anchor of the move-limit note.
-constexpr const layout::FieldBox& movesField = layout::fieldBoxNamed("txtHod");
+constexpr const layout::FieldBox& movesField = layout::fieldBoxOf(Part::MovesBox);
 
 Button gameButton(int index) {
     return static_cast<Button>(index);
@@ -122,12 +128,12 @@ void MainWindow::focusStory() {
 
 void MainWindow::buildControls() {
     auto* shape = new QWidget(this);
-    place(shape, "Shape1");
+    place(shape, Part::Backdrop);
     look::fillBackground(*shape, look::panelGrey);
 
     story_ = new StoryBox(this);
-    place(story_, "txtQuest");
-    story_->setAccessibleName(qs(words::textOf(words::boxes, "txtQuest")));
+    place(story_, Part::StoryBox);
+    story_->setAccessibleName(qs(words::textOf(words::boxes, Part::StoryBox)));
 
     buildBoxes();
     buildButtons();
@@ -141,25 +147,25 @@ void MainWindow::buildControls() {
 
 void MainWindow::buildBoxes() {
     for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_.at(i) = makeBox(this, layout::fieldBoxes[i].name);
-    movesBox_ = findChild<QLineEdit*>(qs(movesField.name));
+        boxes_.at(i) = makeBox(this, layout::fieldBoxes[i].box);
+    movesBox_ = findChild<QLineEdit*>(qs(layout::nameOf(movesField.box)));
 }
 
 void MainWindow::buildButtons() {
     for (int i = 0; i < game::buttonCount; ++i) {
         const Button id = gameButton(i);
-        QPushButton* button = makeButton(this, game::buttonName(id), game::buttonCaption(id));
+        QPushButton* button = makeButton(this, id, game::buttonCaption(id));
         button->setVisible(!game::neverVisible(id));
         connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
         buttons_.at(static_cast<std::size_t>(i)) = button;
     }
     const std::array<MenuRow, 3> menu{{
-        {"cmdHelp", [](MainWindow& w) { w.showHelp(); }},
-        {"cmdAutor", [](MainWindow& w) { w.showAbout(); }},
-        {"cmdEnd", [](MainWindow&) { endProgram(); }},
+        {Part::HelpButton, [](MainWindow& w) { w.showHelp(); }},
+        {Part::AuthorButton, [](MainWindow& w) { w.showAbout(); }},
+        {Part::ExitButton, [](MainWindow&) { endProgram(); }},
     }};
     for (const MenuRow& row : menu) {
-        QPushButton* button = makeButton(this, row.name, words::textOf(words::menu, row.name));
+        QPushButton* button = makeButton(this, row.part, words::textOf(words::menu, row.part));
         connect(button, &QPushButton::clicked, this, [this, onClick = row.onClick] {
             moveLimitNote_->dismiss();
             onClick(*this);
@@ -169,28 +175,28 @@ void MainWindow::buildButtons() {
 
 void MainWindow::buildLabels() {
     const words::Caption& title = words::heading;
-    auto* heading = look::addLabel(this, title.name, placeOf(title.name), title.text,
-                                   Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque,
+    auto* heading = look::addLabel(this, layout::nameOf(title.part), placeOf(title.part),
+                                   title.text, Qt::AlignHCenter | Qt::AlignTop, look::Fill::Opaque,
                                    palette().color(QPalette::Button));
     QPalette palette = heading->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
     heading->setPalette(palette);
 
     for (const words::CaptionLabel& row : words::labels) {
-        auto* label = look::addLabel(this, row.name, placeOf(row.name), row.text,
+        auto* label = look::addLabel(this, layout::nameOf(row.part), placeOf(row.part), row.text,
                                      Qt::AlignLeft | Qt::AlignTop, look::Fill::Transparent);
         QPalette red = label->palette();
         red.setColor(QPalette::WindowText, look::captionRed);
         label->setPalette(red);
-        if (!row.names.empty())
-            label->setBuddy(findChild<QLineEdit*>(qs(row.names)));
+        if (row.names)
+            label->setBuddy(findChild<QLineEdit*>(qs(layout::nameOf(*row.names))));
     }
 }
 
 void MainWindow::setTabOrder() {
     QWidget* previous = nullptr;
-    for (std::string_view name : layout::tabOrder) {
-        auto* widget = findChild<QWidget*>(qs(name));
+    for (const Control& control : layout::tabOrder) {
+        auto* widget = findChild<QWidget*>(qs(control.name()));
         if (previous != nullptr)
             QWidget::setTabOrder(previous, widget);
         previous = widget;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "game/texts.hpp"
+#include "game/text.hpp"
 
 namespace {
 

@@ -70,8 +70,15 @@ StartOptions readStartOptions(int argc, char* argv[]) {
                             QStringLiteral("Show this help and exit."));
     QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit."));
+    QStringList codes;
+    for (game::Language each : game::languages())
+        codes << QString::fromLatin1(game::codeOf(each));
+    QCommandLineOption language(QStringLiteral("language"),
+                                QStringLiteral("The game's language: %1.").arg(codes.join(", ")),
+                                QStringLiteral("code"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A saved game to go on with: its presses are "
                                                 "played back one by one."),
@@ -89,6 +96,12 @@ StartOptions readStartOptions(int argc, char* argv[]) {
                                      "--help'.\n")
                           .arg(parser.positionalArguments().at(1)));
         line.exitStatus = 2;
+    } else if (parser.isSet(language) &&
+               !game::languageOfCode(parser.value(language).toStdString())) {
+        print(stderr, QStringLiteral("brindlecove: no language '%1': there are %2.\nTry "
+                                     "'brindlecove --help'.\n")
+                          .arg(parser.value(language), codes.join(", ")));
+        line.exitStatus = 2;
     } else if (parser.isSet(help)) {
         print(stdout, parser.helpText());
         line.exitStatus = 0;
@@ -103,6 +116,8 @@ StartOptions readStartOptions(int argc, char* argv[]) {
         line.exitStatus = 1;
     }
     line.platform = parser.value(QStringLiteral("platform")).toStdString();
+    if (auto chosen = game::languageOfCode(parser.value(language).toStdString()))
+        line.language = *chosen;
     if (!parser.positionalArguments().isEmpty())
         line.savedGame = parser.positionalArguments().constFirst().toLocal8Bit().toStdString();
     return line;

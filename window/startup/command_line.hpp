@@ -1,8 +1,9 @@
 #pragma once
-// The program's command line: --help and --version, a saved game to open, and
+// The program's command line: --help and --version, the language, a saved game to open, and
 // Qt's own options (-platform, -style, ...) passed through to the window toolkit.
 
 #include "game/state.hpp"
+#include "game/text.hpp"
 
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@ struct StartOptions {
     std::optional<int> exitStatus; // set when the program ends here, without a window
     std::string platform;          // the window system -platform names, if it does
     std::string savedGame;         // the file named to open, if one is
+    game::Language language = game::languages().front();
 };
 
 // The game a saved-game file holds, played back press by press through the

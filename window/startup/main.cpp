@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     StartOptions line = readStartOptions(argc, argv);
     if (line.exitStatus)
         return *line.exitStatus;
+    game::chooseLanguage(line.language);
     if (auto noDisplay = noDisplayLine(!line.platform.empty())) {
         std::fprintf(stderr, "%s\n", noDisplay->c_str());
         return 1;
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
 
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECOVE_APP_ID));
-    if (!useQtRussian(app))
+    if (game::language() == game::Language::Russian && !useQtRussian(app))
         tellQtRussianMissing();
     look::applyTo(app);
     warnAboutMissingFonts();

@@ -1,7 +1,7 @@
 #include "startup_checks.hpp"
 
 #include "game/fill.hpp"
-#include "game/texts.hpp"
+#include "game/text.hpp"
 #include "window/main/look.hpp"
 
 #include <QApplication>

@@ -1,0 +1,63 @@
+"""The page switched to English mid-game by its language button: the whole story again in
+English as the replay driver tells it in English, the choice kept in the address and in the
+browser for the next load, the game going on in English press by press; and back to Russian."""
+import unittest
+
+from selenium.webdriver.support.ui import WebDriverWait
+
+import browser
+
+
+class LanguageTest(unittest.TestCase):
+    def switch(self, page, to):
+        page.click("language")
+        WebDriverWait(page.driver, 30).until(
+            lambda d: d.execute_script("return document.documentElement.lang") == to)
+
+    def assert_shows(self, page, presses, language, where):
+        lines = browser.replay(presses, language)
+        story = browser.Story(lines[0])
+        for line in lines[1:]:
+            story.follow(line)
+        self.assertEqual(browser.differences(page.read(), lines[-1], story, 0), [], where)
+
+    def test_switch_mid_game_and_back(self):
+        presses = browser.presses_of(browser.TRANSCRIPTS / "shortest-win.txt")
+        played, rest = presses[:9], presses[9:]  # drunk, the screwdriver in hand
+        with browser.Browser() as page:
+            for press in played:
+                page.click(press)
+            self.assertEqual(page.element("language").text, "English")
+            self.switch(page, "en")
+            self.assert_shows(page, played, "en", "right after the switch")
+            self.assertEqual(page.element("language").text, "Русский")
+            self.assertEqual(page.script("return location.hash"), "#en")
+
+            # The next load keeps it, from the address and, without one, from storage.
+            page.reload()
+            self.assert_shows(page, played, "en", "after a reload at #en")
+            page.script("history.replaceState(null, '', location.pathname)")
+            page.reload()
+            self.assert_shows(page, played, "en", "after a reload with no language asked")
+
+            # The game goes on in English, press by press as the driver tells it.
+            lines = browser.replay(presses, "en")
+            story = browser.Story(lines[0])
+            for line in lines[1:len(played) + 1]:
+                story.follow(line)
+            for number, (press, line) in enumerate(zip(rest, lines[len(played) + 1:]), 1):
+                if page.read()["shown"][press]:
+                    page.click(press)
+                shown_from = story.follow(line)
+                self.assertEqual(browser.differences(page.read(shown_from), line, story,
+                                                     shown_from), [], f"after {press}")
+
+            self.switch(page, "ru")
+            self.assert_shows(page, presses, "ru", "back in Russian")
+            self.assertEqual(page.script("return location.hash"), "")
+            self.assertEqual(page.script("return localStorage.getItem('brindlecove.language')"),
+                             "ru")
+
+
+if __name__ == "__main__":
+    unittest.main()
