@@ -98,8 +98,10 @@ TEST(TtySavedGame, SavedInEnglishOpensInRussian) {
     ASSERT_EQ(english.exitCode, 0) << english.errors;
     EXPECT_EQ(replyTo(english, "save " + file, text::ttyPrompt.in(game::Language::English)),
               game::fill(text::ttySaved.in(game::Language::English), {file}));
-    EXPECT_EQ(contentsOf(file), std::string(game::savedGameHeader()) +
-                                    "\ncmdS\ncmdW\ncmd5\ncmdA2\ncmdEnter\ncmd5\ncmdA3\ncmdEnter\n");
+    using game::Button;
+    const Button presses[] = {Button::South, Button::West, Button::Open, Button::Fridge,
+                              Button::Enter, Button::Open, Button::Beer, Button::Enter};
+    EXPECT_EQ(contentsOf(file), game::savedGameText(presses));
 
     TtyRun russian = runTty("загрузить " + file + "\nстатус\nна восток\nстатус\n", "10000");
     ASSERT_EQ(russian.exitCode, 0) << russian.errors;
