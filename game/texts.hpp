@@ -465,6 +465,8 @@ inline constexpr std::string_view webKeptEarlier = "Браузер перест�
 // Another version of the page, open in another tab, keeps its own game now.
 inline constexpr std::string_view webGoesOnElsewhere = "В другой вкладке открыта другая версия игры, и хранит она теперь свою. Твою игру отсюда я отложил в сторону; что сыграешь здесь дальше, не сохранится.";
 // The same, when this tab's game cannot even be copied aside.
+// A file too large to be any saved game, refused before it is read; "{}" is its name.
+inline constexpr std::string_view webFileTooLarge = "Файл «{}» великоват для сохранённой игры: таких длинных игр не бывает. Не открываю, играем дальше как есть.";
 inline constexpr std::string_view webGoesOnUnkept = "В другой вкладке открыта другая версия игры, и хранит она теперь свою, а твою отложить некуда: что сыграешь здесь, не сохранится.";
 
 // --- The saved-game file (every front end loads it alike) ---

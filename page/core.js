@@ -22,9 +22,32 @@
     // The story's parts hold their paragraphs CR LF apart, as the core's story text does.
     const paragraphBreak = "\r\n";
 
+    // The WebAssembly is in the page, gzipped as base64 (coreWasm): unpacked by the browser's own
+    // DecompressionStream, then compiled while the page goes on loading.
+    Module["instantiateWasm"] = (imports, receive) => {
+        const text = atob(coreWasm);
+        const packed = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i)
+            packed[i] = text.charCodeAt(i);
+        const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+        new Response(unpacked).arrayBuffer()
+            .then((bytes) => WebAssembly.instantiate(bytes, imports))
+            .then((result) => receive(result.instance));
+        return {};
+    };
+
     Module["page"] = () => answerOf(_brindlecove_page());
     Module["savedGame"] = (presses) => answerText(withText(presses, _brindlecove_saved_game));
-    Module["openSavedGame"] = (text) => answerOf(withText(text, _brindlecove_open_saved_game));
+    // A file's bytes whole, a NUL among them too, for the core to judge.
+    Module["openSavedGame"] = (bytes) => {
+        const at = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, at);
+        try {
+            return answerOf(_brindlecove_open_saved_game(at, bytes.length));
+        } finally {
+            _free(at);
+        }
+    };
 
     Module["Game"] = class {
         constructor() {

@@ -652,8 +652,8 @@ let fileRefused = ""; // why the last file could not be opened, while the notice
 
 // A saved-game file in place of this game, once the core has played it press by press; a file
 // that does not play leaves the game as it was and says why.
-function openFromFile(text) {
-    const opened = Module.openSavedGame(text);
+function openFromFile(bytes) {
+    const opened = Module.openSavedGame(bytes);
     if (opened.failure) {
         fileRefused = opened.failure;
         say(fileRefused);
@@ -681,8 +681,14 @@ function setUpFiles() {
     input.addEventListener("change", () => {
         const file = input.files[0];
         input.value = ""; // the same file can be opened again
-        if (file)
-            file.text().then(openFromFile);
+        if (!file)
+            return;
+        if (file.size > page.largestSavedGame) {
+            fileRefused = page.texts.fileTooLarge.replace("{}", file.name);
+            say(fileRefused);
+            return;
+        }
+        file.arrayBuffer().then((bytes) => openFromFile(new Uint8Array(bytes)));
     });
 }
 
