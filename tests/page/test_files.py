@@ -42,9 +42,13 @@ class FilesTest(unittest.TestCase):
             self.downloads.glob("*.crdownload")))
         return path.read_bytes().decode("utf-8")
 
-    def open_file(self, page, text):
-        path = self.folder / "opened.txt"
-        path.write_text(text, encoding="utf-8", newline="")
+    def open_file(self, page, text, name="opened.txt"):
+        path = self.folder / name
+        if isinstance(text, int):  # a file of that many bytes, all of them holes
+            with open(path, "wb") as f:
+                f.truncate(text)
+        else:
+            path.write_bytes(text.encode("utf-8"))
         page.element("openFileInput").send_keys(str(path))
 
     def click_all(self, page, presses):
@@ -96,8 +100,13 @@ class FilesTest(unittest.TestCase):
         with self.browser() as page:
             version = page.script("return Module.page().version")
             header = HEADER + version + "\n"
+            largest = page.script("return Module.page().largestSavedGame")
+            # What the notice must hold: the line that failed, or the file's name.
             cases = {
                 "no saved game": ("Hello\ncmdS\n", None),
+                # The bytes reach the core whole: what follows a NUL is read too.
+                "a NUL in a line": (header + "cmdS\n\0cmd5\ncmdN\n", None),
+                "larger than any saved game": (largest + 1, "huge.txt"),
                 "another version": (HEADER + "0.1\ncmdS\n", None),
                 "a line that is no button": (header + "cmdS\ncmdQ\n", "3"),
                 "a press the game would not take": (header + "cmdS\ncmdS\ncmdS\n", "4"),
@@ -107,7 +116,7 @@ class FilesTest(unittest.TestCase):
             for case, (text, line) in cases.items():
                 with self.subTest(case=case):
                     page.script("document.getElementById('notice').hidden = true")
-                    self.open_file(page, text)
+                    self.open_file(page, text, "huge.txt" if isinstance(text, int) else "opened.txt")
                     browser.WebDriverWait(page.driver, 30).until(
                         lambda d: page.element("notice").is_displayed())
                     said = page.element("noticeText").text
