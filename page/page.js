@@ -14,7 +14,7 @@ const narrow = window.matchMedia("(max-width: 560px)");
 
 let page = null;    // what never changes: Module.page()
 let game = null;    // the one Module.Game
-let presses = "";   // the presses of this game, one name a line, as they are stored
+let pressList = []; // the presses of this game, button names, as they are stored
 let keeping = true; // false when storage holds a game this tab must leave alone
 let noteTimer = 0;
 let focusBeforeClick = null;
@@ -402,7 +402,8 @@ function newGame() {
     if (game)
         game.delete();
     game = new Module.Game();
-    presses = "";
+    pressList = [];
+    partsOurs = 0;
     showControls();
     story.showWhole(game.story());
     announce(game.announcementAtStart());
@@ -448,9 +449,22 @@ function startAgain() {
 // it): a tab follows what another stores, so that none writes over another's presses. A stored
 // game that this page cannot play is first copied aside, each to a key of its own, and only
 // then replaced.
+//
+// The presses go in parts of a fixed length: the full ones each under a key of its own, written
+// once, and the newest under the game's key with the version and the number of full parts
+// before it. A press then writes its own part alone, however long the game, and it writes it
+// after the frame that shows the press, with what the frame's other presses added; a tab that
+// goes away writes what is left at once. A game of one part is the very record an older page
+// wrote, its presses all in one text.
+
+const pressesPerPart = 1024;
+const partKey = (n) => `${storeKey}.part.${n}`;
 
 let seen = null;      // the stored record as this tab last read or wrote it
 let failing = false;  // whether the browser refused the last write
+let partsStored = 0;  // the full parts of some game in storage, as this tab last saw them
+let partsOurs = 0;    // how many of them hold this tab's presses
+let writeDue = false; // presses made that are not written yet
 
 function say(text) {
     byId("noticeText").textContent = text;
@@ -463,29 +477,86 @@ function unsay(text) {
         byId("notice").hidden = true;
 }
 
-function recordOf(pressesText) {
-    return JSON.stringify({version: page.version, presses: pressesText});
+// A whole game as one record, as it is copied aside.
+function recordOf(names) {
+    return JSON.stringify({version: page.version, presses: names.join("\n")});
 }
 
-// The presses of a stored record when it is this version's, else null.
-function pressesIn(stored) {
-    let record = null;
+// The record under the game's key for these presses: the newest part, and how many before it.
+function headOf(names) {
+    const earlier = Math.floor(names.length / pressesPerPart);
+    const newest = names.slice(earlier * pressesPerPart).join("\n");
+    return JSON.stringify(earlier ? {version: page.version, presses: newest, earlier}
+        : {version: page.version, presses: newest});
+}
+
+function parsed(stored) {
     try {
-        record = JSON.parse(stored);
+        const record = JSON.parse(stored);
+        return record && typeof record === "object" ? record : null;
     } catch (e) {
         return null;
     }
-    return record && record.version === page.version && typeof record.presses === "string"
-        ? record.presses : null;
 }
 
-// Writes this tab's game; on failure says what a reload would bring back, once, and tries again
-// at the next press.
+// How many full parts a stored record counts before it, whatever else it holds.
+function partsBefore(record) {
+    return record && Number.isInteger(record.earlier) && record.earlier > 0 ? record.earlier : 0;
+}
+
+// The presses of a stored record when it is this version's and every part of it is there,
+// else null.
+function pressesIn(stored) {
+    const record = parsed(stored);
+    if (!record || record.version !== page.version || typeof record.presses !== "string" ||
+        (record.earlier !== undefined && partsBefore(record) === 0))
+        return null;
+    let names = [];
+    for (let n = 1; n <= partsBefore(record); ++n) {
+        const part = localStorage.getItem(partKey(n));
+        const inPart = part === null ? [] : part.split("\n");
+        if (inPart.length !== pressesPerPart)
+            return null;
+        names = names.concat(inPart);
+    }
+    return record.presses ? names.concat(record.presses.split("\n")) : names;
+}
+
+// The parts of a stored record that are there, up to the first missing.
+function partsThere(record) {
+    const parts = [];
+    for (let n = 1; n <= partsBefore(record); ++n) {
+        const part = localStorage.getItem(partKey(n));
+        if (part === null)
+            break;
+        parts.push(part);
+    }
+    return parts;
+}
+
+// A stored record with its parts, to be copied aside whole.
+function withParts(stored) {
+    const record = parsed(stored);
+    return partsBefore(record) ? JSON.stringify({...record, parts: partsThere(record)}) : stored;
+}
+
+// Writes this tab's game: the full parts storage lacks, then the newest, then away with parts
+// of a longer game stored before. On failure says what a reload would bring back, once, and
+// tries again at the next press.
 function write() {
-    const record = recordOf(presses);
+    writeDue = false;
+    const record = headOf(pressList);
+    const full = Math.floor(pressList.length / pressesPerPart);
     const told = seen === null ? page.texts.cannotKeep : page.texts.keptEarlier;
     try {
+        for (let n = partsOurs; n < full; ++n)
+            localStorage.setItem(partKey(n + 1),
+                pressList.slice(n * pressesPerPart, (n + 1) * pressesPerPart).join("\n"));
+        partsOurs = full;
+        partsStored = Math.max(partsStored, full);
         localStorage.setItem(storeKey, record);
+        for (; partsStored > full; --partsStored)
+            localStorage.removeItem(partKey(partsStored));
     } catch (e) {
         if (!failing)
             say(told);
@@ -500,10 +571,34 @@ function write() {
     }
 }
 
-function keep(name) {
-    presses += presses ? `\n${name}` : name;
-    if (keeping)
+// Writes what is due unless another tab has stored its game since: this tab follows that one.
+// Storage emptied by hand since this tab last wrote stays empty (a reload then starts anew)
+// until this tab's next press puts its game back.
+function writeNow() {
+    if (!writeDue || !keeping)
+        return;
+    writeDue = false;
+    try {
+        if (seen !== null && localStorage.getItem(storeKey) === null)
+            return;
+    } catch (e) {
+        // the write tells it, as at a press
+    }
+    if (!catchUp() && keeping)
         write();
+}
+
+function keep(name) {
+    pressList.push(name);
+    if (!keeping || writeDue)
+        return;
+    writeDue = true;
+    requestAnimationFrame(() => setTimeout(writeNow));
+}
+
+// This tab's presses stand on the parts of the stored game they were read from.
+function standOn(stored) {
+    partsStored = partsOurs = partsBefore(parsed(stored));
 }
 
 // Brings this tab to the game another tab has stored since this one last looked. True when it
@@ -511,37 +606,41 @@ function keep(name) {
 function catchUp() {
     if (!keeping)
         return false;
-    let now;
+    let now, theirs;
     try {
         now = localStorage.getItem(storeKey);
+        if (now === seen)
+            return false;
+        theirs = now === null ? null : pressesIn(now);
     } catch (e) {
         return false;
     }
-    if (now === seen)
-        return false;
     if (now === null) { // emptied by hand: this tab's game goes back in
         seen = null;
+        partsStored = partsOurs = 0;
         write();
         return false;
     }
-    const theirs = pressesIn(now);
     if (theirs === null) {
         goneElsewhere();
         return false;
     }
     seen = now;
-    const extends_ = theirs.startsWith(presses ? `${presses}\n` : "");
-    if (!(extends_ && playOn(theirs.slice(presses.length))) && !adopt(theirs))
+    const extends_ = theirs.length >= pressList.length &&
+        pressList.every((name, i) => theirs[i] === name);
+    if (!(extends_ && playOn(theirs.slice(pressList.length))) && !adopt(theirs))
         goneElsewhere();
+    else
+        standOn(now);
     return true;
 }
 
 // Plays the presses another tab has made since this tab's last, as if made here; false when one
 // of them does not play.
 function playOn(further) {
-    for (const name of further.split("\n").filter((n) => n)) {
+    for (const name of further) {
         if (name === "cmdEnd") {
-            presses += `\n${name}`;
+            pressList.push(name);
             showEnded();
             continue;
         }
@@ -552,7 +651,7 @@ function playOn(further) {
             story.grow(result.paragraphs);
         else if (result.outcome === "restarted")
             story.showWhole(result.paragraphs);
-        presses += presses ? `\n${name}` : name;
+        pressList.push(name);
     }
     showControls();
     return true;
@@ -561,9 +660,8 @@ function playOn(further) {
 // Shows the game of the presses, played back through the core in one call, in place of this
 // tab's; false, and nothing changed, when they do not play back.
 function adopt(theirs) {
-    const lines = theirs ? theirs.split("\n") : [];
-    const ended = lines.length > 0 && lines[lines.length - 1] === "cmdEnd";
-    const gamePresses = ended ? lines.slice(0, -1) : lines;
+    const ended = theirs.length > 0 && theirs[theirs.length - 1] === "cmdEnd";
+    const gamePresses = ended ? theirs.slice(0, -1) : theirs;
     const replayed = new Module.Game();
     if (replayed.replay(gamePresses.join("\n")) !== gamePresses.length) {
         replayed.delete();
@@ -572,7 +670,7 @@ function adopt(theirs) {
     if (game)
         game.delete();
     game = replayed;
-    presses = theirs;
+    pressList = theirs;
     showControls();
     story.showWhole(game.story());
     story.toEnd();
@@ -585,9 +683,10 @@ function adopt(theirs) {
 
 // The stored game, if there is one this page can play; false when there is none.
 function restore() {
-    let stored;
+    let stored, theirs;
     try {
         stored = localStorage.getItem(storeKey);
+        theirs = stored === null ? null : pressesIn(stored);
     } catch (e) {
         failing = true;
         say(page.texts.cannotKeep);
@@ -596,11 +695,13 @@ function restore() {
     seen = stored;
     if (stored === null)
         return false;
-    const theirs = pressesIn(stored);
-    if (theirs !== null && adopt(theirs))
+    if (theirs !== null && adopt(theirs)) {
+        standOn(stored);
         return true;
-    if (copyAside(stored)) {
+    }
+    if (copyAside(withParts(stored))) {
         say(page.texts.setAside);
+        partsStored = partsThere(parsed(stored)).length; // its parts went with it
         write(); // this tab's new game in its place
     } else {
         keeping = false; // it stays where it was, and this tab keeps nothing
@@ -632,7 +733,7 @@ function copyAside(record) {
 // this tab writes no more.
 function goneElsewhere() {
     keeping = false;
-    say(copyAside(recordOf(presses)) ? page.texts.goesOnElsewhere : page.texts.goesOnUnkept);
+    say(copyAside(recordOf(pressList)) ? page.texts.goesOnElsewhere : page.texts.goesOnUnkept);
 }
 
 // --- Files: the game to a saved-game file and back, the story as plain text ---
@@ -661,7 +762,8 @@ function openFromFile(bytes) {
     }
     unsay(fileRefused);
     catchUp();
-    adopt(opened.presses);
+    adopt(opened.presses ? opened.presses.split("\n") : []);
+    partsOurs = 0;
     if (keeping)
         write();
     byId("txtQuest").focus();
@@ -670,7 +772,7 @@ function openFromFile(bytes) {
 function setUpFiles() {
     const input = byId("openFileInput");
     const buttons = {
-        saveFile: () => download(page.texts.savedFileName, Module.savedGame(presses)),
+        saveFile: () => download(page.texts.savedFileName, Module.savedGame(pressList.join("\n"))),
         openFile: () => input.click(),
         transcript: () => download(page.texts.transcriptFileName, game.transcript()),
     };
@@ -749,10 +851,16 @@ function start() {
     else if (byId("ended").hidden) // else the ended screen has said so
         // Where the game stands: the opening of a game kept before its first press, else the
         // newest paragraph (a whole long story is no news).
-        announce(presses === "" ? game.announcementAtStart() : newestParagraph());
+        announce(pressList.length === 0 ? game.announcementAtStart() : newestParagraph());
     byId("game").hidden = !byId("ended").hidden;
     if (byId("ended").hidden)
         byId("txtQuest").focus();
+    // A tab that goes away, or out of sight where it may be ended unasked, writes what is due.
+    window.addEventListener("pagehide", writeNow);
+    document.addEventListener("visibilitychange", () => {
+        if (document.hidden)
+            writeNow();
+    });
     window.addEventListener("storage", (event) => {
         if (event.key === storeKey || event.key === null)
             catchUp();

@@ -60,16 +60,28 @@ def snapshot(page):
     return {name: seen[name] for name in ["boxes", "enabled", "shown", "paragraphs", "count"]}
 
 
+# Done once the next frame is drawn and the tasks queued behind it have run: by then the page
+# has written the presses made before it, or failed to.
+AFTER_A_FRAME = """const done = arguments[arguments.length - 1];
+requestAnimationFrame(() => setTimeout(() => setTimeout(done)));"""
+
+
+def settled(page):
+    page.driver.execute_async_script(AFTER_A_FRAME)
+
+
 def store(page, value):
     page.script("localStorage.setItem(arguments[0], arguments[1])", KEY, value)
 
 
 def stored_presses(page):
+    settled(page)
     return json.loads(page.script("return localStorage.getItem(arguments[0])", KEY))["presses"]
 
 
 def notice(page):
     """The notice's text, or None while none is shown."""
+    settled(page)
     return page.element("noticeText").text if page.element("notice").is_displayed() else None
 
 
@@ -167,6 +179,7 @@ class KeptTest(unittest.TestCase):
             texts = page.script("return Module.page().texts")
             for press in presses[:3]:
                 page.click(press)
+            settled(page)  # the presses so far written
             page.script("window.storageFull = true")
             page.click(presses[3])
             self.assertEqual(notice(page), texts["keptEarlier"])  # an older game is kept
@@ -178,6 +191,7 @@ class KeptTest(unittest.TestCase):
             page.script("window.storageFull = false")
             page.click(presses[5])
             self.assertEqual(stored_presses(page), "\n".join(presses[:6]), "not tried again")
+            settled(page)  # the presses so far written
             page.script("window.storageFull = true")
             for press in presses[6:]:
                 page.click(press)
@@ -250,6 +264,7 @@ class KeptTest(unittest.TestCase):
             texts = page.script("return Module.page().texts")
             for press in presses[:5]:
                 page.click(press)
+            settled(page)
             ours = page.script("return localStorage.getItem(arguments[0])", KEY)
             mine = page.driver.current_window_handle
             page.driver.switch_to.new_window("tab")
