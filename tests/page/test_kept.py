@@ -55,6 +55,22 @@ Storage.prototype.setItem = function (key, value) {
 """
 
 
+# Keeps the key and the length of every write to storage in window.written.
+COUNTS_WRITES = """
+const setItem = Storage.prototype.setItem;
+window.written = [];
+Storage.prototype.setItem = function (key, value) {
+    window.written.push([key, value.length]);
+    return setItem.call(this, key, value);
+};
+"""
+
+
+def walk(count):
+    """Out of the machine room and back, count presses."""
+    return ["cmdS" if i % 2 == 0 else "cmdN" for i in range(count)]
+
+
 def snapshot(page):
     seen = page.read()
     return {name: seen[name] for name in ["boxes", "enabled", "shown", "paragraphs", "count"]}
@@ -136,7 +152,17 @@ class KeptTest(unittest.TestCase):
             "a press the game would not take": lambda v: json.dumps(
                 {"version": v, "presses": "cmdS\ncmdS\ncmdS"}),
             "no presses": lambda v: json.dumps({"version": v}),
+            # A game of more presses than one part holds, whose earlier part is gone.
+            "a part missing": lambda v: json.dumps({"version": v, "presses": "cmdS",
+                                                    "earlier": 1}, separators=(",", ":")),
         }
+
+        def aside(case, version):
+            """What is copied aside: the record, with what is there of its parts."""
+            record = cases[case](version)
+            if case != "a part missing":
+                return record
+            return json.dumps({**json.loads(record), "parts": []}, separators=(",", ":"))
         with browser.Browser() as page:
             version = page.script("return Module.page().version")
             said = page.script("return Module.page().texts.setAside")
@@ -147,13 +173,13 @@ class KeptTest(unittest.TestCase):
                     self.assertEqual(notice(page), said)
                     self.assertEqual(
                         browser.differences(page.read(), start, browser.Story(start), 0), [])
-                    self.assertIn(record(version), page.script(SET_ASIDE))
+                    self.assertIn(aside(case, version), page.script(SET_ASIDE))
                     page.click("cmdS")  # and play goes on, kept anew
                     page.reload()
                     self.assertIsNone(notice(page))
                     self.assertEqual(page.read()["boxes"]["txtHod"], "1")
             # Every game set aside is still there, none written over by the next.
-            self.assertEqual(page.script(SET_ASIDE), sorted(r(version) for r in cases.values()))
+            self.assertEqual(page.script(SET_ASIDE), sorted(aside(c, version) for c in cases))
             page.reload()  # and a game set aside twice is kept once
             store(page, cases["damaged"](version))
             page.reload()
@@ -285,6 +311,39 @@ class KeptTest(unittest.TestCase):
             page.reload()
             self.assertEqual(page.read()["boxes"]["txtHod"], "2")
             self.assertEqual(page.script(SET_ASIDE), [ours])  # and ours is still set aside
+
+    def test_a_long_game_is_kept_press_by_press_through_reloads_and_tabs(self):
+        presses = walk(2500)  # a game of two full parts and some
+        line, story = browser.final_state(presses + ["cmdS", "cmdN"])
+        with browser.Browser(before_load=COUNTS_WRITES) as page:
+            version = page.script("return Module.page().version")
+            # Stored in one record, as an older page kept it.
+            store(page, json.dumps({"version": version, "presses": "\n".join(presses)}))
+            page.reload()
+            page.click("cmdS")
+            settled(page)
+            page.script("window.written = []")
+            page.click("cmdN")
+            settled(page)
+            written = page.script("return window.written")
+            # The press wrote the newest part alone, a fraction of the game.
+            self.assertEqual([key for key, _ in written], [KEY])
+            self.assertLess(written[0][1], len("\n".join(presses)) / 4)
+            page.reload()  # right after the next press, before its frame
+            self.assertEqual(browser.differences(page.read(), line, story, 0), [])
+            page.click("cmdS")
+            page.reload()
+            self.assertEqual(page.read()["boxes"]["txtHod"], str(len(presses) + 3))
+            page.click("cmdN")
+            line, story = browser.final_state(presses + ["cmdS", "cmdN"] * 2)
+            mine = page.driver.current_window_handle
+            page.driver.switch_to.new_window("tab")
+            page.open(browser.PAGE.as_uri())
+            self.assertEqual(browser.differences(page.read(), line, story, 0), [])
+            page.click("cmdS")  # and the first tab follows
+            line, story = browser.final_state(presses + ["cmdS", "cmdN"] * 2 + ["cmdS"])
+            page.driver.switch_to.window(mine)
+            self.wait_caught_up(page, line, story)
 
     def test_a_game_at_the_move_limit_comes_back(self):
         # Out of the machine room and back, to the last move the counter can count.
