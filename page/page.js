@@ -9,6 +9,7 @@ const menuActions = {cmdHelp: () => showDialog("help"), cmdAutor: () => showDial
 const storeKey = "brindlecove.game";
 const setAsideKey = "brindlecove.game.set-aside";
 const layoutKey = "brindlecove.layout";
+const storyPlaceKey = "brindlecove.story-place"; // this tab's, in its session storage
 const noteMs = 5000;
 const narrow = window.matchMedia("(max-width: 560px)");
 
@@ -164,8 +165,10 @@ function caretAtTheNewest(node) {
     let pointed = false;
     node.addEventListener("pointerdown", () => { pointed = true; });
     node.addEventListener("focus", () => {
-        if (!pointed)
+        if (!pointed) {
             caretToEnd(node);
+            story.keepPlaceThroughFocus();
+        }
         pointed = false;
     });
     return node;
@@ -766,7 +769,7 @@ function openFromFile(bytes) {
     partsOurs = 0;
     if (keeping)
         write();
-    byId("txtQuest").focus();
+    byId("txtQuest").focus({preventScroll: true});
 }
 
 function setUpFiles() {
@@ -834,6 +837,30 @@ function toggleLayout() {
     applyLayout();
 }
 
+// The place the reader had scrolled back to, for this tab's reload to come back to.
+function keepStoryPlace() {
+    try {
+        const place = story.placeToKeep();
+        if (place)
+            sessionStorage.setItem(storyPlaceKey, JSON.stringify({...place, presses: pressList.length}));
+        else
+            sessionStorage.removeItem(storyPlaceKey);
+    } catch (e) {
+        // the reload shows the newest text then
+    }
+}
+
+// Only into the same game, as long as it was when the place was kept.
+function returnToStoryPlace() {
+    try {
+        const kept = JSON.parse(sessionStorage.getItem(storyPlaceKey));
+        if (kept && kept.presses === pressList.length && Number.isInteger(kept.paragraph))
+            story.returnTo(kept);
+    } catch (e) {
+        // the newest text, as after any reload
+    }
+}
+
 function start() {
     page = Module.page();
     applyTables();
@@ -846,17 +873,23 @@ function start() {
     byId("newGame").textContent = page.texts.newGame;
     byId("newGame").addEventListener("click", startAgain);
 
-    if (!restore())
+    const restored = restore();
+    if (!restored)
         newGame();
     else if (byId("ended").hidden) // else the ended screen has said so
         // Where the game stands: the opening of a game kept before its first press, else the
         // newest paragraph (a whole long story is no news).
         announce(pressList.length === 0 ? game.announcementAtStart() : newestParagraph());
+    if (restored)
+        returnToStoryPlace();
     byId("game").hidden = !byId("ended").hidden;
     if (byId("ended").hidden)
         byId("txtQuest").focus();
     // A tab that goes away, or out of sight where it may be ended unasked, writes what is due.
-    window.addEventListener("pagehide", writeNow);
+    window.addEventListener("pagehide", () => {
+        writeNow();
+        keepStoryPlace();
+    });
     document.addEventListener("visibilitychange", () => {
         if (document.hidden)
             writeNow();
