@@ -131,6 +131,10 @@ const CaptionRow pageTexts[] = {
     {"goesOnElsewhere", text::webGoesOnElsewhere},
     {"goesOnUnkept", text::webGoesOnUnkept},
     {"fileTooLarge", text::webFileTooLarge},
+    {"setAsideList", text::webSetAsideList},
+    {"setAsideDownload", text::webSetAsideDownload},
+    {"setAsideForget", text::webSetAsideForget},
+    {"setAsideFileName", text::webSetAsideFileName},
 };
 
 // The largest file the page reads, as the terminal's: far beyond the longest game there can be,

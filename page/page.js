@@ -704,6 +704,7 @@ function restore() {
     }
     if (copyAside(withParts(stored))) {
         say(page.texts.setAside);
+        showSetAside();
         partsStored = partsThere(parsed(stored)).length; // its parts went with it
         write(); // this tab's new game in its place
     } else {
@@ -737,6 +738,73 @@ function copyAside(record) {
 function goneElsewhere() {
     keeping = false;
     say(copyAside(recordOf(pressList)) ? page.texts.goesOnElsewhere : page.texts.goesOnUnkept);
+    showSetAside();
+}
+
+// --- Set aside: the games storage held that did not play here, each to download ---
+
+function setAsideKeys() {
+    const keys = [];
+    try {
+        for (let n = 1; ; ++n) {
+            const key = n === 1 ? setAsideKey : `${setAsideKey}.${n}`;
+            if (localStorage.getItem(key) === null)
+                return keys;
+            keys.push(key);
+        }
+    } catch (e) {
+        return keys;
+    }
+}
+
+// A set-aside game as a file: a saved game when it is this version's, whole and all of its
+// presses buttons, which the page can then try to open; else the stored text as it was.
+function setAsideFile(stored) {
+    const record = parsed(stored);
+    if (record && record.version === page.version && typeof record.presses === "string") {
+        const parts = Array.isArray(record.parts) ? record.parts : [];
+        const names = [...parts, record.presses].filter((text) => text).join("\n").split("\n");
+        const known = new Set(["", "cmdEnd", ...page.buttons.map((b) => b.name)]);
+        if (parts.length === partsBefore(record) && names.every((name) => known.has(name)))
+            return Module.savedGame(names.join("\n"));
+    }
+    return stored;
+}
+
+function showSetAside() {
+    const keys = setAsideKeys();
+    const notice = byId("setAside");
+    const hadFocus = notice.contains(document.activeElement);
+    notice.hidden = keys.length === 0;
+    const t = page.texts;
+    const buttons = keys.map((key, i) => {
+        const button = element("button", {type: "button"}, t.setAsideDownload.replace("{}", i + 1));
+        button.addEventListener("click", () => {
+            try {
+                download(t.setAsideFileName.replace("{}", i + 1), setAsideFile(localStorage.getItem(key)));
+            } catch (e) {
+                showSetAside(); // gone from storage meanwhile
+            }
+        });
+        return button;
+    });
+    const forget = element("button", {type: "button"}, t.setAsideForget);
+    forget.addEventListener("click", () => {
+        try {
+            keys.forEach((key) => localStorage.removeItem(key));
+        } catch (e) {
+            // what stays is listed again
+        }
+        showSetAside();
+    });
+    const close = element("button", {type: "button", "aria-label": t.close}, "×");
+    close.addEventListener("click", () => {
+        notice.hidden = true;
+        byId("txtQuest").focus({preventScroll: true});
+    });
+    notice.replaceChildren(element("span", {}, t.setAsideList), ...buttons, forget, close);
+    if (hadFocus && notice.hidden)
+        byId("txtQuest").focus({preventScroll: true});
 }
 
 // --- Files: the game to a saved-game file and back, the story as plain text ---
@@ -873,6 +941,7 @@ function start() {
     byId("newGame").textContent = page.texts.newGame;
     byId("newGame").addEventListener("click", startAgain);
 
+    showSetAside();
     const restored = restore();
     if (!restored)
         newGame();

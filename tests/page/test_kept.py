@@ -7,6 +7,7 @@ back."""
 import json
 import pathlib
 import shutil
+import subprocess
 import tempfile
 import unittest
 
@@ -184,6 +185,44 @@ class KeptTest(unittest.TestCase):
             store(page, cases["damaged"](version))
             page.reload()
             self.assertEqual(len(page.script(SET_ASIDE)), len(cases))
+
+    def test_games_set_aside_are_listed_each_to_download(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="brindlecove-aside-"))
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        with browser.Browser() as page:
+            page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
+                "behavior": "allow", "downloadPath": str(folder)})
+            version = page.script("return Module.page().version")
+            texts = page.script("return Module.page().texts")
+            self.assertFalse(page.element("setAside").is_displayed())
+            # This version's game that no longer plays, then another version's.
+            store(page, json.dumps({"version": version, "presses": "cmdS\ncmdS\ncmdS"}))
+            page.reload()
+            other = json.dumps({"version": version + ".old", "presses": "cmdS"})
+            store(page, other)
+            page.reload()
+            buttons = page.element("setAside").find_elements(browser.By.TAG_NAME, "button")
+            self.assertEqual([b.text for b in buttons[:2]],
+                             [texts["setAsideDownload"].replace("{}", n) for n in "12"])
+            files = []
+            for number, button in enumerate(buttons[:2], 1):
+                path = folder / texts["setAsideFileName"].replace("{}", str(number))
+                page.press(button)
+                browser.WebDriverWait(page.driver, 30).until(
+                    lambda d: path.is_file() and not any(folder.glob("*.crdownload")))
+                files.append(path.read_text(encoding="utf-8"))
+            # The first as a saved game that the replay driver plays, all three presses, the
+            # second as it was stored.
+            run = subprocess.run([browser.REPLAY], input=files[0], capture_output=True, text=True,
+                                 check=True)
+            self.assertEqual([json.loads(line) for line in run.stdout.splitlines()],
+                             browser.replay(["cmdS"] * 3))
+            self.assertEqual(files[1], other)
+            page.press(buttons[2])  # thrown away: the notice goes, and stays gone
+            self.assertFalse(page.element("setAside").is_displayed())
+            self.assertEqual(page.script(SET_ASIDE), [])
+            page.reload()
+            self.assertFalse(page.element("setAside").is_displayed())
 
     def test_a_game_that_cannot_be_set_aside_stays_where_it_was(self):
         damaged = '{"version": "0.1", "presses": "cmdS"}'
