@@ -94,6 +94,7 @@ def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, out):
         "@PICTURE@": b64(open(picture, "rb").read()),
         "@ICON@": b64(open(icon, "rb").read()),
         "@CORE_WASM@": packed(core_wasm),
+        "@SCRIPT_UNPACK@": compact_js(open(f"{web}/unpack.js", encoding="utf-8").read()),
         "@CORE_SCRIPT@": open(core_js, encoding="utf-8").read(),
     }
     for marker in parts:

@@ -22,17 +22,10 @@
     // The story's parts hold their paragraphs CR LF apart, as the core's story text does.
     const paragraphBreak = "\r\n";
 
-    // The WebAssembly is in the page, gzipped as base64 (coreWasm): unpacked by the browser's own
-    // DecompressionStream, then compiled while the page goes on loading.
+    // The core as page/unpack.js compiled it from the page, made an instance of here.
     Module["instantiateWasm"] = (imports, receive) => {
-        const text = atob(coreWasm);
-        const packed = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i)
-            packed[i] = text.charCodeAt(i);
-        const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
-        new Response(unpacked).arrayBuffer()
-            .then((bytes) => WebAssembly.instantiate(bytes, imports))
-            .then((result) => receive(result.instance));
+        compiledCore.then((compiled) => WebAssembly.instantiate(compiled, imports))
+            .then((instance) => receive(instance));
         return {};
     };
 

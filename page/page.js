@@ -13,6 +13,14 @@ const storyPlaceKey = "brindlecove.story-place"; // this tab's, in its session s
 const noteMs = 5000;
 const narrow = window.matchMedia("(max-width: 560px)");
 
+// The browser opens the page's storage at its first use, which takes some milliseconds: opened
+// now, while the core is still being compiled, rather than while the page is being built.
+try {
+    void localStorage.length;
+} catch (e) {
+    // the page tells what it cannot keep as it builds
+}
+
 let page = null;    // what never changes: Module.page()
 let game = null;    // the one Module.Game
 let pressList = []; // the presses of this game, button names, as they are stored
@@ -174,6 +182,14 @@ function caretAtTheNewest(node) {
     return node;
 }
 
+// Only while the story has the focus: a click on a button since takes it where it went, and a
+// caret put in the story would bring the focus back to it.
+function caretToTheNewest() {
+    const storyBox = byId("txtQuest");
+    if (document.activeElement === storyBox)
+        caretToEnd(storyBox);
+}
+
 function caretToEnd(node) {
     let last = node;
     while (last.lastChild)
@@ -200,6 +216,8 @@ function newestParagraph() {
 // screen reader reads the elements added to a live region at once in no set order): a press and
 // a notice that storage failed, say. While the page loads it waits, for a screen reader hears a
 // live region only once it knows of the region, and the page's own load would cut it short.
+// (A press's presses are written a frame after it: a failure to keep them is told then, in a turn
+// of its own.)
 let atLoad = [];
 let saidThisTurn = null;
 
@@ -378,7 +396,7 @@ function press(name) {
     }
     focusBeforeClick = null;
     if (result.outcome === "storyGrew") // once the new text is on the screen: it costs a frame
-        requestAnimationFrame(() => setTimeout(() => caretToEnd(byId("txtQuest"))));
+        requestAnimationFrame(() => setTimeout(caretToTheNewest));
     announce(result.announcement); // before a notice that the press could not be kept
     if (result.outcome !== "outOfMoves") {
         showControls();
@@ -940,8 +958,11 @@ function start() {
     byId("endedText").textContent = page.texts.ended;
     byId("newGame").textContent = page.texts.newGame;
     byId("newGame").addEventListener("click", startAgain);
+    const close = byId("noticeClose");
+    close.textContent = "×";
+    close.setAttribute("aria-label", page.texts.close);
+    close.addEventListener("click", () => { byId("notice").hidden = true; });
 
-    showSetAside();
     const restored = restore();
     if (!restored)
         newGame();
@@ -952,8 +973,17 @@ function start() {
     if (restored)
         returnToStoryPlace();
     byId("game").hidden = !byId("ended").hidden;
+    performance.mark("brindlecove-ready");
+    // What the first frame does not show waits until it is drawn: the focus, which would have
+    // the page laid out now rather than in that frame, the list of games set aside, and the
+    // handlers of what comes later.
+    requestAnimationFrame(() => setTimeout(afterTheFirstFrame));
+}
+
+function afterTheFirstFrame() {
     if (byId("ended").hidden)
-        byId("txtQuest").focus();
+        byId("txtQuest").focus({preventScroll: true});
+    showSetAside();
     // A tab that goes away, or out of sight where it may be ended unasked, writes what is due.
     window.addEventListener("pagehide", () => {
         writeNow();
@@ -967,11 +997,6 @@ function start() {
         if (event.key === storeKey || event.key === null)
             catchUp();
     });
-    const close = byId("noticeClose");
-    close.textContent = "×";
-    close.setAttribute("aria-label", page.texts.close);
-    close.addEventListener("click", () => { byId("notice").hidden = true; });
-    performance.mark("brindlecove-ready");
     // Ready once its first words are in the live region.
     announceLoaded(() => { document.documentElement.dataset.ready = "true"; });
 }

@@ -216,8 +216,10 @@ const story = (() => {
         } else {
             atNewest = false;
             place = {node: first.firstElementChild || first, share: 0};
-            box.scrollTop = 0;
-            ++ownMoves;
+            if (measuredSize) { // else never laid out, and at its top: no layout forced for it
+                box.scrollTop = 0;
+                ++ownMoves;
+            }
         }
     }
 
