@@ -14,6 +14,21 @@ import browser
 
 HEADER = "brindlecove saved game 1, version "
 
+# Keeps what the page hands the browser to download next: the file's name and its contents.
+HANDED_OVER = """
+window.handedOver = null;
+if (!window.handOverKept) {
+    window.handOverKept = true;
+    const create = URL.createObjectURL, click = HTMLAnchorElement.prototype.click;
+    let blob = null;
+    URL.createObjectURL = (object) => { blob = object; return create(object); };
+    HTMLAnchorElement.prototype.click = function () {
+        window.handedOver = {name: this.download, blob};
+        return click.call(this);
+    };
+}
+"""
+
 
 def snapshot(seen):
     """What a reload brings back: all but the live region's last words and the focus."""
@@ -29,12 +44,23 @@ class FilesTest(unittest.TestCase):
 
     def browser(self):
         page = browser.Browser()
-        page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
-            "behavior": "allow", "downloadPath": str(self.downloads)})
+        if not browser.WEBKIT:
+            page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
+                "behavior": "allow", "downloadPath": str(self.downloads)})
         return page
 
     def downloaded(self, page, button, name):
-        """Clicks the button and waits for the browser to have written the file it hands over."""
+        """Clicks the button and waits for the browser to have written the file it hands over;
+        in WebKit, whose driver cannot say where downloads go, takes the file as the page
+        hands it to the browser: the link's name and its text."""
+        if browser.WEBKIT:
+            page.script(HANDED_OVER)
+            page.click(button)
+            handed = page.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "window.handedOver.blob.text().then((text) => done([window.handedOver.name, text]))")
+            self.assertEqual(handed[0], name)
+            return handed[1]
         path = self.downloads / name
         path.unlink(missing_ok=True)
         page.click(button)
