@@ -13,14 +13,6 @@ const storyPlaceKey = "brindlecove.story-place"; // this tab's, in its session s
 const noteMs = 5000;
 const narrow = window.matchMedia("(max-width: 560px)");
 
-// The browser opens the page's storage at its first use, which takes some milliseconds: opened
-// now, while the core is still being compiled, rather than while the page is being built.
-try {
-    void localStorage.length;
-} catch (e) {
-    // the page tells what it cannot keep as it builds
-}
-
 let page = null;    // what never changes: Module.page()
 let game = null;    // the one Module.Game
 let pressList = []; // the presses of this game, button names, as they are stored

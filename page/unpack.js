@@ -9,5 +9,16 @@ const compiledCore = (() => {
     for (let i = 0; i < text.length; ++i)
         packed[i] = text.charCodeAt(i);
     const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
-    return new Response(unpacked).arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    return new Response(unpacked).arrayBuffer().then((bytes) => {
+        const compiling = WebAssembly.compile(bytes);
+        // The browser opens the page's storage at its first use, which takes some milliseconds:
+        // opened now, while the core compiles on another thread, rather than while the page is
+        // built from it.
+        try {
+            void localStorage.length;
+        } catch (e) {
+            // the page tells what it cannot keep as it builds
+        }
+        return compiling;
+    });
 })();
