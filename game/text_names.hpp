@@ -268,6 +268,11 @@
     text(webCannotKeep) \
     text(webKeptEarlier) \
     text(webGoesOnElsewhere) \
+    text(webSetAsideList) \
+    text(webSetAsideDownload) \
+    text(webSetAsideForget) \
+    text(webSetAsideFileName) \
+    text(webFileTooLarge) \
     text(webGoesOnUnkept) \
     text(webLanguageName) \
     text(fileNotWritten) \

@@ -480,6 +480,15 @@ inline constexpr std::string_view webKeptEarlier = "Браузер перест�
 // Another version of the page, open in another tab, keeps its own game now.
 inline constexpr std::string_view webGoesOnElsewhere = "В другой вкладке открыта другая версия игры, и хранит она теперь свою. Твою игру отсюда я отложил в сторону; что сыграешь здесь дальше, не сохранится.";
 // The same, when this tab's game cannot even be copied aside.
+// Above the set-aside games, when storage holds any: a button to download each, one to forget them.
+inline constexpr std::string_view webSetAsideList = "В браузере лежат отложенные игры, которые сюда не подошли. Любую можно скачать файлом - вдруг пригодится:";
+// "{}" is the game's number in the list.
+inline constexpr std::string_view webSetAsideDownload = "скачать {}";
+inline constexpr std::string_view webSetAsideForget = "выбросить их все";
+// The name the browser offers for a set-aside game's file; "{}" is its number.
+inline constexpr std::string_view webSetAsideFileName = "brindlecove-set-aside-{}.txt";
+// A file too large to be any saved game, refused before it is read; "{}" is its name.
+inline constexpr std::string_view webFileTooLarge = "Файл «{}» великоват для сохранённой игры: таких длинных игр не бывает. Не открываю, играем дальше как есть.";
 inline constexpr std::string_view webGoesOnUnkept = "В другой вкладке открыта другая версия игры, и хранит она теперь свою, а твою отложить некуда: что сыграешь здесь, не сохранится.";
 // This language by its own name, on the button that switches the page to it.
 inline constexpr std::string_view webLanguageName = "Русский";

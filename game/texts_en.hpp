@@ -474,6 +474,16 @@ inline constexpr std::string_view webKeptEarlier = "The browser has stopped savi
 // Another version of the page, open in another tab, keeps its own game now.
 inline constexpr std::string_view webGoesOnElsewhere = "Another version of the game is open in another tab, and it keeps its own game now. I've put your game from here to one side; whatever you play here from now on won't be saved.";
 // The same, when this tab's game cannot even be copied aside.
+// Above the set-aside games, when storage holds any: a button to download each, one to forget them.
+inline constexpr std::string_view webSetAsideList = "Your browser's hanging on to some set-aside games that didn't fit here. Download any of them as a file - you never know:";
+// "{}" is the game's number in the list.
+inline constexpr std::string_view webSetAsideDownload = "download {}";
+inline constexpr std::string_view webSetAsideForget = "throw them all out";
+// The name the browser offers for a set-aside game's file; "{}" is its number.
+inline constexpr std::string_view webSetAsideFileName = "brindlecove-set-aside-{}.txt";
+// A file too large to be any saved game, refused before it is read; "{}" is its name.
+inline constexpr std::string_view webFileTooLarge = "The file «{}» is a bit big for a saved game: no game ever runs that long. Not opening it; we carry on as we are.";
+// The same, when this tab's game cannot even be copied aside.
 inline constexpr std::string_view webGoesOnUnkept = "Another version of the game is open in another tab, and it keeps its own game now, and there's nowhere to put yours to one side: whatever you play here won't be saved.";
 // This language by its own name, on the button that switches the page to it.
 inline constexpr std::string_view webLanguageName = "English";

@@ -1,24 +1,31 @@
 #!/usr/bin/env python3
-"""Writes the page's shell, the HTML into which emscripten puts the compiled core: page.html
-with its style, its scripts (story.js and page.js), the two fonts (subset to what Russian and
-English text needs, as WOFF2), the picture and the icon inlined, so that the page is one file
-that asks for nothing.
+"""Writes the page: page.html with its style, its scripts (story.js and page.js), the two fonts
+(cut to the glyphs the game's texts use, as WOFF2), the picture, the icon and the compiled core
+(emscripten's script, and its WebAssembly gzipped, which the browser unpacks) inlined, so that
+the page is one file that asks for nothing.
 
-    assemble.py WEB_DIR PICTURE ICON REGULAR_TTF BOLD_TTF OUT
+    assemble.py WEB_DIR TEXTS_HPP PICTURE ICON REGULAR_TTF BOLD_TTF CORE_JS CORE_WASM OUT
 """
 import base64
+import gzip
 import io
 import re
 import sys
 
 from fontTools import subset
 
-# What the game's texts are written with: ASCII, the Russian alphabet with Ё, «», the dashes,
-# the ellipsis and the number sign.
-UNICODES = "U+0020-007E,U+00A0,U+00AB,U+00BB,U+0401,U+0410-044F,U+0451,U+2013-2014,U+2026,U+2116"
+
+def glyphs(*sources):
+    """Every printable ASCII letter, for the numbers, names and English the game shows, and
+    every other letter these files hold: the texts and the page's own signs (the close box's
+    cross). A letter a text gains later comes with the next build."""
+    letters = {chr(c) for c in range(0x20, 0x7F)} | {"\u00a0"}
+    for source in sources:
+        letters |= {c for c in open(source, encoding="utf-8").read() if ord(c) > 0x7E}
+    return sorted(ord(c) for c in letters)
 
 
-def woff2(ttf):
+def woff2(ttf, unicodes):
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["kern"]
@@ -26,7 +33,7 @@ def woff2(ttf):
     options.hinting = False  # half the size; browsers draw these faces well unhinted
     font = subset.load_font(ttf, options)
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
+    subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
     out = io.BytesIO()
     subset.save_font(font, out, options)
@@ -68,28 +75,38 @@ def b64(data):
     return base64.b64encode(data).decode("ascii")
 
 
-def main(web, picture, icon, regular, bold, out):
+def packed(wasm):
+    """The WebAssembly gzipped as base64, fixed in time so that the same build gives the same page."""
+    return b64(gzip.compress(open(wasm, "rb").read(), compresslevel=9, mtime=0))
+
+
+def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, out):
     with open(f"{web}/page.html", encoding="utf-8") as f:
         html = f.read()
+    unicodes = glyphs(texts, f"{web}/page.js", f"{web}/story.js")
     parts = {
         "@STYLE@": compact_css(open(f"{web}/page.css", encoding="utf-8").read()),
         # The story's own file first: page.js builds the page with it.
         "@SCRIPT_PAGE@": "".join(compact_js(open(f"{web}/{name}", encoding="utf-8").read())
                                  for name in ("story.js", "page.js")),
-        "@FONT_REGULAR@": b64(woff2(regular)),
-        "@FONT_BOLD@": b64(woff2(bold)),
+        "@FONT_REGULAR@": b64(woff2(regular, unicodes)),
+        "@FONT_BOLD@": b64(woff2(bold, unicodes)),
         "@PICTURE@": b64(open(picture, "rb").read()),
         "@ICON@": b64(open(icon, "rb").read()),
+        "@CORE_WASM@": packed(core_wasm),
+        "@SCRIPT_UNPACK@": compact_js(open(f"{web}/unpack.js", encoding="utf-8").read()),
+        "@CORE_SCRIPT@": open(core_js, encoding="utf-8").read(),
     }
-    for marker, text in parts.items():
+    for marker in parts:
         if marker not in html:
             sys.exit(f"assemble.py: {marker} is missing from page.html")
-        html = html.replace(marker, text)
+    # In one pass, so that no inlined part is searched for the markers.
+    html = re.sub("|".join(parts), lambda found: parts[found.group(0)], html)
     with open(out, "w", encoding="utf-8") as f:
         f.write(html)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 7:
+    if len(sys.argv) != 10:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -130,7 +130,16 @@ constexpr CaptionRow pageTexts[] = {
     {"keptEarlier", text::webKeptEarlier},
     {"goesOnElsewhere", text::webGoesOnElsewhere},
     {"goesOnUnkept", text::webGoesOnUnkept},
+    {"fileTooLarge", text::webFileTooLarge},
+    {"setAsideList", text::webSetAsideList},
+    {"setAsideDownload", text::webSetAsideDownload},
+    {"setAsideForget", text::webSetAsideForget},
+    {"setAsideFileName", text::webSetAsideFileName},
 };
+
+// The largest file the page reads, as the terminal's: far beyond the longest game there can be,
+// and far below what the core's memory could not hold.
+constexpr int largestSavedGame = 64 << 20;
 
 std::string rect(const layout::Rect& r) {
     return JsonObject()
@@ -415,6 +424,7 @@ std::string pageJson() {
         .text("version", BRINDLECOVE_VERSION)
         .text("language", game::codeOf(game::language()))
         .add("languages", languageList())
+        .number("largestSavedGame", largestSavedGame)
         .add("buttons", buttonList())
         .add("captions", captionList())
         .add("labelFor", labelList())
@@ -508,8 +518,9 @@ EMSCRIPTEN_KEEPALIVE const char* brindlecove_saved_game(const char* presses) {
     return answerWith(savedGame(presses));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* brindlecove_open_saved_game(const char* text) {
-    return answerWith(openSavedGame(text));
+// The file's bytes as they are, a NUL among them included, so that the core judges them all.
+EMSCRIPTEN_KEEPALIVE const char* brindlecove_open_saved_game(const char* bytes, std::size_t size) {
+    return answerWith(openSavedGame(std::string_view(bytes, size)));
 }
 
 } // extern "C"

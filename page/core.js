@@ -22,10 +22,26 @@
     // The story's parts hold their paragraphs CR LF apart, as the core's story text does.
     const paragraphBreak = "\r\n";
 
+    // The core as page/unpack.js compiled it from the page, made an instance of here.
+    Module["instantiateWasm"] = (imports, receive) => {
+        compiledCore.then((compiled) => WebAssembly.instantiate(compiled, imports))
+            .then((instance) => receive(instance));
+        return {};
+    };
+
     Module["page"] = () => answerOf(_brindlecove_page());
     Module["chooseLanguage"] = (code) => withText(code, _brindlecove_choose_language) === 1;
     Module["savedGame"] = (presses) => answerText(withText(presses, _brindlecove_saved_game));
-    Module["openSavedGame"] = (text) => answerOf(withText(text, _brindlecove_open_saved_game));
+    // A file's bytes whole, a NUL among them too, for the core to judge.
+    Module["openSavedGame"] = (bytes) => {
+        const at = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, at);
+        try {
+            return answerOf(_brindlecove_open_saved_game(at, bytes.length));
+        } finally {
+            _free(at);
+        }
+    };
 
     Module["Game"] = class {
         constructor() {

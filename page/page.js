@@ -10,12 +10,13 @@ const storeKey = "brindlecove.game";
 const setAsideKey = "brindlecove.game.set-aside";
 const layoutKey = "brindlecove.layout";
 const languageKey = "brindlecove.language";
+const storyPlaceKey = "brindlecove.story-place"; // this tab's, in its session storage
 const noteMs = 5000;
 const narrow = window.matchMedia("(max-width: 560px)");
 
 let page = null;    // what never changes: Module.page()
 let game = null;    // the one Module.Game
-let presses = "";   // the presses of this game, one name a line, as they are stored
+let pressList = []; // the presses of this game, button names, as they are stored
 let keeping = true; // false when storage holds a game this tab must leave alone
 let noteTimer = 0;
 let focusBeforeClick = null;
@@ -169,11 +170,21 @@ function caretAtTheNewest(node) {
     let pointed = false;
     node.addEventListener("pointerdown", () => { pointed = true; });
     node.addEventListener("focus", () => {
-        if (!pointed)
+        if (!pointed) {
             caretToEnd(node);
+            story.keepPlaceThroughFocus();
+        }
         pointed = false;
     });
     return node;
+}
+
+// Only while the story has the focus: a click on a button since takes it where it went, and a
+// caret put in the story would bring the focus back to it.
+function caretToTheNewest() {
+    const storyBox = byId("txtQuest");
+    if (document.activeElement === storyBox)
+        caretToEnd(storyBox);
 }
 
 function caretToEnd(node) {
@@ -202,6 +213,8 @@ function newestParagraph() {
 // screen reader reads the elements added to a live region at once in no set order): a press and
 // a notice that storage failed, say. While the page loads it waits, for a screen reader hears a
 // live region only once it knows of the region, and the page's own load would cut it short.
+// (A press's presses are written a frame after it: a failure to keep them is told then, in a turn
+// of its own.)
 let atLoad = [];
 let saidThisTurn = null;
 
@@ -380,7 +393,7 @@ function press(name) {
     }
     focusBeforeClick = null;
     if (result.outcome === "storyGrew") // once the new text is on the screen: it costs a frame
-        requestAnimationFrame(() => setTimeout(() => caretToEnd(byId("txtQuest"))));
+        requestAnimationFrame(() => setTimeout(caretToTheNewest));
     announce(result.announcement); // before a notice that the press could not be kept
     if (result.outcome !== "outOfMoves") {
         showControls();
@@ -407,7 +420,8 @@ function newGame() {
     if (game)
         game.delete();
     game = new Module.Game();
-    presses = "";
+    pressList = [];
+    partsOurs = 0;
     showControls();
     story.showWhole(game.story());
     announce(game.announcementAtStart());
@@ -453,9 +467,22 @@ function startAgain() {
 // it): a tab follows what another stores, so that none writes over another's presses. A stored
 // game that this page cannot play is first copied aside, each to a key of its own, and only
 // then replaced.
+//
+// The presses go in parts of a fixed length: the full ones each under a key of its own, written
+// once, and the newest under the game's key with the version and the number of full parts
+// before it. A press then writes its own part alone, however long the game, and it writes it
+// after the frame that shows the press, with what the frame's other presses added; a tab that
+// goes away writes what is left at once. A game of one part is the very record an older page
+// wrote, its presses all in one text.
+
+const pressesPerPart = 1024;
+const partKey = (n) => `${storeKey}.part.${n}`;
 
 let seen = null;      // the stored record as this tab last read or wrote it
 let failing = false;  // whether the browser refused the last write
+let partsStored = 0;  // the full parts of some game in storage, as this tab last saw them
+let partsOurs = 0;    // how many of them hold this tab's presses
+let writeDue = false; // presses made that are not written yet
 
 function say(text) {
     byId("noticeText").textContent = text;
@@ -468,29 +495,86 @@ function unsay(text) {
         byId("notice").hidden = true;
 }
 
-function recordOf(pressesText) {
-    return JSON.stringify({version: page.version, presses: pressesText});
+// A whole game as one record, as it is copied aside.
+function recordOf(names) {
+    return JSON.stringify({version: page.version, presses: names.join("\n")});
 }
 
-// The presses of a stored record when it is this version's, else null.
-function pressesIn(stored) {
-    let record = null;
+// The record under the game's key for these presses: the newest part, and how many before it.
+function headOf(names) {
+    const earlier = Math.floor(names.length / pressesPerPart);
+    const newest = names.slice(earlier * pressesPerPart).join("\n");
+    return JSON.stringify(earlier ? {version: page.version, presses: newest, earlier}
+        : {version: page.version, presses: newest});
+}
+
+function parsed(stored) {
     try {
-        record = JSON.parse(stored);
+        const record = JSON.parse(stored);
+        return record && typeof record === "object" ? record : null;
     } catch (e) {
         return null;
     }
-    return record && record.version === page.version && typeof record.presses === "string"
-        ? record.presses : null;
 }
 
-// Writes this tab's game; on failure says what a reload would bring back, once, and tries again
-// at the next press.
+// How many full parts a stored record counts before it, whatever else it holds.
+function partsBefore(record) {
+    return record && Number.isInteger(record.earlier) && record.earlier > 0 ? record.earlier : 0;
+}
+
+// The presses of a stored record when it is this version's and every part of it is there,
+// else null.
+function pressesIn(stored) {
+    const record = parsed(stored);
+    if (!record || record.version !== page.version || typeof record.presses !== "string" ||
+        (record.earlier !== undefined && partsBefore(record) === 0))
+        return null;
+    let names = [];
+    for (let n = 1; n <= partsBefore(record); ++n) {
+        const part = localStorage.getItem(partKey(n));
+        const inPart = part === null ? [] : part.split("\n");
+        if (inPart.length !== pressesPerPart)
+            return null;
+        names = names.concat(inPart);
+    }
+    return record.presses ? names.concat(record.presses.split("\n")) : names;
+}
+
+// The parts of a stored record that are there, up to the first missing.
+function partsThere(record) {
+    const parts = [];
+    for (let n = 1; n <= partsBefore(record); ++n) {
+        const part = localStorage.getItem(partKey(n));
+        if (part === null)
+            break;
+        parts.push(part);
+    }
+    return parts;
+}
+
+// A stored record with its parts, to be copied aside whole.
+function withParts(stored) {
+    const record = parsed(stored);
+    return partsBefore(record) ? JSON.stringify({...record, parts: partsThere(record)}) : stored;
+}
+
+// Writes this tab's game: the full parts storage lacks, then the newest, then away with parts
+// of a longer game stored before. On failure says what a reload would bring back, once, and
+// tries again at the next press.
 function write() {
-    const record = recordOf(presses);
+    writeDue = false;
+    const record = headOf(pressList);
+    const full = Math.floor(pressList.length / pressesPerPart);
     const told = seen === null ? page.texts.cannotKeep : page.texts.keptEarlier;
     try {
+        for (let n = partsOurs; n < full; ++n)
+            localStorage.setItem(partKey(n + 1),
+                pressList.slice(n * pressesPerPart, (n + 1) * pressesPerPart).join("\n"));
+        partsOurs = full;
+        partsStored = Math.max(partsStored, full);
         localStorage.setItem(storeKey, record);
+        for (; partsStored > full; --partsStored)
+            localStorage.removeItem(partKey(partsStored));
     } catch (e) {
         if (!failing)
             say(told);
@@ -505,10 +589,34 @@ function write() {
     }
 }
 
-function keep(name) {
-    presses += presses ? `\n${name}` : name;
-    if (keeping)
+// Writes what is due unless another tab has stored its game since: this tab follows that one.
+// Storage emptied by hand since this tab last wrote stays empty (a reload then starts anew)
+// until this tab's next press puts its game back.
+function writeNow() {
+    if (!writeDue || !keeping)
+        return;
+    writeDue = false;
+    try {
+        if (seen !== null && localStorage.getItem(storeKey) === null)
+            return;
+    } catch (e) {
+        // the write tells it, as at a press
+    }
+    if (!catchUp() && keeping)
         write();
+}
+
+function keep(name) {
+    pressList.push(name);
+    if (!keeping || writeDue)
+        return;
+    writeDue = true;
+    requestAnimationFrame(() => setTimeout(writeNow));
+}
+
+// This tab's presses stand on the parts of the stored game they were read from.
+function standOn(stored) {
+    partsStored = partsOurs = partsBefore(parsed(stored));
 }
 
 // Brings this tab to the game another tab has stored since this one last looked. True when it
@@ -516,37 +624,41 @@ function keep(name) {
 function catchUp() {
     if (!keeping)
         return false;
-    let now;
+    let now, theirs;
     try {
         now = localStorage.getItem(storeKey);
+        if (now === seen)
+            return false;
+        theirs = now === null ? null : pressesIn(now);
     } catch (e) {
         return false;
     }
-    if (now === seen)
-        return false;
     if (now === null) { // emptied by hand: this tab's game goes back in
         seen = null;
+        partsStored = partsOurs = 0;
         write();
         return false;
     }
-    const theirs = pressesIn(now);
     if (theirs === null) {
         goneElsewhere();
         return false;
     }
     seen = now;
-    const extends_ = theirs.startsWith(presses ? `${presses}\n` : "");
-    if (!(extends_ && playOn(theirs.slice(presses.length))) && !adopt(theirs))
+    const extends_ = theirs.length >= pressList.length &&
+        pressList.every((name, i) => theirs[i] === name);
+    if (!(extends_ && playOn(theirs.slice(pressList.length))) && !adopt(theirs))
         goneElsewhere();
+    else
+        standOn(now);
     return true;
 }
 
 // Plays the presses another tab has made since this tab's last, as if made here; false when one
 // of them does not play.
 function playOn(further) {
-    for (const name of further.split("\n").filter((n) => n)) {
+    for (const name of further) {
         if (name === "cmdEnd") {
-            presses += `\n${name}`;
+            pressList.push(name);
             showEnded();
             continue;
         }
@@ -557,7 +669,7 @@ function playOn(further) {
             story.grow(result.paragraphs);
         else if (result.outcome === "restarted")
             story.showWhole(result.paragraphs);
-        presses += presses ? `\n${name}` : name;
+        pressList.push(name);
     }
     showControls();
     return true;
@@ -566,9 +678,8 @@ function playOn(further) {
 // Shows the game of the presses, played back through the core in one call, in place of this
 // tab's; false, and nothing changed, when they do not play back.
 function adopt(theirs) {
-    const lines = theirs ? theirs.split("\n") : [];
-    const ended = lines.length > 0 && lines[lines.length - 1] === "cmdEnd";
-    const gamePresses = ended ? lines.slice(0, -1) : lines;
+    const ended = theirs.length > 0 && theirs[theirs.length - 1] === "cmdEnd";
+    const gamePresses = ended ? theirs.slice(0, -1) : theirs;
     const replayed = new Module.Game();
     if (replayed.replay(gamePresses.join("\n")) !== gamePresses.length) {
         replayed.delete();
@@ -577,7 +688,7 @@ function adopt(theirs) {
     if (game)
         game.delete();
     game = replayed;
-    presses = theirs;
+    pressList = theirs;
     showControls();
     story.showWhole(game.story());
     story.toEnd();
@@ -590,9 +701,10 @@ function adopt(theirs) {
 
 // The stored game, if there is one this page can play; false when there is none.
 function restore() {
-    let stored;
+    let stored, theirs;
     try {
         stored = localStorage.getItem(storeKey);
+        theirs = stored === null ? null : pressesIn(stored);
     } catch (e) {
         failing = true;
         say(page.texts.cannotKeep);
@@ -601,11 +713,14 @@ function restore() {
     seen = stored;
     if (stored === null)
         return false;
-    const theirs = pressesIn(stored);
-    if (theirs !== null && adopt(theirs))
+    if (theirs !== null && adopt(theirs)) {
+        standOn(stored);
         return true;
-    if (copyAside(stored)) {
+    }
+    if (copyAside(withParts(stored))) {
         say(page.texts.setAside);
+        showSetAside();
+        partsStored = partsThere(parsed(stored)).length; // its parts went with it
         write(); // this tab's new game in its place
     } else {
         keeping = false; // it stays where it was, and this tab keeps nothing
@@ -637,7 +752,74 @@ function copyAside(record) {
 // this tab writes no more.
 function goneElsewhere() {
     keeping = false;
-    say(copyAside(recordOf(presses)) ? page.texts.goesOnElsewhere : page.texts.goesOnUnkept);
+    say(copyAside(recordOf(pressList)) ? page.texts.goesOnElsewhere : page.texts.goesOnUnkept);
+    showSetAside();
+}
+
+// --- Set aside: the games storage held that did not play here, each to download ---
+
+function setAsideKeys() {
+    const keys = [];
+    try {
+        for (let n = 1; ; ++n) {
+            const key = n === 1 ? setAsideKey : `${setAsideKey}.${n}`;
+            if (localStorage.getItem(key) === null)
+                return keys;
+            keys.push(key);
+        }
+    } catch (e) {
+        return keys;
+    }
+}
+
+// A set-aside game as a file: a saved game when it is this version's, whole and all of its
+// presses buttons, which the page can then try to open; else the stored text as it was.
+function setAsideFile(stored) {
+    const record = parsed(stored);
+    if (record && record.version === page.version && typeof record.presses === "string") {
+        const parts = Array.isArray(record.parts) ? record.parts : [];
+        const names = [...parts, record.presses].filter((text) => text).join("\n").split("\n");
+        const known = new Set(["", "cmdEnd", ...page.buttons.map((b) => b.name)]);
+        if (parts.length === partsBefore(record) && names.every((name) => known.has(name)))
+            return Module.savedGame(names.join("\n"));
+    }
+    return stored;
+}
+
+function showSetAside() {
+    const keys = setAsideKeys();
+    const notice = byId("setAside");
+    const hadFocus = notice.contains(document.activeElement);
+    notice.hidden = keys.length === 0;
+    const t = page.texts;
+    const buttons = keys.map((key, i) => {
+        const button = element("button", {type: "button"}, t.setAsideDownload.replace("{}", i + 1));
+        button.addEventListener("click", () => {
+            try {
+                download(t.setAsideFileName.replace("{}", i + 1), setAsideFile(localStorage.getItem(key)));
+            } catch (e) {
+                showSetAside(); // gone from storage meanwhile
+            }
+        });
+        return button;
+    });
+    const forget = element("button", {type: "button"}, t.setAsideForget);
+    forget.addEventListener("click", () => {
+        try {
+            keys.forEach((key) => localStorage.removeItem(key));
+        } catch (e) {
+            // what stays is listed again
+        }
+        showSetAside();
+    });
+    const close = element("button", {type: "button", "aria-label": t.close}, "×");
+    close.addEventListener("click", () => {
+        notice.hidden = true;
+        byId("txtQuest").focus({preventScroll: true});
+    });
+    notice.replaceChildren(element("span", {}, t.setAsideList), ...buttons, forget, close);
+    if (hadFocus && notice.hidden)
+        byId("txtQuest").focus({preventScroll: true});
 }
 
 // --- Files: the game to a saved-game file and back, the story as plain text ---
@@ -657,8 +839,8 @@ let fileRefused = ""; // why the last file could not be opened, while the notice
 
 // A saved-game file in place of this game, once the core has played it press by press; a file
 // that does not play leaves the game as it was and says why.
-function openFromFile(text) {
-    const opened = Module.openSavedGame(text);
+function openFromFile(bytes) {
+    const opened = Module.openSavedGame(bytes);
     if (opened.failure) {
         fileRefused = opened.failure;
         say(fileRefused);
@@ -666,16 +848,17 @@ function openFromFile(text) {
     }
     unsay(fileRefused);
     catchUp();
-    adopt(opened.presses);
+    adopt(opened.presses ? opened.presses.split("\n") : []);
+    partsOurs = 0;
     if (keeping)
         write();
-    byId("txtQuest").focus();
+    byId("txtQuest").focus({preventScroll: true});
 }
 
 function setUpFiles() {
     const input = byId("openFileInput");
     const buttons = {
-        saveFile: () => download(page.texts.savedFileName, Module.savedGame(presses)),
+        saveFile: () => download(page.texts.savedFileName, Module.savedGame(pressList.join("\n"))),
         openFile: () => input.click(),
         transcript: () => download(page.texts.transcriptFileName, game.transcript()),
     };
@@ -684,8 +867,14 @@ function setUpFiles() {
     input.addEventListener("change", () => {
         const file = input.files[0];
         input.value = ""; // the same file can be opened again
-        if (file)
-            file.text().then(openFromFile);
+        if (!file)
+            return;
+        if (file.size > page.largestSavedGame) {
+            fileRefused = page.texts.fileTooLarge.replace("{}", file.name);
+            say(fileRefused);
+            return;
+        }
+        file.arrayBuffer().then((bytes) => openFromFile(new Uint8Array(bytes)));
     });
 }
 
@@ -783,6 +972,30 @@ function switchLanguage(code) {
     announce(newestParagraph());
 }
 
+// The place the reader had scrolled back to, for this tab's reload to come back to.
+function keepStoryPlace() {
+    try {
+        const place = story.placeToKeep();
+        if (place)
+            sessionStorage.setItem(storyPlaceKey, JSON.stringify({...place, presses: pressList.length}));
+        else
+            sessionStorage.removeItem(storyPlaceKey);
+    } catch (e) {
+        // the reload shows the newest text then
+    }
+}
+
+// Only into the same game, as long as it was when the place was kept.
+function returnToStoryPlace() {
+    try {
+        const kept = JSON.parse(sessionStorage.getItem(storyPlaceKey));
+        if (kept && kept.presses === pressList.length && Number.isInteger(kept.paragraph))
+            story.returnTo(kept);
+    } catch (e) {
+        // the newest text, as after any reload
+    }
+}
+
 function start() {
     languageAsked();
     page = Module.page();
@@ -801,24 +1014,44 @@ function start() {
     narrow.addEventListener("change", applyLayout);
     applyLayout();
     byId("newGame").addEventListener("click", startAgain);
+    const close = byId("noticeClose");
+    close.textContent = "×";
+    close.addEventListener("click", () => { byId("notice").hidden = true; });
 
-    if (!restore())
+    const restored = restore();
+    if (!restored)
         newGame();
     else if (byId("ended").hidden) // else the ended screen has said so
         // Where the game stands: the opening of a game kept before its first press, else the
         // newest paragraph (a whole long story is no news).
-        announce(presses === "" ? game.announcementAtStart() : newestParagraph());
+        announce(pressList.length === 0 ? game.announcementAtStart() : newestParagraph());
+    if (restored)
+        returnToStoryPlace();
     byId("game").hidden = !byId("ended").hidden;
+    performance.mark("brindlecove-ready");
+    // What the first frame does not show waits until it is drawn: the focus, which would have
+    // the page laid out now rather than in that frame, the list of games set aside, and the
+    // handlers of what comes later.
+    requestAnimationFrame(() => setTimeout(afterTheFirstFrame));
+}
+
+function afterTheFirstFrame() {
     if (byId("ended").hidden)
-        byId("txtQuest").focus();
+        byId("txtQuest").focus({preventScroll: true});
+    showSetAside();
+    // A tab that goes away, or out of sight where it may be ended unasked, writes what is due.
+    window.addEventListener("pagehide", () => {
+        writeNow();
+        keepStoryPlace();
+    });
+    document.addEventListener("visibilitychange", () => {
+        if (document.hidden)
+            writeNow();
+    });
     window.addEventListener("storage", (event) => {
         if (event.key === storeKey || event.key === null)
             catchUp();
     });
-    const close = byId("noticeClose");
-    close.textContent = "×";
-    close.addEventListener("click", () => { byId("notice").hidden = true; });
-    performance.mark("brindlecove-ready");
     // Ready once its first words are in the live region.
     announceLoaded(() => { document.documentElement.dataset.ready = "true"; });
 }

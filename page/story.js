@@ -21,6 +21,7 @@ const story = (() => {
     let place = null; // {node, share} or {text, letter, above}
     let measuredSize = ""; // the box's size when the reader's place was last taken
     let ownScroll = null; // where this code last scrolled the box to
+    let ownMoves = 0; // how many times it has
     const resizes = new ResizeObserver(keepPlace); // the box's, and each block's
 
     function create(name, label) {
@@ -130,6 +131,7 @@ const story = (() => {
     function scrollTo(top) {
         box.scrollTop = top;
         ownScroll = box.scrollTop;
+        ++ownMoves;
     }
 
     function toEnd() {
@@ -181,6 +183,7 @@ const story = (() => {
         const start = depth(first);
         if (large() && start < box.scrollTop) {
             box.scrollTop = start;
+            ++ownMoves;
             atNewest = false;
             place = {node: first, share: 0};
         }
@@ -213,9 +216,66 @@ const story = (() => {
         } else {
             atNewest = false;
             place = {node: first.firstElementChild || first, share: 0};
-            box.scrollTop = 0;
+            if (measuredSize) { // else never laid out, and at its top: no layout forced for it
+                box.scrollTop = 0;
+                ++ownMoves;
+            }
         }
     }
 
-    return {create, grow, showWhole, toEnd};
+    // Focus that comes by Tab or a call without preventScroll may scroll the box to where the
+    // browser puts its caret, its top: the reader's place is put back once the frame is drawn.
+    // (Unless this code has moved the view itself since, as a press's new text does.)
+    function keepPlaceThroughFocus() {
+        const kept = {atNewest, place}, movesThen = ownMoves;
+        requestAnimationFrame(() => {
+            if (ownMoves !== movesThen)
+                return;
+            ({atNewest, place} = kept);
+            if (atNewest)
+                toEnd();
+            else if (place && placeDepth() !== null)
+                scrollTo(placeDepth());
+        });
+    }
+
+    // Where the reader is, to come back to after a reload: null at the newest text, else the
+    // number of the paragraph at the top of the view and how far into it the view begins.
+    function placeToKeep() {
+        if (atNewest || !place)
+            return null;
+        const blocks = Array.from(box.children);
+        if (place.text) {
+            const block = place.text.parentNode;
+            const before = place.text.data.slice(0, place.letter).split(paragraphBreak).length - 1;
+            return {paragraph: blocks.indexOf(block) * paragraphsPerBlock + before, share: 0};
+        }
+        const block = place.node.parentNode === box ? place.node : place.node.parentNode;
+        const within = block === place.node ? 0 : Array.from(block.children).indexOf(place.node);
+        return {paragraph: blocks.indexOf(block) * paragraphsPerBlock + within, share: place.share};
+    }
+
+    // Back to a place placeToKeep gave, in the story as it now stands.
+    function returnTo(kept) {
+        const block = box.children[Math.floor(kept.paragraph / paragraphsPerBlock)];
+        if (!block)
+            return;
+        const within = kept.paragraph % paragraphsPerBlock;
+        if (block.classList.contains("told")) {
+            const text = block.firstChild;
+            let letter = 0;
+            for (let n = 0; n < within && letter >= 0; ++n)
+                letter = text.data.indexOf(paragraphBreak, letter) + 1;
+            place = {text, letter: Math.max(letter, 0), above: 0};
+        } else if (block.children[within]) {
+            place = {node: block.children[within], share: kept.share};
+        } else {
+            return;
+        }
+        atNewest = false;
+        if (shown() && placeDepth() !== null)
+            scrollTo(placeDepth());
+    }
+
+    return {create, grow, showWhole, toEnd, keepPlaceThroughFocus, placeToKeep, returnTo};
 })();

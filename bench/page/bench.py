@@ -8,11 +8,15 @@ a screenshot of each layout. Beside each figure, the window's, where bench/windo
 
 PAGE defaults to build-web/brindlecove.html; the screenshots go beside it unless told;
 WINDOW_BENCH to build-release/bin/window-bench (scripts/bench.sh builds it), left out if absent.
+With BRINDLECOVE_ENGINE=webkit, in WebKit: the time to ready against an empty page's and a press
+at the move limit alone (its driver has none of chromium's tools for the rest).
 """
+import tempfile
 import gzip
 import json
 import os
 import pathlib
+import shutil
 import statistics
 import subprocess
 import sys
@@ -26,7 +30,7 @@ import browser  # noqa: E402
 SHOTS = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else browser.PAGE.parent)
 WINDOW_BENCH = pathlib.Path(sys.argv[3] if len(sys.argv) > 3 else "build-release/bin/window-bench")
 LIMIT = 32767  # the move counter's last value
-PAGE_BYTES_AIM = 150_000
+PAGE_BYTES_AIM = 120_000
 
 # Time from a click to the end of the frame that shows its outcome: the press, the drawing, and
 # the browser's layout and paint of the next frame.
@@ -49,6 +53,52 @@ MARK_SHOWN = """new MutationObserver((changes, observer) => {
     requestAnimationFrame(() => setTimeout(() => performance.mark('bench-shown'), 0));
 }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-ready']});"""
 SHOWN = "return (performance.getEntriesByName('bench-shown')[0] || {}).startTime"
+
+
+READY_AIM = 1.5  # times an empty page's, in the same browser
+FRAME_MS = 1000 / 60
+# An empty page, ready when its one line is parsed: the floor for any page in that browser.
+EMPTY_PAGE = ("<!doctype html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>-</title>"
+              "</head><body><p>Brindlecove</p><script>performance.mark('brindlecove-ready');"
+              "document.documentElement.dataset.ready = 'true';</script></body></html>")
+
+
+def readies(page, count=10):
+    times = []
+    for _ in range(count):
+        page.reload()
+        times.append(page.script(READY))
+    return times
+
+
+def ready_against_empty(page):
+    """The page's time to ready and an empty page's, interleaved in the same browser."""
+    folder = tempfile.mkdtemp(prefix="brindlecove-bench-")
+    try:
+        empty = pathlib.Path(folder, "empty.html")
+        empty.write_text(EMPTY_PAGE, encoding="utf-8")
+        ours, floor = [], []
+        for _ in range(5):
+            page.open(browser.PAGE.as_uri())
+            ours += readies(page, 4)
+            page.open(empty.as_uri())
+            floor += readies(page, 4)
+        page.open(browser.PAGE.as_uri())
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    ratio = statistics.median(ours) / statistics.median(floor)
+    print(f"time to ready: median {statistics.median(ours):.1f} ms against {statistics.median(floor):.1f}"
+          f" ms for an empty page in {browser.ENGINE}: {ratio:.2f} times (aim: at most {READY_AIM})")
+
+
+def press_at_the_limit(page):
+    """Twenty moves out and back that end one short of the limit: presses that grow a story as
+    long as any can be, each to the end of the frame that shows it."""
+    store(page, walk(LIMIT - 21))
+    page.reload()
+    median, worst = press_times(page, ["cmdS", "cmdN"], 10)
+    print(f"a move at the move limit in {browser.ENGINE}, click to screen: median {median:.1f} ms,"
+          f" slowest {worst:.1f} (a frame: {FRAME_MS:.1f} ms)")
 
 
 def press_times(page, presses, rounds):
@@ -181,15 +231,18 @@ def main():
     html = browser.PAGE.read_bytes()
     print(f"page: {len(html)} bytes (aim: at most {PAGE_BYTES_AIM:,}), "
           f"{len(gzip.compress(html, 9))} gzipped (gzip -9)")
+    if browser.WEBKIT:
+        with browser.Browser() as page:
+            ready_against_empty(page)
+            press_at_the_limit(page)
+        return
     window = window_figures()
     with browser.Browser() as page:
         VERSION = page.script("return Module.page().version")  # for the stored games
-        readies = []
-        for _ in range(10):
-            page.reload()
-            readies.append(page.script(READY))
-        print(f"time to ready (navigation start to the first story shown): median "
-              f"{statistics.median(readies):.0f} ms, slowest {max(readies):.0f} ms of 10")
+        ready_against_empty(page)
+        press_at_the_limit(page)
+        page.script("localStorage.clear()")
+        page.reload()
         median, worst = press_times(page, ["cmdS", "cmdN"], 25)
         print(f"a move at the opening, click to screen: median {median:.1f} ms, slowest {worst:.1f}")
 

@@ -497,17 +497,26 @@ class Checks:
             self.check_said(fills, want, f"after a reload of {stored or 'a fresh game'!r}")
 
     def check_cannot_keep(self):
-        """A press the browser cannot keep says what it told, then the notice the page
-        shows about it."""
+        """A press the browser cannot keep says what it told; then, once the page has tried to
+        write it after its frame, the notice the page shows about it."""
         self.page.script("Storage.prototype.setItem = () => { "
                          "throw new DOMException('full', 'QuotaExceededError'); }")
         fills = self.ear.region_fills
         self.press(self.button(self.buttons["cmd5"]))
         said = replayed(self.replay, ["cmd5"])[-1]["announcement"]
-        self.check_said(fills, said + "\n" + self.page.script(
-            "return document.getElementById('noticeText').textContent"),
-            "after a press that could not be kept")
+        wait_until(lambda: self.page.script("return !document.getElementById('notice').hidden"),
+                   WAIT, "the notice that the press could not be kept")
+        want = [said, self.page.script("return document.getElementById('noticeText').textContent")]
 
+        def heard():
+            return [text for fill, text in self.ear.added if fill > fills]
+        try:
+            self.ear.pump_until(lambda: len(heard()) >= len(want), "the press and the notice")
+        except TimeoutError as error:
+            self.failures.check(False, f"after a press that could not be kept: {error}")
+            return
+        self.failures.check(heard() == want, f"after a press that could not be kept: heard "
+                                             f"{heard()!r}, want {want!r}")
 
 if __name__ == "__main__":
     started = time.monotonic()

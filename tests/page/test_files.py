@@ -15,6 +15,21 @@ import browser
 HEADER = "brindlecove saved game 1, version "  # the former format, still read as it is
 SAVED_HEADER = "brindlecove saved game 2, version "  # the format every save is written in
 
+# Keeps what the page hands the browser to download next: the file's name and its contents.
+HANDED_OVER = """
+window.handedOver = null;
+if (!window.handOverKept) {
+    window.handOverKept = true;
+    const create = URL.createObjectURL, click = HTMLAnchorElement.prototype.click;
+    let blob = null;
+    URL.createObjectURL = (object) => { blob = object; return create(object); };
+    HTMLAnchorElement.prototype.click = function () {
+        window.handedOver = {name: this.download, blob};
+        return click.call(this);
+    };
+}
+"""
+
 
 def snapshot(seen):
     """What a reload brings back: all but the live region's last words and the focus."""
@@ -30,12 +45,23 @@ class FilesTest(unittest.TestCase):
 
     def browser(self):
         page = browser.Browser()
-        page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
-            "behavior": "allow", "downloadPath": str(self.downloads)})
+        if not browser.WEBKIT:
+            page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
+                "behavior": "allow", "downloadPath": str(self.downloads)})
         return page
 
     def downloaded(self, page, button, name):
-        """Clicks the button and waits for the browser to have written the file it hands over."""
+        """Clicks the button and waits for the browser to have written the file it hands over;
+        in WebKit, whose driver cannot say where downloads go, takes the file as the page
+        hands it to the browser: the link's name and its text."""
+        if browser.WEBKIT:
+            page.script(HANDED_OVER)
+            page.click(button)
+            handed = page.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "window.handedOver.blob.text().then((text) => done([window.handedOver.name, text]))")
+            self.assertEqual(handed[0], name)
+            return handed[1]
         path = self.downloads / name
         path.unlink(missing_ok=True)
         page.click(button)
@@ -43,9 +69,13 @@ class FilesTest(unittest.TestCase):
             self.downloads.glob("*.crdownload")))
         return path.read_bytes().decode("utf-8")
 
-    def open_file(self, page, text):
-        path = self.folder / "opened.txt"
-        path.write_text(text, encoding="utf-8", newline="")
+    def open_file(self, page, text, name="opened.txt"):
+        path = self.folder / name
+        if isinstance(text, int):  # a file of that many bytes, all of them holes
+            with open(path, "wb") as f:
+                f.truncate(text)
+        else:
+            path.write_bytes(text.encode("utf-8"))
         page.element("openFileInput").send_keys(str(path))
 
     def click_all(self, page, presses):
@@ -97,8 +127,13 @@ class FilesTest(unittest.TestCase):
         with self.browser() as page:
             version = page.script("return Module.page().version")
             header = HEADER + version + "\n"
+            largest = page.script("return Module.page().largestSavedGame")
+            # What the notice must hold: the line that failed, or the file's name.
             cases = {
                 "no saved game": ("Hello\ncmdS\n", None),
+                # The bytes reach the core whole: what follows a NUL is read too.
+                "a NUL in a line": (header + "cmdS\n\0cmd5\ncmdN\n", None),
+                "larger than any saved game": (largest + 1, "huge.txt"),
                 "another version": (HEADER + "0.1\ncmdS\n", None),
                 "a line that is no button": (header + "cmdS\ncmdQ\n", "3"),
                 "a press the game would not take": (header + "cmdS\ncmdS\ncmdS\n", "4"),
@@ -108,7 +143,7 @@ class FilesTest(unittest.TestCase):
             for case, (text, line) in cases.items():
                 with self.subTest(case=case):
                     page.script("document.getElementById('notice').hidden = true")
-                    self.open_file(page, text)
+                    self.open_file(page, text, "huge.txt" if isinstance(text, int) else "opened.txt")
                     browser.WebDriverWait(page.driver, 30).until(
                         lambda d: page.element("notice").is_displayed())
                     said = page.element("noticeText").text

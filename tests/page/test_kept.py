@@ -7,6 +7,7 @@ back."""
 import json
 import pathlib
 import shutil
+import subprocess
 import tempfile
 import unittest
 
@@ -55,9 +56,35 @@ Storage.prototype.setItem = function (key, value) {
 """
 
 
+# Keeps the key and the length of every write to storage in window.written.
+COUNTS_WRITES = """
+const setItem = Storage.prototype.setItem;
+window.written = [];
+Storage.prototype.setItem = function (key, value) {
+    window.written.push([key, value.length]);
+    return setItem.call(this, key, value);
+};
+"""
+
+
+def walk(count):
+    """Out of the machine room and back, count presses."""
+    return ["cmdS" if i % 2 == 0 else "cmdN" for i in range(count)]
+
+
 def snapshot(page):
     seen = page.read()
     return {name: seen[name] for name in ["boxes", "enabled", "shown", "paragraphs", "count"]}
+
+
+# Done once the next frame is drawn and the tasks queued behind it have run: by then the page
+# has written the presses made before it, or failed to.
+AFTER_A_FRAME = """const done = arguments[arguments.length - 1];
+requestAnimationFrame(() => setTimeout(() => setTimeout(done)));"""
+
+
+def settled(page):
+    page.driver.execute_async_script(AFTER_A_FRAME)
 
 
 def store(page, value):
@@ -65,11 +92,13 @@ def store(page, value):
 
 
 def stored_presses(page):
+    settled(page)
     return json.loads(page.script("return localStorage.getItem(arguments[0])", KEY))["presses"]
 
 
 def notice(page):
     """The notice's text, or None while none is shown."""
+    settled(page)
     return page.element("noticeText").text if page.element("notice").is_displayed() else None
 
 
@@ -124,7 +153,17 @@ class KeptTest(unittest.TestCase):
             "a press the game would not take": lambda v: json.dumps(
                 {"version": v, "presses": "cmdS\ncmdS\ncmdS"}),
             "no presses": lambda v: json.dumps({"version": v}),
+            # A game of more presses than one part holds, whose earlier part is gone.
+            "a part missing": lambda v: json.dumps({"version": v, "presses": "cmdS",
+                                                    "earlier": 1}, separators=(",", ":")),
         }
+
+        def aside(case, version):
+            """What is copied aside: the record, with what is there of its parts."""
+            record = cases[case](version)
+            if case != "a part missing":
+                return record
+            return json.dumps({**json.loads(record), "parts": []}, separators=(",", ":"))
         with browser.Browser() as page:
             version = page.script("return Module.page().version")
             said = page.script("return Module.page().texts.setAside")
@@ -135,17 +174,55 @@ class KeptTest(unittest.TestCase):
                     self.assertEqual(notice(page), said)
                     self.assertEqual(
                         browser.differences(page.read(), start, browser.Story(start), 0), [])
-                    self.assertIn(record(version), page.script(SET_ASIDE))
+                    self.assertIn(aside(case, version), page.script(SET_ASIDE))
                     page.click("cmdS")  # and play goes on, kept anew
                     page.reload()
                     self.assertIsNone(notice(page))
                     self.assertEqual(page.read()["boxes"]["txtHod"], "1")
             # Every game set aside is still there, none written over by the next.
-            self.assertEqual(page.script(SET_ASIDE), sorted(r(version) for r in cases.values()))
+            self.assertEqual(page.script(SET_ASIDE), sorted(aside(c, version) for c in cases))
             page.reload()  # and a game set aside twice is kept once
             store(page, cases["damaged"](version))
             page.reload()
             self.assertEqual(len(page.script(SET_ASIDE)), len(cases))
+
+    def test_games_set_aside_are_listed_each_to_download(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="brindlecove-aside-"))
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        with browser.Browser() as page:
+            page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
+                "behavior": "allow", "downloadPath": str(folder)})
+            version = page.script("return Module.page().version")
+            texts = page.script("return Module.page().texts")
+            self.assertFalse(page.element("setAside").is_displayed())
+            # This version's game that no longer plays, then another version's.
+            store(page, json.dumps({"version": version, "presses": "cmdS\ncmdS\ncmdS"}))
+            page.reload()
+            other = json.dumps({"version": version + ".old", "presses": "cmdS"})
+            store(page, other)
+            page.reload()
+            buttons = page.element("setAside").find_elements(browser.By.TAG_NAME, "button")
+            self.assertEqual([b.text for b in buttons[:2]],
+                             [texts["setAsideDownload"].replace("{}", n) for n in "12"])
+            files = []
+            for number, button in enumerate(buttons[:2], 1):
+                path = folder / texts["setAsideFileName"].replace("{}", str(number))
+                page.press(button)
+                browser.WebDriverWait(page.driver, 30).until(
+                    lambda d: path.is_file() and not any(folder.glob("*.crdownload")))
+                files.append(path.read_text(encoding="utf-8"))
+            # The first as a saved game that the replay driver plays, all three presses, the
+            # second as it was stored.
+            run = subprocess.run([browser.REPLAY], input=files[0], capture_output=True, text=True,
+                                 check=True)
+            self.assertEqual([json.loads(line) for line in run.stdout.splitlines()],
+                             browser.replay(["cmdS"] * 3))
+            self.assertEqual(files[1], other)
+            page.press(buttons[2])  # thrown away: the notice goes, and stays gone
+            self.assertFalse(page.element("setAside").is_displayed())
+            self.assertEqual(page.script(SET_ASIDE), [])
+            page.reload()
+            self.assertFalse(page.element("setAside").is_displayed())
 
     def test_a_game_that_cannot_be_set_aside_stays_where_it_was(self):
         damaged = '{"version": "0.1", "presses": "cmdS"}'
@@ -167,6 +244,7 @@ class KeptTest(unittest.TestCase):
             texts = page.script("return Module.page().texts")
             for press in presses[:3]:
                 page.click(press)
+            settled(page)  # the presses so far written
             page.script("window.storageFull = true")
             page.click(presses[3])
             self.assertEqual(notice(page), texts["keptEarlier"])  # an older game is kept
@@ -178,6 +256,7 @@ class KeptTest(unittest.TestCase):
             page.script("window.storageFull = false")
             page.click(presses[5])
             self.assertEqual(stored_presses(page), "\n".join(presses[:6]), "not tried again")
+            settled(page)  # the presses so far written
             page.script("window.storageFull = true")
             for press in presses[6:]:
                 page.click(press)
@@ -250,6 +329,7 @@ class KeptTest(unittest.TestCase):
             texts = page.script("return Module.page().texts")
             for press in presses[:5]:
                 page.click(press)
+            settled(page)
             ours = page.script("return localStorage.getItem(arguments[0])", KEY)
             mine = page.driver.current_window_handle
             page.driver.switch_to.new_window("tab")
@@ -270,6 +350,39 @@ class KeptTest(unittest.TestCase):
             page.reload()
             self.assertEqual(page.read()["boxes"]["txtHod"], "2")
             self.assertEqual(page.script(SET_ASIDE), [ours])  # and ours is still set aside
+
+    def test_a_long_game_is_kept_press_by_press_through_reloads_and_tabs(self):
+        presses = walk(2500)  # a game of two full parts and some
+        line, story = browser.final_state(presses + ["cmdS", "cmdN"])
+        with browser.Browser(before_load=COUNTS_WRITES) as page:
+            version = page.script("return Module.page().version")
+            # Stored in one record, as an older page kept it.
+            store(page, json.dumps({"version": version, "presses": "\n".join(presses)}))
+            page.reload()
+            page.click("cmdS")
+            settled(page)
+            page.script("window.written = []")
+            page.click("cmdN")
+            settled(page)
+            written = page.script("return window.written")
+            # The press wrote the newest part alone, a fraction of the game.
+            self.assertEqual([key for key, _ in written], [KEY])
+            self.assertLess(written[0][1], len("\n".join(presses)) / 4)
+            page.reload()  # right after the next press, before its frame
+            self.assertEqual(browser.differences(page.read(), line, story, 0), [])
+            page.click("cmdS")
+            page.reload()
+            self.assertEqual(page.read()["boxes"]["txtHod"], str(len(presses) + 3))
+            page.click("cmdN")
+            line, story = browser.final_state(presses + ["cmdS", "cmdN"] * 2)
+            mine = page.driver.current_window_handle
+            page.driver.switch_to.new_window("tab")
+            page.open(browser.PAGE.as_uri())
+            self.assertEqual(browser.differences(page.read(), line, story, 0), [])
+            page.click("cmdS")  # and the first tab follows
+            line, story = browser.final_state(presses + ["cmdS", "cmdN"] * 2 + ["cmdS"])
+            page.driver.switch_to.window(mine)
+            self.wait_caught_up(page, line, story)
 
     def test_a_game_at_the_move_limit_comes_back(self):
         # Out of the machine room and back, to the last move the counter can count.

@@ -172,9 +172,10 @@ class LayoutTest(unittest.TestCase):
             for screen, (width, height, zoom, large) in SCREENS.items():
                 with self.subTest(screen=screen):
                     emulate(page, width, height, zoom)
-                    narrow = page.script(
-                        "return document.documentElement.classList.contains('narrow')")
-                    self.assertEqual(narrow, width // zoom <= 560)
+                    narrow = width // zoom <= 560
+                    # The page hears of the new width at the next frame, from its media query.
+                    browser.WebDriverWait(page.driver, 30).until(lambda d: page.script(
+                        "return document.documentElement.classList.contains('narrow')") == narrow)
                     if large and not page.script(
                             "return document.documentElement.classList.contains('large')"):
                         page.click("layoutToggle")

@@ -4,7 +4,13 @@ paragraph they had scrolled back to; after «ввод» low on a phone's long pa
 paragraph's start is on the screen. A long story, most of it never laid out, is still found by
 the browser's search and read whole by a screen reader."""
 import json
+import pathlib
+import shutil
+import tempfile
 import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 from selenium.common.exceptions import TimeoutException
 
@@ -90,6 +96,43 @@ class StoryPlaceTest(unittest.TestCase):
                     page.click(press)
                 page.reload()
                 self.wait_newest_shown(page, "a reload")
+
+    def test_a_reload_keeps_the_place_scrolled_back_to(self):
+        with browser.Browser() as page:
+            for press in WALK:
+                page.click(press)
+            back = 5
+            page.script("const s = document.getElementById('txtQuest');"
+                        "s.scrollTop += arguments[0][arguments[1]];", page.script(TOPS), back)
+            page.driver.execute_async_script(NEXT_FRAME)
+            page.reload()
+            page.driver.execute_async_script(NEXT_FRAME)
+            tops = page.script(TOPS)
+            self.assertAlmostEqual(tops[back], 0, delta=2, msg=f"the place is lost: {tops}")
+            page.click("cmdS")  # a press brings the newest text, and the next reload keeps it
+            page.reload()
+            self.wait_newest_shown(page, "a press and a reload")
+
+    def test_focus_coming_back_keeps_the_newest_text(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="brindlecove-place-"))
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        with browser.Browser() as page:
+            version = page.script("return Module.page().version")
+            saved = folder / "walk.txt"
+            saved.write_text(f"brindlecove saved game 1, version {version}\n" +
+                             "".join(f"{p}\n" for p in WALK), encoding="utf-8")
+            page.element("openFileInput").send_keys(str(saved))
+            browser.WebDriverWait(page.driver, 30).until(
+                lambda d: page.read()["boxes"]["txtHod"] == str(len(WALK)))
+            self.wait_newest_shown(page, "opening a file")
+            self.assertEqual(page.read()["focus"], "txtQuest")
+            ActionChains(page.driver).send_keys(Keys.TAB).perform()
+            self.assertNotEqual(page.read()["focus"], "txtQuest")
+            ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+                Keys.SHIFT).perform()
+            self.assertEqual(page.read()["focus"], "txtQuest")
+            page.driver.execute_async_script(NEXT_FRAME)
+            self.wait_newest_shown(page, "Shift+Tab back into the story")
 
     def test_a_layout_switch_shows_the_newest_text(self):
         for name, size, switch, large in SWITCHES:
