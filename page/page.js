@@ -10,7 +10,9 @@ const storeKey = "brindlecove.game";
 const setAsideKey = "brindlecove.game.set-aside";
 const layoutKey = "brindlecove.layout";
 const noteMs = 5000;
-const narrow = window.matchMedia("(max-width: 560px)");
+// A phone's screen, either way up: the large layout, and a dialog on the whole screen.
+const narrow = window.matchMedia("(max-width: 560px), (pointer: coarse) and (max-height: 560px)");
+const touch = window.matchMedia("(pointer: coarse)"); // a finger's targets, whatever the width
 
 let page = null;    // what never changes: Module.page()
 let game = null;    // the one Module.Game
@@ -71,7 +73,8 @@ function buildControl(name) {
         return node;
     }
     if (name === "txtQuest")
-        return caretAtTheNewest(readByLine(story.create(name, page.captions.txtQuest)));
+        return sayParagraphSteps(caretAtTheNewest(readByLine(story.create(name,
+            page.captions.txtQuest))));
     if (name.startsWith("txt")) {
         const box = element("input", {type: "text", id: name, "data-name": name,
             class: "control box", readonly: ""});
@@ -179,6 +182,20 @@ function caretToEnd(node) {
     document.getSelection().collapse(last, end);
 }
 
+// Ctrl+Up and Ctrl+Down step the story's caret by paragraph, and a screen reader says nothing
+// of such a step: the page says the paragraph reached, whole. With Shift they select, as the
+// browser has it.
+function sayParagraphSteps(node) {
+    node.addEventListener("keydown", (event) => {
+        if (!event.ctrlKey || event.shiftKey || event.altKey || event.metaKey ||
+            (event.key !== "ArrowUp" && event.key !== "ArrowDown"))
+            return;
+        event.preventDefault();
+        announce(story.stepParagraph(event.key === "ArrowUp"));
+    });
+    return node;
+}
+
 // The browser selects a box's whole text as Tab comes to it, and a screen reader then reads the
 // text out as selected; the window selects nothing.
 function unselectOnFocus(event) {
@@ -237,15 +254,9 @@ function tabStops(root) {
             node.getClientRects().length > 0);
 }
 
-// Tab and Shift+Tab go round the controls of an open dialog, as in the window's own dialogs,
-// and Escape closes it.
-function keepFocusIn(dialog, close) {
+// Tab and Shift+Tab go round the controls of an open dialog, as in the window's own dialogs.
+function keepFocusIn(dialog) {
     dialog.addEventListener("keydown", (event) => {
-        if (event.key === "Escape") {
-            event.preventDefault();
-            close();
-            return;
-        }
         if (event.key !== "Tab")
             return;
         const stops = tabStops(dialog);
@@ -307,6 +318,7 @@ function buildDialog(kind) {
     if (kind === "about")
         focusOnOpen = ok;
     dialog.append(caption, client);
+    describeBy(dialog, focusOnOpen);
     const close = () => {
         const hadFocus = dialog.contains(document.activeElement);
         dialog.remove();
@@ -314,12 +326,41 @@ function buildDialog(kind) {
         if (hadFocus || document.activeElement === document.body)
             byId(openers[kind]).focus(); // back to the button that opened it
     };
-    keepFocusIn(dialog, close);
+    keepFocusIn(dialog);
     ok.addEventListener("click", close);
     closeBox.addEventListener("click", close);
     dialog.addEventListener("mousedown", () => { dialog.style.zIndex = ++topmost; });
-    return {dialog, focusOnOpen};
+    return {dialog, focusOnOpen, close};
 }
+
+// A dialog says its whole text as it opens: every text of its client is its description,
+// but for the one that takes the focus, which a screen reader reads then anyway.
+function describeBy(dialog, focused) {
+    const ids = [];
+    for (const text of dialog.querySelectorAll(".client .control:not(button):not(img)")) {
+        if (text === focused || !text.textContent.trim() || text.classList.contains("panel"))
+            continue;
+        text.id = `${dialog.id}${text.dataset.name}`;
+        ids.push(text.id);
+    }
+    dialog.setAttribute("aria-describedby", ids.join(" "));
+}
+
+// Escape closes the open dialog wherever the focus is (a screen reader's browse mode takes it
+// out of the dialog as it reads): the one that holds the focus, else the one on top.
+function closeDialogOnEscape(event) {
+    if (event.key !== "Escape")
+        return;
+    const open = Object.values(dialogs).filter((d) => d);
+    if (open.length === 0)
+        return;
+    const holding = open.find((d) => d.dialog.contains(document.activeElement));
+    const top = open.reduce((a, b) => (Number(b.dialog.style.zIndex) > Number(a.dialog.style.zIndex) ? b : a));
+    event.preventDefault();
+    (holding || top).close();
+}
+
+document.addEventListener("keydown", closeDialogOnEscape);
 
 function showDialog(kind) {
     if (!dialogs[kind]) {
@@ -458,6 +499,33 @@ function say(text) {
     announce(text);
 }
 
+// Closing a notice gives the focus back to where it was before its button took it, the
+// reader's place in the story included.
+let beforeNotice = null; // {element, range}
+
+function rememberBeforeNotice(event) {
+    const element = event.relatedTarget;
+    const selection = document.getSelection();
+    const range = element && selection.rangeCount && element.contains(selection.anchorNode)
+        ? selection.getRangeAt(0).cloneRange() : null;
+    beforeNotice = element && !byId("notice").contains(element) ? {element, range} : null;
+}
+
+function closeNotice() {
+    byId("notice").hidden = true;
+    const back = beforeNotice;
+    beforeNotice = null;
+    if (back && back.element.isConnected && back.element.getClientRects().length > 0) {
+        back.element.focus();
+        if (back.range) {
+            document.getSelection().removeAllRanges();
+            document.getSelection().addRange(back.range);
+        }
+    } else {
+        byId(byId("ended").hidden ? "txtQuest" : "newGame").focus();
+    }
+}
+
 function unsay(text) {
     if (byId("noticeText").textContent === text)
         byId("notice").hidden = true;
@@ -535,6 +603,26 @@ function catchUp() {
         goneElsewhere();
     return true;
 }
+
+// A tab that took in another tab's presses says, once it is in sight again, where the game
+// stands now: the newest paragraph (the ended screen says so itself).
+let newsUnheard = false;
+
+function tellWhenShown() {
+    newsUnheard = byId("ended").hidden;
+    if (!document.hidden)
+        tellNews();
+}
+
+function tellNews() {
+    if (document.hidden)
+        return;
+    if (newsUnheard && byId("ended").hidden)
+        announce(newestParagraph());
+    newsUnheard = false;
+}
+
+document.addEventListener("visibilitychange", tellNews);
 
 // Plays the presses another tab has made since this tab's last, as if made here; false when one
 // of them does not play.
@@ -703,7 +791,7 @@ function largeRequested() {
 }
 
 function applyLayout() {
-    const large = narrow.matches || largeRequested();
+    const large = narrow.matches || touch.matches || largeRequested();
     const root = document.documentElement;
     if (!root.classList.contains(large ? "large" : "exact"))
         arrange(large);
@@ -711,7 +799,7 @@ function applyLayout() {
     root.classList.toggle("exact", !large);
     root.classList.toggle("narrow", narrow.matches);
     const toggle = byId("layoutToggle");
-    toggle.hidden = narrow.matches;
+    toggle.hidden = narrow.matches || touch.matches;
     // The button names the way it leads: to the large layout, or back from it.
     toggle.textContent = large ? page.texts.smaller : page.texts.larger;
 }
@@ -724,6 +812,7 @@ function toggleLayout() {
         // the choice lasts as long as the page then
     }
     applyLayout();
+    announce(largeChosen ? page.texts.largeOn : page.texts.largeOff);
 }
 
 function start() {
@@ -733,6 +822,7 @@ function start() {
     byId("layoutToggle").addEventListener("click", toggleLayout);
     setUpFiles();
     narrow.addEventListener("change", applyLayout);
+    touch.addEventListener("change", applyLayout);
     applyLayout();
     byId("endedText").textContent = page.texts.ended;
     byId("newGame").textContent = page.texts.newGame;
@@ -748,13 +838,15 @@ function start() {
     if (byId("ended").hidden)
         byId("txtQuest").focus();
     window.addEventListener("storage", (event) => {
-        if (event.key === storeKey || event.key === null)
-            catchUp();
+        if ((event.key === storeKey || event.key === null) && catchUp())
+            tellWhenShown();
     });
     const close = byId("noticeClose");
     close.textContent = "×";
-    close.setAttribute("aria-label", page.texts.close);
-    close.addEventListener("click", () => { byId("notice").hidden = true; });
+    close.setAttribute("aria-label", page.texts.closeNotice);
+    close.setAttribute("aria-describedby", "noticeText");
+    close.addEventListener("focus", rememberBeforeNotice);
+    close.addEventListener("click", closeNotice);
     performance.mark("brindlecove-ready");
     // Ready once its first words are in the live region.
     announceLoaded(() => { document.documentElement.dataset.ready = "true"; });
