@@ -149,16 +149,53 @@ function arrange(large) {
 
 // --- By ear: what a screen reader reads, hears and where Tab goes ---
 
-// The browser moves a caret with the arrow keys only in a text that can be edited, and a screen
-// reader reads a text line by line only as its caret moves; so the story and the help, which the
-// window reads that way, are editable texts that refuse every edit.
+// A screen reader reads a text line by line as its caret moves, and calls it read-only only when
+// the browser could not edit it; the browser moves a caret with the keys only in a text it can
+// edit. So the story and the help, which the window reads that way, are plain texts whose caret
+// the page moves itself, key for key as in a text box: by letter, word, line, paragraph, to a
+// line's ends and the text's, Shift selecting.
+const caretKeys = {
+    ArrowLeft: ["backward", "character", "word"],
+    ArrowRight: ["forward", "character", "word"],
+    ArrowUp: ["backward", "line", "paragraph"],
+    ArrowDown: ["forward", "line", "paragraph"],
+    Home: ["backward", "lineboundary", "documentboundary"],
+    End: ["forward", "lineboundary", "documentboundary"],
+};
+
 function readByLine(node) {
-    for (const [name, value] of Object.entries({contenteditable: "true", spellcheck: "false",
-        inputmode: "none", tabindex: "0", role: "textbox", "aria-readonly": "true",
-        "aria-multiline": "true"}))
-        node.setAttribute(name, value); // inputmode: no on-screen keyboard for a text to read
-    node.addEventListener("beforeinput", (event) => event.preventDefault());
+    for (const [name, value] of Object.entries({tabindex: "0", role: "textbox",
+        "aria-readonly": "true", "aria-multiline": "true"}))
+        node.setAttribute(name, value);
+    node.addEventListener("focus", () => {
+        if (!node.contains(document.getSelection().focusNode))
+            document.getSelection().collapse(node, 0); // where a text box's caret starts
+    });
+    node.addEventListener("keydown", (event) => {
+        const move = caretKeys[event.key];
+        if (!move || event.defaultPrevented || event.altKey || event.metaKey)
+            return;
+        event.preventDefault();
+        const selection = document.getSelection();
+        selection.modify(event.shiftKey ? "extend" : "move", move[0], event.ctrlKey ? move[2] : move[1]);
+        caretIntoView(node);
+    });
     return node;
+}
+
+// The box scrolled just enough to show the caret, as a text box does.
+function caretIntoView(node) {
+    const selection = document.getSelection();
+    if (!selection.focusNode || !node.contains(selection.focusNode))
+        return;
+    const range = document.createRange();
+    range.setStart(selection.focusNode, selection.focusOffset);
+    const caret = range.getClientRects()[0] || range.getBoundingClientRect();
+    const top = node.getBoundingClientRect().top + node.clientTop;
+    if (caret.top < top)
+        node.scrollTop -= top - caret.top;
+    else if (caret.bottom > top + node.clientHeight)
+        node.scrollTop += caret.bottom - top - node.clientHeight;
 }
 
 // Come to by Tab or by a press, the story's caret stands after the newest text, as in the
@@ -186,13 +223,13 @@ function caretToEnd(node) {
 // of such a step: the page says the paragraph reached, whole. With Shift they select, as the
 // browser has it.
 function sayParagraphSteps(node) {
-    node.addEventListener("keydown", (event) => {
+    node.addEventListener("keydown", (event) => { // before readByLine's own moves
         if (!event.ctrlKey || event.shiftKey || event.altKey || event.metaKey ||
             (event.key !== "ArrowUp" && event.key !== "ArrowDown"))
             return;
         event.preventDefault();
         announce(story.stepParagraph(event.key === "ArrowUp"));
-    });
+    }, {capture: true});
     return node;
 }
 
@@ -249,7 +286,7 @@ function announceLoaded(then) {
 }
 
 function tabStops(root) {
-    return [...root.querySelectorAll("button, input, [tabindex], [contenteditable]")]
+    return [...root.querySelectorAll("button, input, [tabindex]")]
         .filter((node) => !node.disabled && !node.closest("[inert]") && node.tabIndex >= 0 &&
             node.getClientRects().length > 0);
 }

@@ -346,7 +346,7 @@ class LayoutTest(unittest.TestCase):
             with self.subTest(screen=screen), browser.Browser(width, height) as page:
                 page.touch()
                 page.resize(width, height)
-                page.reload()  # as it opens on that screen
+                page.open(browser.PAGE.as_uri())  # as it opens on that screen
                 self.assertTrue(page.script(
                     "return document.documentElement.classList.contains('large')"))
                 self.assertFalse(page.element("layoutToggle").is_displayed(),
