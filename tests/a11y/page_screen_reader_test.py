@@ -534,15 +534,20 @@ class Checks:
         self.close_dialog(dialog, self.button(self.captions["cmdHelp"]), self.texts["helpTitle"])
 
     def check_new_game(self, opening):
-        """«выход», then «новая игра»: the page says the game has ended, then the opening."""
+        """«выход», then «новая игра»: the page says the game has ended, then the opening.
+        Reloaded between them, the ended page says nothing more: a screen reader reads it
+        whole as it loads."""
         fills = self.ear.region_fills
         self.press(self.button(self.captions["cmdEnd"]))
         self.check_said(fills, self.texts["ended"], "after «выход»")
+        fills = self.ear.region_fills
+        self.page.reload()
+        self.document = self.ear.pump_until(self.find_document, "the ended page after a reload")
+        self.region = self.ear.pump_until(self.find_region, "the live region after a reload")
         new_game = self.ear.pump_until(lambda: self.button(self.texts["newGame"]),
                                        "the button for a new game")
-        fills = self.ear.region_fills
         self.press(new_game)
-        self.check_said(fills, opening, "after a new game")
+        self.check_said(fills, opening, "after a reload of the ended page and a new game")
 
     def check_reloads(self, opening):
         """A reload of a fresh game says its opening; a reload of a damaged stored game says
