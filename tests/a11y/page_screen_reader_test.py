@@ -225,6 +225,7 @@ class Checks:
         self.check_escape_from_outside()
         self.check_new_game(opening)
         self.check_reloads(opening)
+        self.check_other_tab()
         self.check_cannot_keep()
         self.check_notice_gives_focus_back()
 
@@ -561,6 +562,25 @@ class Checks:
             self.document = self.ear.pump_until(self.find_document, "the page after a reload")
             self.region = self.ear.pump_until(self.find_region, "the live region after a reload")
             self.check_said(fills, want, f"after a reload of {stored or 'a fresh game'!r}")
+
+    def check_other_tab(self):
+        """A press made in another tab of the page is taken in here while this tab is out of
+        sight; shown again, this tab says the newest paragraph, once."""
+        driver = self.page.driver
+        first = driver.current_window_handle
+        press = replayed(self.replay, ["cmdS"])[-1]
+        driver.switch_to.new_window("tab")
+        driver.get(self.page.url)
+        self.page.wait_ready()
+        driver.execute_script("document.getElementById('cmdS').click()")
+        # the other tab's own live region first
+        self.ear.pump_until(lambda: self.ear.added and
+                            self.ear.added[-1][1] == press["announcement"],
+                            "the other tab's press said")
+        fills = self.ear.region_fills
+        driver.close()
+        driver.switch_to.window(first)
+        self.check_said(fills, press["appended"][-1], "shown again after another tab's press")
 
     def check_cannot_keep(self):
         """A press the browser cannot keep says what it told, then the notice the page
