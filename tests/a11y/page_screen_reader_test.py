@@ -7,9 +7,11 @@ screen reader's view comes from the accessibility bus. It checks that
 
 - the live region says the opening once the page has loaded, what each press of
   the shortest win tells (the replay driver's announcement for the same press),
-  the opening again after «выход» and a new game, and after a reload, the
-  notice that a damaged stored game was set aside, and after a press the browser
-  could not keep, that it was not kept;
+  the opening again after «выход» and a new game (the ended page reloaded
+  between them says nothing more), and after a reload, the notice that a damaged
+  stored game was set aside, the newest paragraph in a tab shown again after
+  another tab's press, and after a press the browser could not keep, that it was
+  not kept;
 - the Help text is named as the window names it and reads line by line as Down
   moves its caret, and the story reads back line by line as Up moves its caret;
 - Ctrl+Up and Ctrl+Down in the story say the paragraph they reach, whole, starting

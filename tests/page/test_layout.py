@@ -1,10 +1,10 @@
 """The page's geometry against the window's table, control by control; every caption whole; the
 dialogs, one of each, wholly on screen at every size; the large layout on a phone, on request
-(with or without storage) and at 400% zoom: big targets, the boxes lined up beside their
-captions, the verbs together, no horizontal scrolling, the focus order the visual order; a press
-on a disabled button that leaves the focus where it was; on a touch screen of any width, targets
-a finger can hit and a page that opens at its top; on a phone's short screen, a dialog's OK that
-lies over none of its text."""
+(with or without storage, and said when chosen) and at 400% zoom: big targets, the boxes lined
+up beside their captions, the verbs together, no horizontal scrolling, the focus order the
+visual order; a press on a disabled button that leaves the focus where it was; on a touch
+screen of any width, targets a finger can hit and a page that opens at its top; on a phone's
+short screen, a dialog's OK that lies over none of its text."""
 import unittest
 
 import browser
@@ -311,12 +311,15 @@ class LayoutTest(unittest.TestCase):
         with browser.Browser(width=900, height=700, before_load=blocked) as page:
             texts = page.script("return Module.page().texts")
             self.assertEqual(page.element("layoutToggle").text, texts["larger"])
+            said = "return document.getElementById('announcer').textContent"
             page.click("layoutToggle")
             self.check_large(page)
             self.assertEqual(page.element("layoutToggle").text, texts["smaller"])
+            self.assertEqual(page.script(said), texts["largeOn"])
             page.click("layoutToggle")
             self.assertTrue(page.script("return document.documentElement.classList.contains('exact')"))
             self.assertEqual(page.element("layoutToggle").text, texts["larger"])
+            self.assertEqual(page.script(said), texts["largeOff"])
 
     def test_large_layout_on_request_and_at_400_percent(self):
         with browser.Browser(width=900, height=700) as page:
