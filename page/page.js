@@ -152,8 +152,8 @@ function arrange(large) {
 // A screen reader reads a text line by line as its caret moves, and calls it read-only only when
 // the browser could not edit it; the browser moves a caret with the keys only in a text it can
 // edit. So the story and the help, which the window reads that way, are plain texts whose caret
-// the page moves itself, key for key as in a text box: by letter, word, line, paragraph, to a
-// line's ends and the text's, Shift selecting.
+// the page moves itself, key for key as in a text box: by letter, word, line, paragraph, page,
+// to a line's ends and the text's, Shift selecting.
 const caretKeys = {
     ArrowLeft: ["backward", "character", "word"],
     ArrowRight: ["forward", "character", "word"],
@@ -173,14 +173,71 @@ function readByLine(node) {
     });
     node.addEventListener("keydown", (event) => {
         const move = caretKeys[event.key];
-        if (!move || event.defaultPrevented || event.altKey || event.metaKey)
+        const byPage = event.key === "PageUp" || event.key === "PageDown";
+        if ((!move && !byPage) || event.defaultPrevented || event.altKey || event.metaKey)
             return;
         event.preventDefault();
-        const selection = document.getSelection();
-        selection.modify(event.shiftKey ? "extend" : "move", move[0], event.ctrlKey ? move[2] : move[1]);
+        const alter = event.shiftKey ? "extend" : "move";
+        if (byPage)
+            caretByPage(node, event.key === "PageDown", alter);
+        else
+            moveCaret(node, alter, move[0], event.ctrlKey ? move[2] : move[1]);
         caretIntoView(node);
     });
     return node;
+}
+
+// The browser's own move of the caret, which outside an editable text would run on into the
+// rest of the page: the caret stops at the text's first or last letter.
+function moveCaret(node, alter, direction, granularity) {
+    const selection = document.getSelection();
+    const [anchor, anchorOffset] = [selection.anchorNode, selection.anchorOffset];
+    selection.modify(alter, direction, granularity);
+    if (node.contains(selection.focusNode))
+        return;
+    let end = node;
+    while (end.hasChildNodes())
+        end = direction === "forward" ? end.lastChild : end.firstChild;
+    const offset = direction === "forward" && end.nodeType === Node.TEXT_NODE ? end.length : 0;
+    if (alter === "extend")
+        selection.setBaseAndExtent(anchor, anchorOffset, end, offset);
+    else
+        selection.collapse(end, offset);
+}
+
+function caretRect(selection) {
+    const range = document.createRange();
+    range.setStart(selection.focusNode, selection.focusOffset);
+    return range.getClientRects()[0] || range.getBoundingClientRect();
+}
+
+// PageUp and PageDown: the view a page on, and the caret to the place at the same height in
+// it; to the text's end once the view can go no further.
+function caretByPage(node, down, alter) {
+    const selection = document.getSelection();
+    if (!selection.focusNode || !node.contains(selection.focusNode))
+        return;
+    const before = caretRect(selection);
+    const scrolled = node.scrollTop;
+    node.scrollTop += down ? node.clientHeight : -node.clientHeight;
+    if (node.scrollTop === scrolled) {
+        moveCaret(node, alter, down ? "forward" : "backward", "documentboundary");
+        return;
+    }
+    const view = node.getBoundingClientRect();
+    const top = view.top + node.clientTop;
+    const y = Math.min(Math.max(before.top + before.height / 2, top + 1), top + node.clientHeight - 1);
+    const x = Math.max(before.left, view.left + node.clientLeft + 1);
+    const at = document.caretPositionFromPoint ? document.caretPositionFromPoint(x, y)
+        : document.caretRangeFromPoint(x, y);
+    const [place, offset] = at ? (at.offsetNode ? [at.offsetNode, at.offset]
+        : [at.startContainer, at.startOffset]) : [null, 0];
+    if (!place || !node.contains(place))
+        return;
+    if (alter === "extend")
+        selection.extend(place, offset);
+    else
+        selection.collapse(place, offset);
 }
 
 // The box scrolled just enough to show the caret, as a text box does.
@@ -188,9 +245,7 @@ function caretIntoView(node) {
     const selection = document.getSelection();
     if (!selection.focusNode || !node.contains(selection.focusNode))
         return;
-    const range = document.createRange();
-    range.setStart(selection.focusNode, selection.focusOffset);
-    const caret = range.getClientRects()[0] || range.getBoundingClientRect();
+    const caret = caretRect(selection);
     const top = node.getBoundingClientRect().top + node.clientTop;
     if (caret.top < top)
         node.scrollTop -= top - caret.top;
@@ -220,8 +275,8 @@ function caretToEnd(node) {
 }
 
 // Ctrl+Up and Ctrl+Down step the story's caret by paragraph, and a screen reader says nothing
-// of such a step: the page says the paragraph reached, whole. With Shift they select, as the
-// browser has it.
+// of such a step: the page says the paragraph reached, whole. With Shift they select by
+// paragraph (readByLine).
 function sayParagraphSteps(node) {
     node.addEventListener("keydown", (event) => { // before readByLine's own moves
         if (!event.ctrlKey || event.shiftKey || event.altKey || event.metaKey ||

@@ -329,7 +329,7 @@ class Checks:
 
     def check_story_reads_back(self):
         """After a press that tells more, Up from the story's end reads each line before
-        it, none skipped, none twice."""
+        it, none skipped, none twice; PageUp goes further back."""
         fills = self.ear.region_fills
         self.press(self.button(self.buttons["cmdS"]))
         self.ear.wait_said(fills, self.region, "the press before the story is read back")
@@ -370,6 +370,17 @@ class Checks:
             position = now
             read += 1
         self.failures.check(read == 8, f"only {read} lines read back")
+        # PageUp takes the caret back too, by a page or to the start
+        before = len(self.ear.carets)
+        self.page.key("PAGE_UP")
+        try:
+            self.ear.pump_until(lambda: len(self.ear.carets) > before, "the caret moving a page up")
+        except TimeoutError as error:
+            self.failures.check(False, f"the story: {error}")
+            return
+        now = self.caret_line(paragraphs, texts, self.ear.carets[-1])
+        self.failures.check(now is not None and now < position,
+                            f"PageUp went from line {position} to {now}")
 
     def caret_line(self, paragraphs, texts, caret):
         """(paragraph index, line start) of the caret; at the start, the story's end."""
@@ -498,7 +509,7 @@ class Checks:
 
     def check_help_text(self):
         """The help text, named «Помощь», reads line by line as Down moves its caret, from
-        its first line to its last."""
+        its first line to its last, and the caret stops at either end."""
         dialog = self.help_dialog
         pyatspi = self.pyatspi
         name = self.texts["helpHeading"]
@@ -534,6 +545,18 @@ class Checks:
             start = now
         self.failures.check("".join(read) == whole and len(read) >= len(want.split("\n")) - 1,
                             f"the help text read as {read!r}")
+        # Past either end the caret stops in the text, as in a text box, and does not run on
+        # into the page around it.
+        where = ("const s = document.getSelection(), help = document.querySelector("
+                 "'#frmHelp [data-name=Text1]'); return [help.contains(s.focusNode), "
+                 "s.focusOffset, s.focusNode.length]")
+        self.page.key("DOWN")
+        inside, offset, length = self.page.script(where)
+        self.failures.check(inside and offset == length, "Down past the end left the help text")
+        self.page.key("HOME", ctrl=True)
+        self.page.key("UP")
+        inside, offset, _ = self.page.script(where)
+        self.failures.check(inside and offset == 0, "Up past the start left the help text")
         self.close_dialog(dialog, self.button(self.captions["cmdHelp"]), self.texts["helpTitle"])
 
     def check_new_game(self, opening):
