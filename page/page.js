@@ -554,10 +554,7 @@ function showEnded() {
     byId("game").hidden = true;
     byId("ended").hidden = false;
     byId("newGame").focus();
-    // A page that opens on this screen is read whole by a screen reader as it loads (the focus
-    // is on a button, no text): the live region would say the text a second time.
-    if (!atLoad)
-        announce(page.texts.ended);
+    announce(page.texts.ended);
 }
 
 function showPlaying() {

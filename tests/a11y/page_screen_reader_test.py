@@ -8,10 +8,10 @@ screen reader's view comes from the accessibility bus. It checks that
 - the live region says the opening once the page has loaded, what each press of
   the shortest win tells (the replay driver's announcement for the same press),
   the opening again after «выход» and a new game (the ended page reloaded
-  between them says nothing more), and after a reload, the notice that a damaged
-  stored game was set aside, the newest paragraph in a tab shown again after
-  another tab's press, and after a press the browser could not keep, that it was
-  not kept;
+  between them says that it has ended, once), and after a reload, the notice
+  that a damaged stored game was set aside, the newest paragraph in a tab shown
+  again after another tab's press, and after a press the browser could not
+  keep, that it was not kept;
 - the Help text is named as the window names it and reads line by line as Down
   moves its caret, and the story reads back line by line as Up moves its caret;
 - Ctrl+Up and Ctrl+Down in the story say the paragraph they reach, whole, starting
@@ -561,8 +561,7 @@ class Checks:
 
     def check_new_game(self, opening):
         """«выход», then «новая игра»: the page says the game has ended, then the opening.
-        Reloaded between them, the ended page says nothing more: a screen reader reads it
-        whole as it loads."""
+        Reloaded between them, the ended page says so once more, once."""
         fills = self.ear.region_fills
         self.press(self.button(self.captions["cmdEnd"]))
         self.check_said(fills, self.texts["ended"], "after «выход»")
@@ -570,10 +569,12 @@ class Checks:
         self.page.reload()
         self.document = self.ear.pump_until(self.find_document, "the ended page after a reload")
         self.region = self.ear.pump_until(self.find_region, "the live region after a reload")
+        self.check_said(fills, self.texts["ended"], "after a reload of the ended page")
         new_game = self.ear.pump_until(lambda: self.button(self.texts["newGame"]),
                                        "the button for a new game")
+        fills = self.ear.region_fills
         self.press(new_game)
-        self.check_said(fills, opening, "after a reload of the ended page and a new game")
+        self.check_said(fills, opening, "after a new game")
 
     def check_reloads(self, opening):
         """A reload of a fresh game says its opening; a reload of a damaged stored game says
