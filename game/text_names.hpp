@@ -257,12 +257,15 @@
     text(webNewGame) \
     text(webLarger) \
     text(webSmaller) \
+    text(webLargeOn) \
+    text(webLargeOff) \
     text(webSaveFile) \
     text(webOpenFile) \
     text(webTranscript) \
     text(webSavedFileName) \
     text(webTranscriptFileName) \
     text(webClose) \
+    text(webCloseNotice) \
     text(webSetAside) \
     text(webCannotSetAside) \
     text(webCannotKeep) \

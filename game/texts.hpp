@@ -459,6 +459,9 @@ inline constexpr std::string_view webNewGame = "новая игра";
 inline constexpr std::string_view webLarger = "крупнее";
 // The same button while the large layout is on: back to the window's own sizes.
 inline constexpr std::string_view webSmaller = "мельче, как в окне";
+// Said once the layout button has done its work: the large layout is on, or the window's again.
+inline constexpr std::string_view webLargeOn = "Теперь всё крупно: кнопки здоровые, подписи рядом с полями, промахнуться трудно.";
+inline constexpr std::string_view webLargeOff = "Вернул как в окне: всё мелкое, зато каждая кнопка на своём законном месте.";
 // Beside it: the game to a saved-game file, a game from one, and the story as plain text.
 inline constexpr std::string_view webSaveFile = "сохранить в файл";
 inline constexpr std::string_view webOpenFile = "открыть из файла";
@@ -468,6 +471,8 @@ inline constexpr std::string_view webSavedFileName = "brindlecove-game.txt";
 inline constexpr std::string_view webTranscriptFileName = "brindlecove-story.txt";
 // The close box of the page's About and Help panels, as a screen reader names it.
 inline constexpr std::string_view webClose = "закрыть";
+// The close button of a notice about the stored game or a file, as a screen reader names it.
+inline constexpr std::string_view webCloseNotice = "закрыть сообщение";
 // A stored game that does not play back here: another version, damaged, or edited by hand.
 inline constexpr std::string_view webSetAside = "Сохранённая игра сюда не подходит (другая версия или запись испорчена) - отложил её в сторону, начинаем с утра.";
 // When a stored game does not play back here and cannot even be copied aside: it stays where it

@@ -454,6 +454,9 @@ inline constexpr std::string_view webNewGame = "new game";
 inline constexpr std::string_view webLarger = "bigger";
 // The same button while the large layout is on: back to the window's own sizes.
 inline constexpr std::string_view webSmaller = "smaller, as in the window";
+// Said once the layout button has done its work: the large layout is on, or the window's again.
+inline constexpr std::string_view webLargeOn = "Everything's big now: hefty buttons, the labels right beside their boxes - you'd have to try to miss.";
+inline constexpr std::string_view webLargeOff = "Back as in the window: everything tiny again, but every button sits in its rightful place.";
 // Beside it: the game to a saved-game file, a game from one, and the story as plain text.
 inline constexpr std::string_view webSaveFile = "save to file";
 inline constexpr std::string_view webOpenFile = "open from file";
@@ -463,6 +466,8 @@ inline constexpr std::string_view webSavedFileName = "brindlecove-game.txt";
 inline constexpr std::string_view webTranscriptFileName = "brindlecove-story.txt";
 // The close box of the page's About and Help panels, as a screen reader names it.
 inline constexpr std::string_view webClose = "close";
+// The close button of a notice about the stored game or a file, as a screen reader names it.
+inline constexpr std::string_view webCloseNotice = "close message";
 // A stored game that does not play back here: another version, damaged, or edited by hand.
 inline constexpr std::string_view webSetAside = "The saved game won't go here (another version, or the record's been mangled) - I've put it to one side, and we're starting from the morning.";
 // A stored game that does not play back and cannot be copied aside: it stays, this tab keeps nothing.

@@ -12,7 +12,9 @@ const layoutKey = "brindlecove.layout";
 const languageKey = "brindlecove.language";
 const storyPlaceKey = "brindlecove.story-place"; // this tab's, in its session storage
 const noteMs = 5000;
-const narrow = window.matchMedia("(max-width: 560px)");
+// A phone's screen, either way up: the large layout, and a dialog on the whole screen.
+const narrow = window.matchMedia("(max-width: 560px), (pointer: coarse) and (max-height: 560px)");
+const touch = window.matchMedia("(pointer: coarse)"); // a finger's targets, whatever the width
 
 let page = null;    // what never changes: Module.page()
 let game = null;    // the one Module.Game
@@ -73,7 +75,8 @@ function buildControl(name) {
         return node;
     }
     if (name === "txtQuest")
-        return caretAtTheNewest(readByLine(story.create(name, page.captions.txtQuest)));
+        return sayParagraphSteps(caretAtTheNewest(readByLine(story.create(name,
+            page.captions.txtQuest))));
     if (name.startsWith("txt")) {
         const box = element("input", {type: "text", id: name, "data-name": name,
             class: "control box", readonly: ""});
@@ -152,16 +155,108 @@ function arrange(large) {
 
 // --- By ear: what a screen reader reads, hears and where Tab goes ---
 
-// The browser moves a caret with the arrow keys only in a text that can be edited, and a screen
-// reader reads a text line by line only as its caret moves; so the story and the help, which the
-// window reads that way, are editable texts that refuse every edit.
+// A screen reader reads a text line by line as its caret moves, and calls it read-only only when
+// the browser could not edit it; the browser moves a caret with the keys only in a text it can
+// edit. So the story and the help, which the window reads that way, are plain texts whose caret
+// the page moves itself, key for key as in a text box: by letter, word, line, paragraph, page,
+// to a line's ends and the text's, Shift selecting.
+const caretKeys = {
+    ArrowLeft: ["backward", "character", "word"],
+    ArrowRight: ["forward", "character", "word"],
+    ArrowUp: ["backward", "line", "paragraph"],
+    ArrowDown: ["forward", "line", "paragraph"],
+    Home: ["backward", "lineboundary", "documentboundary"],
+    End: ["forward", "lineboundary", "documentboundary"],
+};
+
 function readByLine(node) {
-    for (const [name, value] of Object.entries({contenteditable: "true", spellcheck: "false",
-        inputmode: "none", tabindex: "0", role: "textbox", "aria-readonly": "true",
-        "aria-multiline": "true"}))
-        node.setAttribute(name, value); // inputmode: no on-screen keyboard for a text to read
-    node.addEventListener("beforeinput", (event) => event.preventDefault());
+    for (const [name, value] of Object.entries({tabindex: "0", role: "textbox",
+        "aria-readonly": "true", "aria-multiline": "true"}))
+        node.setAttribute(name, value);
+    node.addEventListener("focus", () => {
+        if (!node.contains(document.getSelection().focusNode))
+            document.getSelection().collapse(node, 0); // where a text box's caret starts
+    });
+    node.addEventListener("keydown", (event) => {
+        const move = caretKeys[event.key];
+        const byPage = event.key === "PageUp" || event.key === "PageDown";
+        if ((!move && !byPage) || event.defaultPrevented || event.altKey || event.metaKey)
+            return;
+        event.preventDefault();
+        const alter = event.shiftKey ? "extend" : "move";
+        if (byPage)
+            caretByPage(node, event.key === "PageDown", alter);
+        else
+            moveCaret(node, alter, move[0], event.ctrlKey ? move[2] : move[1]);
+        caretIntoView(node);
+    });
     return node;
+}
+
+// The browser's own move of the caret, which outside an editable text would run on into the
+// rest of the page: the caret stops at the text's first or last letter.
+function moveCaret(node, alter, direction, granularity) {
+    const selection = document.getSelection();
+    const [anchor, anchorOffset] = [selection.anchorNode, selection.anchorOffset];
+    selection.modify(alter, direction, granularity);
+    if (node.contains(selection.focusNode))
+        return;
+    let end = node;
+    while (end.hasChildNodes())
+        end = direction === "forward" ? end.lastChild : end.firstChild;
+    const offset = direction === "forward" && end.nodeType === Node.TEXT_NODE ? end.length : 0;
+    if (alter === "extend")
+        selection.setBaseAndExtent(anchor, anchorOffset, end, offset);
+    else
+        selection.collapse(end, offset);
+}
+
+function caretRect(selection) {
+    const range = document.createRange();
+    range.setStart(selection.focusNode, selection.focusOffset);
+    return range.getClientRects()[0] || range.getBoundingClientRect();
+}
+
+// PageUp and PageDown: the view a page on, and the caret to the place at the same height in
+// it; to the text's end once the view can go no further.
+function caretByPage(node, down, alter) {
+    const selection = document.getSelection();
+    if (!selection.focusNode || !node.contains(selection.focusNode))
+        return;
+    const before = caretRect(selection);
+    const scrolled = node.scrollTop;
+    node.scrollTop += down ? node.clientHeight : -node.clientHeight;
+    if (node.scrollTop === scrolled) {
+        moveCaret(node, alter, down ? "forward" : "backward", "documentboundary");
+        return;
+    }
+    const view = node.getBoundingClientRect();
+    const top = view.top + node.clientTop;
+    const y = Math.min(Math.max(before.top + before.height / 2, top + 1), top + node.clientHeight - 1);
+    const x = Math.max(before.left, view.left + node.clientLeft + 1);
+    const at = document.caretPositionFromPoint ? document.caretPositionFromPoint(x, y)
+        : document.caretRangeFromPoint(x, y);
+    const [place, offset] = at ? (at.offsetNode ? [at.offsetNode, at.offset]
+        : [at.startContainer, at.startOffset]) : [null, 0];
+    if (!place || !node.contains(place))
+        return;
+    if (alter === "extend")
+        selection.extend(place, offset);
+    else
+        selection.collapse(place, offset);
+}
+
+// The box scrolled just enough to show the caret, as a text box does.
+function caretIntoView(node) {
+    const selection = document.getSelection();
+    if (!selection.focusNode || !node.contains(selection.focusNode))
+        return;
+    const caret = caretRect(selection);
+    const top = node.getBoundingClientRect().top + node.clientTop;
+    if (caret.top < top)
+        node.scrollTop -= top - caret.top;
+    else if (caret.bottom > top + node.clientHeight)
+        node.scrollTop += caret.bottom - top - node.clientHeight;
 }
 
 // Come to by Tab or by a press, the story's caret stands after the newest text, as in the
@@ -193,6 +288,20 @@ function caretToEnd(node) {
         last = last.lastChild;
     const end = last.nodeType === Node.TEXT_NODE ? last.length : last.childNodes.length;
     document.getSelection().collapse(last, end);
+}
+
+// Ctrl+Up and Ctrl+Down step the story's caret by paragraph, and a screen reader says nothing
+// of such a step: the page says the paragraph reached, whole. With Shift they select by
+// paragraph (readByLine).
+function sayParagraphSteps(node) {
+    node.addEventListener("keydown", (event) => { // before readByLine's own moves
+        if (!event.ctrlKey || event.shiftKey || event.altKey || event.metaKey ||
+            (event.key !== "ArrowUp" && event.key !== "ArrowDown"))
+            return;
+        event.preventDefault();
+        announce(story.stepParagraph(event.key === "ArrowUp"));
+    }, {capture: true});
+    return node;
 }
 
 // The browser selects a box's whole text as Tab comes to it, and a screen reader then reads the
@@ -250,20 +359,14 @@ function announceLoaded(then) {
 }
 
 function tabStops(root) {
-    return [...root.querySelectorAll("button, input, [tabindex], [contenteditable]")]
+    return [...root.querySelectorAll("button, input, [tabindex]")]
         .filter((node) => !node.disabled && !node.closest("[inert]") && node.tabIndex >= 0 &&
             node.getClientRects().length > 0);
 }
 
-// Tab and Shift+Tab go round the controls of an open dialog, as in the window's own dialogs,
-// and Escape closes it.
-function keepFocusIn(dialog, close) {
+// Tab and Shift+Tab go round the controls of an open dialog, as in the window's own dialogs.
+function keepFocusIn(dialog) {
     dialog.addEventListener("keydown", (event) => {
-        if (event.key === "Escape") {
-            event.preventDefault();
-            close();
-            return;
-        }
         if (event.key !== "Tab")
             return;
         const stops = tabStops(dialog);
@@ -325,6 +428,7 @@ function buildDialog(kind) {
     if (kind === "about")
         focusOnOpen = ok;
     dialog.append(caption, client);
+    describeBy(dialog, focusOnOpen);
     const close = () => {
         const hadFocus = dialog.contains(document.activeElement);
         dialog.remove();
@@ -332,12 +436,41 @@ function buildDialog(kind) {
         if (hadFocus || document.activeElement === document.body)
             byId(openers[kind]).focus(); // back to the button that opened it
     };
-    keepFocusIn(dialog, close);
+    keepFocusIn(dialog);
     ok.addEventListener("click", close);
     closeBox.addEventListener("click", close);
     dialog.addEventListener("mousedown", () => { dialog.style.zIndex = ++topmost; });
-    return {dialog, focusOnOpen};
+    return {dialog, focusOnOpen, close};
 }
+
+// A dialog says its whole text as it opens: every text of its client is its description,
+// but for the one that takes the focus, which a screen reader reads then anyway.
+function describeBy(dialog, focused) {
+    const ids = [];
+    for (const text of dialog.querySelectorAll(".client .control:not(button):not(img)")) {
+        if (text === focused || !text.textContent.trim() || text.classList.contains("panel"))
+            continue;
+        text.id = `${dialog.id}${text.dataset.name}`;
+        ids.push(text.id);
+    }
+    dialog.setAttribute("aria-describedby", ids.join(" "));
+}
+
+// Escape closes the open dialog wherever the focus is (a screen reader's browse mode takes it
+// out of the dialog as it reads): the one that holds the focus, else the one on top.
+function closeDialogOnEscape(event) {
+    if (event.key !== "Escape")
+        return;
+    const open = Object.values(dialogs).filter((d) => d);
+    if (open.length === 0)
+        return;
+    const holding = open.find((d) => d.dialog.contains(document.activeElement));
+    const top = open.reduce((a, b) => (Number(b.dialog.style.zIndex) > Number(a.dialog.style.zIndex) ? b : a));
+    event.preventDefault();
+    (holding || top).close();
+}
+
+document.addEventListener("keydown", closeDialogOnEscape);
 
 function showDialog(kind) {
     if (!dialogs[kind]) {
@@ -488,6 +621,33 @@ function say(text) {
     byId("noticeText").textContent = text;
     byId("notice").hidden = false;
     announce(text);
+}
+
+// Closing a notice gives the focus back to where it was before its button took it, the
+// reader's place in the story included.
+let beforeNotice = null; // {element, range}
+
+function rememberBeforeNotice(event) {
+    const element = event.relatedTarget;
+    const selection = document.getSelection();
+    const range = element && selection.rangeCount && element.contains(selection.anchorNode)
+        ? selection.getRangeAt(0).cloneRange() : null;
+    beforeNotice = element && !byId("notice").contains(element) ? {element, range} : null;
+}
+
+function closeNotice() {
+    byId("notice").hidden = true;
+    const back = beforeNotice;
+    beforeNotice = null;
+    if (back && back.element.isConnected && back.element.getClientRects().length > 0) {
+        back.element.focus();
+        if (back.range) {
+            document.getSelection().removeAllRanges();
+            document.getSelection().addRange(back.range);
+        }
+    } else {
+        byId(byId("ended").hidden ? "txtQuest" : "newGame").focus();
+    }
 }
 
 function unsay(text) {
@@ -652,6 +812,26 @@ function catchUp() {
         standOn(now);
     return true;
 }
+
+// A tab that took in another tab's presses says, once it is in sight again, where the game
+// stands now: the newest paragraph (the ended screen says so itself).
+let newsUnheard = false;
+
+function tellWhenShown() {
+    newsUnheard = byId("ended").hidden;
+    if (!document.hidden)
+        tellNews();
+}
+
+function tellNews() {
+    if (document.hidden)
+        return;
+    if (newsUnheard && byId("ended").hidden)
+        announce(newestParagraph());
+    newsUnheard = false;
+}
+
+document.addEventListener("visibilitychange", tellNews);
 
 // Plays the presses another tab has made since this tab's last, as if made here; false when one
 // of them does not play.
@@ -895,7 +1075,7 @@ function largeRequested() {
 }
 
 function applyLayout() {
-    const large = narrow.matches || largeRequested();
+    const large = narrow.matches || touch.matches || largeRequested();
     const root = document.documentElement;
     if (!root.classList.contains(large ? "large" : "exact"))
         arrange(large);
@@ -903,7 +1083,7 @@ function applyLayout() {
     root.classList.toggle("exact", !large);
     root.classList.toggle("narrow", narrow.matches);
     const toggle = byId("layoutToggle");
-    toggle.hidden = narrow.matches;
+    toggle.hidden = narrow.matches || touch.matches;
     // The button names the way it leads: to the large layout, or back from it.
     toggle.textContent = large ? page.texts.smaller : page.texts.larger;
 }
@@ -916,6 +1096,7 @@ function toggleLayout() {
         // the choice lasts as long as the page then
     }
     applyLayout();
+    announce(largeChosen ? page.texts.largeOn : page.texts.largeOff);
 }
 
 // --- The language: the address's (#en) first, then the one kept in the browser ---
@@ -939,7 +1120,7 @@ function labelPage() {
         byId(id).textContent = page.texts[id];
     byId("endedText").textContent = page.texts.ended;
     byId("newGame").textContent = page.texts.newGame;
-    byId("noticeClose").setAttribute("aria-label", page.texts.close);
+    byId("noticeClose").setAttribute("aria-label", page.texts.closeNotice);
     // The button names the language it leads to, in that language's own words.
     const at = page.languages.findIndex((l) => l.code === page.language);
     const next = page.languages[(at + 1) % page.languages.length];
@@ -1012,11 +1193,14 @@ function start() {
             switchLanguage(code);
     });
     narrow.addEventListener("change", applyLayout);
+    touch.addEventListener("change", applyLayout);
     applyLayout();
     byId("newGame").addEventListener("click", startAgain);
     const close = byId("noticeClose");
     close.textContent = "×";
-    close.addEventListener("click", () => { byId("notice").hidden = true; });
+    close.setAttribute("aria-describedby", "noticeText");
+    close.addEventListener("focus", rememberBeforeNotice);
+    close.addEventListener("click", closeNotice);
 
     const restored = restore();
     if (!restored)
@@ -1049,8 +1233,8 @@ function afterTheFirstFrame() {
             writeNow();
     });
     window.addEventListener("storage", (event) => {
-        if (event.key === storeKey || event.key === null)
-            catchUp();
+        if ((event.key === storeKey || event.key === null) && catchUp())
+            tellWhenShown();
     });
     // Ready once its first words are in the live region.
     announceLoaded(() => { document.documentElement.dataset.ready = "true"; });

@@ -277,5 +277,111 @@ const story = (() => {
             scrollTo(placeDepth());
     }
 
-    return {create, grow, showWhole, toEnd, keepPlaceThroughFocus, placeToKeep, returnTo};
+
+    // --- Paragraph by paragraph ---
+    // A paragraph is a <p> of a block still growing, or a line of a full block's text; where
+    // one stands is {block, index}.
+
+    const isTold = (block) => block.classList.contains("told");
+    const linesOf = (block) => block.textContent.split(paragraphBreak);
+    const countIn = (block) => (isTold(block) ? linesOf(block).length : block.childElementCount);
+
+    function paragraphText({block, index}) {
+        return isTold(block) ? linesOf(block)[index] : block.children[index].textContent;
+    }
+
+    // The place just before a paragraph's first letter, as (node, offset).
+    function paragraphStart({block, index}) {
+        if (isTold(block)) {
+            const lines = linesOf(block);
+            const offset = lines.slice(0, index).reduce((sum, line) => sum + line.length + 1, 0);
+            return [block.firstChild || block, offset];
+        }
+        const paragraph = block.children[index];
+        return [paragraph.firstChild || paragraph, 0];
+    }
+
+    // The paragraph holding a place in the story, and whether the place is its very start.
+    function paragraphAt(node, offset) {
+        let block = node.nodeType === Node.TEXT_NODE ? node.parentNode : node;
+        if (block === box) {
+            block = box.children[Math.min(offset, box.children.length - 1)];
+            return {block, index: offset < box.children.length ? 0 : countIn(block) - 1,
+                atStart: offset < box.children.length};
+        }
+        block = block.closest(".paragraphs");
+        if (isTold(block)) {
+            const before = node === block ? (offset === 0 ? "" : block.textContent)
+                : node.data.slice(0, offset);
+            const index = before.split(paragraphBreak).length - 1;
+            return {block, index, atStart: before === "" || before.endsWith(paragraphBreak)};
+        }
+        const element = node.nodeType === Node.TEXT_NODE ? node.parentNode : node;
+        const paragraph = element === block ? block.children[offset] : element.closest("p");
+        if (!paragraph)
+            return {block, index: countIn(block) - 1, atStart: false};
+        const range = document.createRange();
+        range.setStart(paragraph, 0);
+        range.setEnd(node, offset);
+        return {block, index: [...block.children].indexOf(paragraph), atStart: range.toString() === ""};
+    }
+
+    // How far down the story's text a place is, in pixels.
+    function caretDepth(node, offset) {
+        if (node.nodeType === Node.TEXT_NODE)
+            return letterDepth(node, offset === node.length ? Math.max(offset - 1, 0) : offset);
+        const child = node.childNodes[offset];
+        return child && child.nodeType === Node.ELEMENT_NODE ? depth(child)
+            : depth(node) + (offset === 0 ? 0 : node.offsetHeight);
+    }
+
+    const inView = (top) => top >= box.scrollTop - endSlack &&
+        top + firstLines / 2 <= box.scrollTop + box.clientHeight + endSlack;
+
+    // Where a step starts: the caret, when it is in the story and on screen; else the reader
+    // has scrolled away from it, and the step starts from the paragraph at the top of the view.
+    function stepFrom() {
+        const selection = document.getSelection();
+        const node = selection.focusNode;
+        if (node && box.contains(node) && inView(caretDepth(node, selection.focusOffset)))
+            return paragraphAt(node, selection.focusOffset);
+        const top = topNode();
+        if (!top)
+            return null;
+        if (isTold(top)) {
+            const at = topLetter();
+            return at ? paragraphAt(at.text, at.letter) : {block: top, index: 0, atStart: true};
+        }
+        return {block: top.parentNode, index: [...top.parentNode.children].indexOf(top),
+            atStart: depth(top) >= box.scrollTop - endSlack};
+    }
+
+    function neighbour({block, index}, back) {
+        if (back ? index > 0 : index < countIn(block) - 1)
+            return {block, index: index + (back ? -1 : 1)};
+        const next = back ? block.previousElementSibling : block.nextElementSibling;
+        return next ? {block: next, index: back ? countIn(next) - 1 : 0} : null;
+    }
+
+    // Ctrl+Up: to the start of the paragraph the caret is in, or of the one before when it is
+    // at a start already; Ctrl+Down: to the start of the next. Blank paragraphs are stepped
+    // over. The caret goes there, the paragraph comes into view, and the answer is its text.
+    function stepParagraph(back) {
+        const from = stepFrom();
+        if (!from)
+            return "";
+        let at = back && !from.atStart ? from : neighbour(from, back) || from;
+        for (let next = neighbour(at, back); next && !paragraphText(at).trim();
+            next = neighbour(at, back))
+            at = next;
+        const [node, offset] = paragraphStart(at);
+        document.getSelection().collapse(node, offset);
+        const top = caretDepth(node, offset);
+        if (!inView(top))
+            box.scrollTop = top;
+        return paragraphText(at);
+    }
+
+    return {create, grow, showWhole, toEnd, keepPlaceThroughFocus, placeToKeep, returnTo,
+        stepParagraph};
 })();

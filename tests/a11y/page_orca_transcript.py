@@ -4,11 +4,14 @@
 The page's counterpart of orca_transcript.py, with the same speech-dispatcher
 set-up: on a desktop of its own Orca runs, Chromium opens the page (selenium
 only starts it; every key is an X key press through xdotool, so that Orca sees
-it), the presses of the shortest win are made with Tab and Space, Help is
-opened and read line by line, the story is read back with Up in focus mode and
-then in browse mode, and every line Orca spoke is printed; then, on stderr, a
-count of the lines before the story is read back and of those that name a
-mode. Lines starting with "#" are the script's own notes. About four minutes.
+it), the presses of the shortest win are made with Tab and Space, the story is
+stepped through by paragraph (Ctrl+Up four times, Ctrl+Down twice), About is
+opened and closed with Escape, Help is opened and read line by line, the story
+is read back with Up in focus mode and then in browse mode, and last «выход» is
+pressed and the ended page reloaded; every line Orca spoke is printed; then, on
+stderr, a count of the lines before the story is read back and of those that
+name a mode. Lines starting with "#" are the script's own notes. About five
+minutes.
 
     tests/a11y/page_orca_transcript.py --page build-web/brindlecove.html --source .
 """
@@ -78,6 +81,17 @@ def main():
                     transcript.note(f"«{captions[name]}» is disabled: Tab cannot reach it")
                     continue
                 keys.press(button, captions[name])
+            story = wait_until(lambda: find_focusable(pyatspi, document, "txtQuest", page),
+                               MOST, "the story")
+            focus_on(keys, pyatspi, story)
+            for key in ["Up"] * 4 + ["Down"] * 2:
+                transcript.note(f"Ctrl+{key}")
+                keys.key(f"ctrl+{key}")
+            keys.press(keys.button(document, page["captions"]["cmdAutor"]),
+                       page["captions"]["cmdAutor"])
+            transcript.settle(quiet=2)
+            transcript.note("Escape")
+            keys.key("Escape")
             keys.press(keys.button(document, page["captions"]["cmdHelp"]),
                        page["captions"]["cmdHelp"])
             transcript.settle(quiet=2)
@@ -89,18 +103,20 @@ def main():
             played = len(transcript.text())
             transcript.note("Escape, Tab to the story, Up three times (focus mode)")
             keys.key("Escape")
-            story = wait_until(lambda: find_focusable(pyatspi, document, "txtQuest", page),
-                               MOST, "the story")
-            for _ in range(60):
-                if story.getState().contains(pyatspi.STATE_FOCUSED):
-                    break
-                keys.key("Tab")
+            focus_on(keys, pyatspi, story)
             for _ in range(3):
                 keys.key("Up")
             transcript.note("Orca+A, then Up three times (browse mode)")
             keys.key("Insert+a")
             for _ in range(3):
                 keys.key("Up")
+            transcript.note("Orca+A (focus mode again), «выход», then F5 on the ended page")
+            keys.key("Insert+a")
+            keys.press(keys.button(document, page["captions"]["cmdEnd"]),
+                       page["captions"]["cmdEnd"])
+            transcript.note("F5")
+            keys.key("F5")
+            transcript.settle(quiet=3)
             spoken = transcript.text()
         finally:
             driver.quit()
@@ -110,6 +126,14 @@ def main():
     print(f"{len(lines)} lines spoken before the story is read back, {len(modes)} of them "
           f"naming a mode", file=sys.stderr)
     return 0
+
+
+def focus_on(keys, pyatspi, accessible):
+    for _ in range(60):
+        if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+            return
+        keys.key("Tab")
+    raise RuntimeError("Tab never reached the story")
 
 
 def find_focusable(pyatspi, document, name, page):

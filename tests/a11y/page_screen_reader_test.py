@@ -7,14 +7,21 @@ screen reader's view comes from the accessibility bus. It checks that
 
 - the live region says the opening once the page has loaded, what each press of
   the shortest win tells (the replay driver's announcement for the same press),
-  the opening again after «выход» and a new game, and after a reload, the
-  notice that a damaged stored game was set aside, and after a press the browser
-  could not keep, that it was not kept;
+  the opening again after «выход» and a new game (the ended page reloaded
+  between them says that it has ended, once), and after a reload, the notice
+  that a damaged stored game was set aside, the newest paragraph in a tab shown
+  again after another tab's press, and after a press the browser could not
+  keep, that it was not kept;
 - the Help text is named as the window names it and reads line by line as Down
   moves its caret, and the story reads back line by line as Up moves its caret;
+- Ctrl+Up and Ctrl+Down in the story say the paragraph they reach, whole, starting
+  from the paragraph on screen once the reader has scrolled away from the caret;
 - Tab and Shift+Tab stay inside an open dialog, which gives the focus back to the
-  button that opened it when it closes;
-- a box that Tab comes to has none of its text selected.
+  button that opened it when it closes; About's whole text is its description, and
+  Escape closes it with the focus elsewhere;
+- a box that Tab comes to has none of its text selected;
+- the notice's close button names the notice and gives the focus back to where it
+  was before.
 """
 
 import argparse
@@ -148,16 +155,18 @@ class Page:
         self.driver.refresh()
         self.wait_ready()
 
-    def key(self, key, shift=False):
-        """One key pressed and released on whatever has the focus, Shift held if asked."""
+    def key(self, key, shift=False, ctrl=False):
+        """One key pressed and released on whatever has the focus, Shift or Ctrl held if
+        asked."""
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
+        held = [k for k, on in ((Keys.SHIFT, shift), (Keys.CONTROL, ctrl)) if on]
         chain = ActionChains(self.driver)
-        if shift:
-            chain.key_down(Keys.SHIFT)
+        for k in held:
+            chain.key_down(k)
         chain.send_keys(getattr(Keys, key))
-        if shift:
-            chain.key_up(Keys.SHIFT)
+        for k in reversed(held):
+            chain.key_up(k)
         chain.perform()
 
     def script(self, source, *args):
@@ -209,14 +218,18 @@ class Checks:
         self.check_said(fills, opening, "at load")
 
         self.check_presses()
+        self.check_paragraph_steps()
         self.check_story_reads_back()
         self.check_boxes_unselected()
         self.check_dialog("help", self.texts["helpTitle"])
         self.check_help_text()
         self.check_dialog("about", self.texts["aboutTitle"])
+        self.check_escape_from_outside()
         self.check_new_game(opening)
         self.check_reloads(opening)
+        self.check_other_tab()
         self.check_cannot_keep()
+        self.check_notice_gives_focus_back()
 
     # --- Finding things on the bus ---
 
@@ -280,12 +293,43 @@ class Checks:
             self.press(self.button(self.buttons[name]))
             self.check_said(fills, line["announcement"], f"press {number} ({name})")
 
+    def check_paragraph_steps(self):
+        """After the win, Ctrl+Up from the story's end says the newest paragraph, then each
+        one before it; Ctrl+Down says the next again. Scrolled to the top by the reader, the
+        caret left at the end, Ctrl+Down says the paragraph after the first on screen."""
+        story = self.lines[0]["storyLog"].split("\r\n")
+        for line in self.lines[1:]:
+            story = line["storyLog"].split("\r\n") if "storyLog" in line else story + line["appended"]
+        told = [p for p in story if p.strip()]
+        self.page.script("document.getElementById('txtQuest').focus()")  # the caret at the end
+        self.ear.pump_until(lambda: self.story().getState().contains(self.pyatspi.STATE_FOCUSED),
+                            "the focus in the story")
+        at = len(told)
+        for back in (True, True, True, False):
+            at += -1 if back else 1
+            fills = self.ear.region_fills
+            self.page.key("UP" if back else "DOWN", ctrl=True)
+            self.check_said(fills, told[at], f"Ctrl+{'Up' if back else 'Down'} to paragraph {at}")
+        # In a box too low for the whole story: the caret at the end, then the view scrolled
+        # to the top, as a wheel does.
+        self.page.script("const s = document.getElementById('txtQuest');"
+                         "s.style.height = '3em';"
+                         "document.getSelection().collapse(s.lastChild, s.lastChild.childNodes.length)")
+        # once the browser has brought the caret into view, at the next frame
+        self.page.driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        self.page.script("document.getElementById('txtQuest').scrollTop = 0")
+        fills = self.ear.region_fills
+        self.page.key("DOWN", ctrl=True)
+        self.check_said(fills, told[1], "Ctrl+Down scrolled to the top")
+        self.page.script("document.getElementById('txtQuest').style.height = ''")
+
     def story(self):
         return self.find(self.pyatspi.ROLE_ENTRY, self.captions["txtQuest"])
 
     def check_story_reads_back(self):
         """After a press that tells more, Up from the story's end reads each line before
-        it, none skipped, none twice."""
+        it, none skipped, none twice; PageUp goes further back."""
         fills = self.ear.region_fills
         self.press(self.button(self.buttons["cmdS"]))
         self.ear.wait_said(fills, self.region, "the press before the story is read back")
@@ -326,6 +370,17 @@ class Checks:
             position = now
             read += 1
         self.failures.check(read == 8, f"only {read} lines read back")
+        # PageUp takes the caret back too, by a page or to the start
+        before = len(self.ear.carets)
+        self.page.key("PAGE_UP")
+        try:
+            self.ear.pump_until(lambda: len(self.ear.carets) > before, "the caret moving a page up")
+        except TimeoutError as error:
+            self.failures.check(False, f"the story: {error}")
+            return
+        now = self.caret_line(paragraphs, texts, self.ear.carets[-1])
+        self.failures.check(now is not None and now < position,
+                            f"PageUp went from line {position} to {now}")
 
     def caret_line(self, paragraphs, texts, caret):
         """(paragraph index, line start) of the caret; at the start, the story's end."""
@@ -404,7 +459,27 @@ class Checks:
                     return
         if kind == "help":
             return  # closed after its text is read
+        want = " ".join(" ".join(self.texts[name] for name in (
+            "banner", "authorLine", "webAddress", "mailAddress", "blurb")).split())
+        described = " ".join(dialog.description.split())
+        self.failures.check(described == want, f"About is described as {described!r}")
         self.close_dialog(dialog, opener, title)
+
+    def check_escape_from_outside(self):
+        """Escape closes About while the focus is outside it (a screen reader's browse mode
+        puts it there): About goes from the bus."""
+        self.press(self.button(self.captions["cmdAutor"]))
+        self.dialog_named(self.texts["aboutTitle"])
+        self.page.script("document.getElementById('txtQuest').focus()")
+        self.ear.pump_until(lambda: self.story().getState().contains(self.pyatspi.STATE_FOCUSED),
+                            "the focus in the story")
+        self.page.key("ESCAPE")
+        try:
+            self.ear.pump_until(lambda: self.find(self.pyatspi.ROLE_DIALOG,
+                                                  self.texts["aboutTitle"]) is None,
+                                "About closed by Escape")
+        except TimeoutError as error:
+            self.failures.check(False, str(error))
 
     def close_dialog(self, dialog, opener, title):
         ok = self.button(self.texts["ok"], dialog)
@@ -434,7 +509,7 @@ class Checks:
 
     def check_help_text(self):
         """The help text, named «Помощь», reads line by line as Down moves its caret, from
-        its first line to its last."""
+        its first line to its last, and the caret stops at either end."""
         dialog = self.help_dialog
         pyatspi = self.pyatspi
         name = self.texts["helpHeading"]
@@ -470,13 +545,31 @@ class Checks:
             start = now
         self.failures.check("".join(read) == whole and len(read) >= len(want.split("\n")) - 1,
                             f"the help text read as {read!r}")
+        # Past either end the caret stops in the text, as in a text box, and does not run on
+        # into the page around it.
+        where = ("const s = document.getSelection(), help = document.querySelector("
+                 "'#frmHelp [data-name=Text1]'); return [help.contains(s.focusNode), "
+                 "s.focusOffset, s.focusNode.length]")
+        self.page.key("DOWN")
+        inside, offset, length = self.page.script(where)
+        self.failures.check(inside and offset == length, "Down past the end left the help text")
+        self.page.key("HOME", ctrl=True)
+        self.page.key("UP")
+        inside, offset, _ = self.page.script(where)
+        self.failures.check(inside and offset == 0, "Up past the start left the help text")
         self.close_dialog(dialog, self.button(self.captions["cmdHelp"]), self.texts["helpTitle"])
 
     def check_new_game(self, opening):
-        """«выход», then «новая игра»: the page says the game has ended, then the opening."""
+        """«выход», then «новая игра»: the page says the game has ended, then the opening.
+        Reloaded between them, the ended page says so once more, once."""
         fills = self.ear.region_fills
         self.press(self.button(self.captions["cmdEnd"]))
         self.check_said(fills, self.texts["ended"], "after «выход»")
+        fills = self.ear.region_fills
+        self.page.reload()
+        self.document = self.ear.pump_until(self.find_document, "the ended page after a reload")
+        self.region = self.ear.pump_until(self.find_region, "the live region after a reload")
+        self.check_said(fills, self.texts["ended"], "after a reload of the ended page")
         new_game = self.ear.pump_until(lambda: self.button(self.texts["newGame"]),
                                        "the button for a new game")
         fills = self.ear.region_fills
@@ -495,6 +588,25 @@ class Checks:
             self.document = self.ear.pump_until(self.find_document, "the page after a reload")
             self.region = self.ear.pump_until(self.find_region, "the live region after a reload")
             self.check_said(fills, want, f"after a reload of {stored or 'a fresh game'!r}")
+
+    def check_other_tab(self):
+        """A press made in another tab of the page is taken in here while this tab is out of
+        sight; shown again, this tab says the newest paragraph, once."""
+        driver = self.page.driver
+        first = driver.current_window_handle
+        press = replayed(self.replay, ["cmdS"])[-1]
+        driver.switch_to.new_window("tab")
+        driver.get(self.page.url)
+        self.page.wait_ready()
+        driver.execute_script("document.getElementById('cmdS').click()")
+        # the other tab's own live region first
+        self.ear.pump_until(lambda: self.ear.added and
+                            self.ear.added[-1][1] == press["announcement"],
+                            "the other tab's press said")
+        fills = self.ear.region_fills
+        driver.close()
+        driver.switch_to.window(first)
+        self.check_said(fills, press["appended"][-1], "shown again after another tab's press")
 
     def check_cannot_keep(self):
         """A press the browser cannot keep says what it told; then, once the page has tried to
@@ -517,6 +629,31 @@ class Checks:
             return
         self.failures.check(heard() == want, f"after a press that could not be kept: heard "
                                              f"{heard()!r}, want {want!r}")
+
+    def check_notice_gives_focus_back(self):
+        """The notice's close button is named for the notice and described by its text;
+        closed from the keyboard, it gives the focus back to the button that had it."""
+        close = self.button(self.texts["closeNotice"])
+        if not self.failures.check(close is not None, "no button names the notice"):
+            return
+        notice = self.page.script("return document.getElementById('noticeText').textContent")
+        self.failures.check(close.description == notice,
+                            f"the notice's button is described as {close.description!r}")
+        before = self.button(self.buttons["cmdS"])
+        self.page.script("document.getElementById('cmdS').focus();"
+                         "document.getElementById('noticeClose').focus()")
+        self.ear.pump_until(lambda: close.getState().contains(self.pyatspi.STATE_FOCUSED),
+                            "the focus on the notice's button")
+        focus_before = len(self.ear.focused)
+        self.page.key("SPACE")
+        try:
+            focused = self.focused_after(focus_before, "the focus after the notice closed")
+        except TimeoutError as error:
+            self.failures.check(False, str(error))
+            return
+        self.failures.check(focused == before, f"closing the notice left the focus on "
+                            f"{focused.getRoleName()} {focused.name!r}")
+
 
 if __name__ == "__main__":
     started = time.monotonic()

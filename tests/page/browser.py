@@ -161,6 +161,11 @@ def own_display(log):
     return server, f":{number}"
 
 
+# Mesa's shader cache kept off in either browser: a browser process still ending after its
+# driver quits would write it again once the profile is gone (WebKit's into /tmp).
+NO_SHADER_CACHE = {"MESA_SHADER_CACHE_DISABLE": "true", "MESA_GLSL_CACHE_DISABLE": "true"}
+
+
 class Browser:
     """One browser with the page open: a headless chromium with a fresh profile, or a WebKit
     MiniBrowser in automation mode, whose session keeps nothing; a fresh local storage either
@@ -203,12 +208,8 @@ class Browser:
         # whatever a crash leaves goes with it.
         scratch = pathlib.Path(self.profile, "tmp")
         scratch.mkdir()
-        # Mesa's shader cache is kept off: a browser process still ending after the driver
-        # quits would write it into the profile again once the profile is gone.
         service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver",
-                          env=dict(os.environ, TMPDIR=str(scratch),
-                                   MESA_SHADER_CACHE_DISABLE="true",
-                                   MESA_GLSL_CACHE_DISABLE="true"))
+                          env=dict(os.environ, TMPDIR=str(scratch), **NO_SHADER_CACHE))
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})
         if offline:
@@ -232,7 +233,7 @@ class Browser:
         # test's own, and every folder the browser writes in inside the profile.
         own = {"DISPLAY": name, "TMPDIR": self.profile, "XDG_CACHE_HOME": self.profile,
                "XDG_DATA_HOME": self.profile, "XDG_CONFIG_HOME": self.profile,
-               "NO_AT_BRIDGE": "1"}
+               "NO_AT_BRIDGE": "1", **NO_SHADER_CACHE}
         saved = {key: os.environ.get(key) for key in own}
         os.environ.update(own)
         try:
@@ -253,18 +254,38 @@ class Browser:
 
     def resize(self, width, height, zoom=1):
         """A viewport of width x height CSS pixels, each of zoom device pixels where the browser
-        can say so (chromium's emulation; WebKit's window is resized to the CSS size)."""
+        can say so (chromium's emulation; WebKit's window is resized to the CSS size). It returns
+        once the page has that size and has heard of it."""
         if WEBKIT:
             if width < WEBKIT_NARROWEST:
                 raise unittest.SkipTest(f"MiniBrowser's window is no narrower than "
                                         f"{WEBKIT_NARROWEST} pixels")
+            # The window's own bars take some of its height: measured once it has the size
+            # asked for, then added to it.
             self.driver.set_window_rect(width=width, height=height)
+            self.wait_for_size(width, outer_height=height)
             inner = self.script("return innerHeight")
             self.driver.set_window_rect(width=width, height=2 * height - inner)
         else:
             self._emulate(width, height, zoom)
+        self.wait_for_size(width, height)
+
+    def wait_for_size(self, width, height=None, outer_height=None):
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
-            "return innerWidth === arguments[0]", width))
+            "const [w, h, outer] = arguments; return innerWidth === w && "
+            "(h === null || innerHeight === h) && (outer === null || outerHeight === outer)",
+            width, height, outer_height))
+        # The page hears of a new size at the next frame, before that frame's callbacks.
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1]; requestAnimationFrame(() => done())")
+
+    def touch(self):
+        """A touch screen from now on: a finger for the pointer, as the page's media queries
+        see it. Only chromium can pretend to one."""
+        if WEBKIT:
+            raise unittest.SkipTest("WebKit's driver has no touch screen to offer")
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 5})
 
     def open(self, url):
         self.driver.get(url)

@@ -1,8 +1,10 @@
 """The page's geometry against the window's table, control by control; every caption whole; the
 dialogs, one of each, wholly on screen at every size; the large layout on a phone, on request
-(with or without storage) and at 400% zoom: big targets, the boxes lined up beside their
-captions, the verbs together, no horizontal scrolling, the focus order the visual order; a press
-on a disabled button that leaves the focus where it was."""
+(with or without storage, and said when chosen) and at 400% zoom: big targets, the boxes lined
+up beside their captions, the verbs together, no horizontal scrolling, the focus order the
+visual order; a press on a disabled button that leaves the focus where it was; on a touch
+screen of any width, targets a finger can hit and a page that opens at its top; on a phone's
+short screen, a dialog's OK that lies over none of its text."""
 import unittest
 
 import browser
@@ -25,11 +27,13 @@ out[".client"] = [c.width, c.height];
 return out;
 """
 
-# Every drawn control whose text does not fit its box: wider or taller than it is.
+# Every drawn control whose text does not fit its box: wider or taller than it is. A box that
+# scrolls (a phone's dialog panel) cuts nothing off.
 OVERFLOWING = """
 const out = [];
 for (const e of document.querySelectorAll(arguments[0])) {
     if (e.getClientRects().length === 0 || e.dataset.name === "Shape1") continue;
+    if (["auto", "scroll"].includes(getComputedStyle(e).overflowY)) continue;
     if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
         out.push(`${e.id || e.dataset.name}: ${e.scrollWidth}x${e.scrollHeight} in ` +
                  `${e.clientWidth}x${e.clientHeight}`);
@@ -81,8 +85,60 @@ SCREENS = {
 }
 
 
+# Every target a finger may aim at, anywhere on the page, that is smaller than 24 x 24 CSS
+# pixels; and the smallest side of any, for the record.
+SMALL_TARGETS = """
+const out = {small: [], smallest: Infinity};
+for (const e of document.querySelectorAll("button, input, [tabindex]")) {
+    if (e.disabled || e.closest("[inert]") || e.tabIndex < 0 || e.getClientRects().length === 0)
+        continue;
+    const r = e.getBoundingClientRect();
+    out.smallest = Math.min(out.smallest, r.width, r.height);
+    if (r.width < 24 || r.height < 24)
+        out.small.push(`${e.id || e.dataset.name || e.className}: ${r.width}x${r.height}`);
+}
+return out;
+"""
+
+# How many pixels of the dialog's text the OK lies over at most, counting only text that shows
+# (inside the boxes that clip it as they scroll).
+COVERED_BY_OK = """
+const dialog = arguments[0];
+const ok = dialog.querySelector(".ok").getBoundingClientRect();
+const walker = document.createTreeWalker(dialog.querySelector(".client"), NodeFilter.SHOW_TEXT);
+let covered = 0;
+for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+    if (!n.data.trim() || n.parentElement.closest(".ok, .hiddenButton")) continue;
+    let clip = [-Infinity, -Infinity, Infinity, Infinity];
+    for (let a = n.parentElement; a && a !== dialog.parentElement; a = a.parentElement) {
+        if (getComputedStyle(a).overflowY === "visible") continue;
+        const r = a.getBoundingClientRect();
+        clip = [Math.max(clip[0], r.left), Math.max(clip[1], r.top),
+                Math.min(clip[2], r.right), Math.min(clip[3], r.bottom)];
+    }
+    const range = document.createRange();
+    range.selectNodeContents(n);
+    for (const r of range.getClientRects()) {
+        const top = Math.max(r.top, clip[1], ok.top), bottom = Math.min(r.bottom, clip[3], ok.bottom);
+        const left = Math.max(r.left, clip[0], ok.left), right = Math.min(r.right, clip[2], ok.right);
+        if (right > left && bottom > top) covered = Math.max(covered, bottom - top);
+    }
+}
+return covered;
+"""
+
+# Touch screens held either way, which get the large layout whatever their width: a phone on
+# its side and a tablet upright.
+TOUCH_SCREENS = {"phone on its side": (844, 390), "tablet": (820, 1180)}
+
+# Short screens where a dialog has the whole screen, as (width, height, zoom): the smallest
+# phone, two short ones, and a laptop's screen at 250%.
+SHORT_SCREENS = {"320 x 480": (320, 480, 1), "360 x 560": (360, 560, 1),
+                 "390 x 500": (390, 500, 1), "250% zoom": (1280, 720, 2.5)}
+
+
 def emulate(page, width, height, zoom):
-    page.resize(width // zoom, height // zoom, zoom)
+    page.resize(int(width // zoom), int(height // zoom), zoom)
 
 
 class LayoutTest(unittest.TestCase):
@@ -256,12 +312,15 @@ class LayoutTest(unittest.TestCase):
         with browser.Browser(width=900, height=700, before_load=blocked) as page:
             texts = page.script("return Module.page().texts")
             self.assertEqual(page.element("layoutToggle").text, texts["larger"])
+            said = "return document.getElementById('announcer').textContent"
             page.click("layoutToggle")
             self.check_large(page)
             self.assertEqual(page.element("layoutToggle").text, texts["smaller"])
+            self.assertEqual(page.script(said), texts["largeOn"])
             page.click("layoutToggle")
             self.assertTrue(page.script("return document.documentElement.classList.contains('exact')"))
             self.assertEqual(page.element("layoutToggle").text, texts["larger"])
+            self.assertEqual(page.script(said), texts["largeOff"])
 
     def test_large_layout_on_request_and_at_400_percent(self):
         with browser.Browser(width=900, height=700) as page:
@@ -285,6 +344,44 @@ class LayoutTest(unittest.TestCase):
                     self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), f"sideways at {zoom}00%")
                     self.assertEqual(
                         page.script(OVERFLOWING, "#frmMainClient .control:not(.story)"), [])
+
+    def test_touch_screens_get_targets_a_finger_can_hit(self):
+        for screen, (width, height) in TOUCH_SCREENS.items():
+            with self.subTest(screen=screen), browser.Browser(width, height) as page:
+                page.touch()
+                page.resize(width, height)
+                page.open(browser.PAGE.as_uri())  # as it opens on that screen
+                self.assertTrue(page.script(
+                    "return document.documentElement.classList.contains('large')"))
+                self.assertFalse(page.element("layoutToggle").is_displayed(),
+                                 "a way back to small targets")
+                self.assertEqual(page.script("return [scrollX, scrollY]"), [0, 0],
+                                 "opened scrolled")
+                self.assertEqual(page.script(SMALL_TARGETS)["small"], [])
+                self.assertTrue(page.script(NO_SIDEWAYS_SCROLL), "sideways")
+                for opener in ["cmdHelp", "cmdAutor"]:
+                    page.click(opener)
+                self.assertEqual(page.script(SMALL_TARGETS)["small"], [], "with the dialogs open")
+
+    def test_a_phones_dialog_keeps_its_ok_off_the_text(self):
+        with browser.Browser() as page:
+            for screen, (width, height, zoom) in SHORT_SCREENS.items():
+                with self.subTest(screen=screen):
+                    emulate(page, width, height, zoom)
+                    self.assertTrue(page.script(
+                        "return document.documentElement.classList.contains('narrow')"))
+                    for opener, id in [("cmdHelp", "frmHelp"), ("cmdAutor", "frmAbout")]:
+                        page.script("arguments[0].scrollIntoView()", page.element(opener))
+                        page.click(opener)
+                        dialog = page.element(id)
+                        self.check_dialog_on_screen(page, dialog, True, True)
+                        for share in [0, 0.5, 1]:  # the panel scrolled through
+                            page.script("""const p = arguments[0].querySelector(".panel");
+                                p.scrollTop = arguments[1] * (p.scrollHeight - p.clientHeight);""",
+                                        dialog, share)
+                            self.assertEqual(page.script(COVERED_BY_OK, dialog), 0,
+                                             f"{id} scrolled {share:.0%}")
+                        page.press(dialog.find_element(browser.By.CSS_SELECTOR, ".ok"))
 
 
 if __name__ == "__main__":
