@@ -6,6 +6,7 @@
 #include "look.hpp"
 #include "move_limit_note.hpp"
 #include "read_only_box.hpp"
+#include "save_and_open.hpp"
 #include "story_box.hpp"
 #include "window/accessibility/accessible_roles.hpp"
 #include "window/accessibility/announcer.hpp"
@@ -13,14 +14,18 @@
 #include "window/dialogs/about_dialog.hpp"
 #include "window/dialogs/help_dialog.hpp"
 
+#include "files/game_files.hpp"
+#include "game/fill.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -98,6 +103,11 @@ MainWindow::MainWindow(std::optional<game::GameState> saved, QWidget* parent) : 
         qs(saved ? lastParagraph(state_.storyLog) : game::announcementAtStart(state_)));
 }
 
+MainWindow::MainWindow(game::LoadedGame opened, QWidget* parent)
+    : MainWindow(std::move(opened.state), parent) {
+    presses_ = std::move(opened.presses);
+}
+
 MainWindow::~MainWindow() {
     delete about_.data();
     delete help_.data();
@@ -107,6 +117,32 @@ void MainWindow::showGame(game::GameState state) {
     state_ = std::move(state);
     showControls();
     story_->showWhole(state_.storyLog);
+}
+
+void MainWindow::openGame(game::LoadedGame opened) {
+    moveLimitNote_->dismiss();
+    presses_ = std::move(opened.presses);
+    keptHoldsPresses_ = false;
+    showGame(std::move(opened.state));
+    focusStory();
+    announcer_->announce(qs(lastParagraph(state_.storyLog)));
+}
+
+void MainWindow::keepGameIn(std::unique_ptr<files::KeptGame> kept) {
+    kept_ = std::move(kept);
+    keptHoldsPresses_ = false;
+}
+
+void MainWindow::announce(const QString& text) {
+    announcer_->announce(text);
+}
+
+void MainWindow::tellFailure(std::string_view title, const std::string& line) {
+    auto* box = new QMessageBox(QMessageBox::Warning, qs(title), QString::fromStdString(line),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("failure"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::focusStory() {
@@ -129,6 +165,7 @@ void MainWindow::buildControls() {
     focusKeeper_ = new FocusKeeper(*this);
     announcer_ = new Announcer(this);
     moveLimitNote_ = new MoveLimitNote(movesBox_);
+    saveAndOpen_ = new SaveAndOpen(*this, *story_);
 }
 
 void MainWindow::buildBoxes() {
@@ -192,6 +229,8 @@ void MainWindow::setTabOrder() {
 void MainWindow::press(Button button) {
     moveLimitNote_->dismiss();
     const game::PressResult result = game::press(state_, button);
+    if (result.outcome != game::Outcome::Ignored)
+        presses_.push_back(button);
     switch (result.outcome) {
     case game::Outcome::Ignored:
         break;
@@ -223,6 +262,23 @@ void MainWindow::press(Button button) {
     }
     announcer_->announce(qs(game::announcement(state_, result)));
     focusKeeper_->forgetClick();
+    if (result.outcome != game::Outcome::Ignored)
+        keepPress(button);
+}
+
+// The kept file gets the press alone while it holds every press before it, and
+// all of them again after a new game was shown or a write failed.
+void MainWindow::keepPress(Button button) {
+    if (!kept_)
+        return;
+    const std::string failure = keptHoldsPresses_ ? kept_->add(button) : kept_->startOver(presses_);
+    keptHoldsPresses_ = failure.empty();
+    if (failure.empty() || notKeptTold_)
+        return;
+    notKeptTold_ = true; // once: the player cannot help it press by press
+    const std::string line = game::fill(text::windowNotKept, {failure});
+    std::fprintf(stderr, "brindlecove: %s\n", line.c_str());
+    tellFailure(text::windowNotSavedTitle, line);
 }
 
 void MainWindow::showMoves() {

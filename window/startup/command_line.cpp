@@ -1,6 +1,7 @@
 #include "command_line.hpp"
 
-#include "game/saved_game.hpp"
+#include "files/game_files.hpp"
+#include "game/texts.hpp"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -43,12 +43,10 @@ void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Far more than the presses of any game a player plays: a file larger than this
-// is not read into memory at all.
-constexpr std::streamoff savedGameBytesAtMost = 64 << 20;
-
-std::string refusal(const std::string& path, const std::string& why) {
-    return "brindlecove: " + path + ": " + why;
+FirstGame openedOrRefused(files::OpenedGame opened) {
+    if (!opened.refusal.empty())
+        return {std::nullopt, opened.refusal};
+    return {std::move(opened.loaded), {}};
 }
 
 } // namespace
@@ -70,8 +68,12 @@ StartOptions readStartOptions(int argc, char* argv[]) {
                             QStringLiteral("Show this help and exit."));
     QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit."));
+    QCommandLineOption goOn(QStringLiteral("continue"),
+                            QStringLiteral("Go on with the game left when the window or the "
+                                           "terminal game last closed."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(goOn);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A saved game to go on with: its presses are "
                                                 "played back one by one."),
@@ -89,6 +91,11 @@ StartOptions readStartOptions(int argc, char* argv[]) {
                                      "--help'.\n")
                           .arg(parser.positionalArguments().at(1)));
         line.exitStatus = 2;
+    } else if (parser.isSet(goOn) && !parser.positionalArguments().isEmpty()) {
+        print(stderr, QStringLiteral("brindlecove: --continue goes on with the kept game, not with "
+                                     "'%1'.\nTry 'brindlecove --help'.\n")
+                          .arg(parser.positionalArguments().constFirst()));
+        line.exitStatus = 2;
     } else if (parser.isSet(help)) {
         print(stdout, parser.helpText());
         line.exitStatus = 0;
@@ -103,25 +110,18 @@ StartOptions readStartOptions(int argc, char* argv[]) {
         line.exitStatus = 1;
     }
     line.platform = parser.value(QStringLiteral("platform")).toStdString();
+    line.goOn = parser.isSet(goOn);
     if (!parser.positionalArguments().isEmpty())
         line.savedGame = parser.positionalArguments().constFirst().toLocal8Bit().toStdString();
     return line;
 }
 
-OpenedGame openSavedGame(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {std::nullopt, refusal(path, std::strerror(errno))};
-    // Read in bounded pieces: a pipe or a device tells no size beforehand.
-    std::string text(std::size_t(savedGameBytesAtMost) + 1, '\0');
-    file.read(text.data(), std::streamsize(text.size()));
-    if (file.bad() || (file.fail() && !file.eof()))
-        return {std::nullopt, refusal(path, std::strerror(errno))};
-    text.resize(std::size_t(file.gcount()));
-    if (text.size() > std::size_t(savedGameBytesAtMost))
-        return {std::nullopt, refusal(path, "too large for a saved game")};
-    game::LoadedGame loaded = game::loadSavedGame(text);
-    if (loaded.outcome != game::LoadOutcome::Loaded)
-        return {std::nullopt, refusal(path, game::loadFailureText(loaded))};
-    return {std::move(loaded.state), {}};
+FirstGame firstGame(const StartOptions& line, files::KeptGame& kept) {
+    if (!line.savedGame.empty())
+        return openedOrRefused(files::openSavedGame(line.savedGame));
+    if (!line.goOn)
+        return {};
+    if (!kept.exists())
+        return {std::nullopt, std::string(game::text::windowNothingKept)};
+    return openedOrRefused(kept.resume());
 }

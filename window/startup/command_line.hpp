@@ -1,26 +1,32 @@
 #pragma once
-// The program's command line: --help and --version, a saved game to open, and
-// Qt's own options (-platform, -style, ...) passed through to the window toolkit.
+// The program's command line: --help and --version, a saved game to open or
+// the kept one to go on with, and Qt's own options (-platform, -style, ...)
+// passed through to the window toolkit.
 
-#include "game/state.hpp"
+#include "game/saved_game.hpp"
 
 #include <optional>
 #include <string>
+
+namespace files {
+class KeptGame;
+}
 
 struct StartOptions {
     std::optional<int> exitStatus; // set when the program ends here, without a window
     std::string platform;          // the window system -platform names, if it does
     std::string savedGame;         // the file named to open, if one is
+    bool goOn = false;             // --continue: the game kept when the window last closed
 };
 
-// The game a saved-game file holds, played back press by press through the
-// game; when the file cannot be read or does not play back, the one line that
-// says why instead, and no game: a new one starts.
-struct OpenedGame {
-    std::optional<game::GameState> game;
+// The game the window starts with: the one the command line names, or a new
+// one. When the file or the kept game cannot be opened, the one line that
+// says why, and a new game.
+struct FirstGame {
+    std::optional<game::LoadedGame> opened;
     std::string refusal;
 };
-OpenedGame openSavedGame(const std::string& path);
+FirstGame firstGame(const StartOptions& line, files::KeptGame& kept);
 
 // Gives the program its name and version, as --version, the window system and
 // the desktop see them.

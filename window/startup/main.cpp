@@ -5,11 +5,24 @@
 #include "window/main/look.hpp"
 #include "window/main/main_window.hpp"
 
+#include "files/game_files.hpp"
+#include "game/texts.hpp"
+
 #include <QApplication>
 
 #include <cstdio>
 #include <memory>
 #include <utility>
+
+namespace {
+
+std::unique_ptr<MainWindow> windowFor(FirstGame first) {
+    if (first.opened)
+        return std::make_unique<MainWindow>(std::move(*first.opened));
+    return std::make_unique<MainWindow>();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     keepClosedStreamsClosed();
@@ -34,11 +47,17 @@ int main(int argc, char* argv[]) {
         tellQtRussianMissing();
     look::applyTo(app);
     warnAboutMissingFonts();
-    OpenedGame saved = line.savedGame.empty() ? OpenedGame{} : openSavedGame(line.savedGame);
-    if (!saved.refusal.empty())
-        std::fprintf(stderr, "%s\n", saved.refusal.c_str());
-    MainWindow window(std::move(saved.game));
-    warnIfLargerThanTheScreen(window);
-    window.show();
+    auto kept = std::make_unique<files::KeptGame>();
+    FirstGame first = firstGame(line, *kept);
+    const std::string refusal = first.refusal;
+    std::unique_ptr<MainWindow> window = windowFor(std::move(first));
+    window->keepGameIn(std::move(kept));
+    warnIfLargerThanTheScreen(*window);
+    window->show();
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "brindlecove: %s\n", refusal.c_str());
+        window->tellFailure(game::text::windowNotOpenedTitle,
+                            refusal + " " + std::string(game::text::windowNewDayInstead));
+    }
     return QApplication::exec();
 }
