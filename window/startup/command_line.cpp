@@ -1,8 +1,5 @@
 #include "command_line.hpp"
 
-#include "files/game_files.hpp"
-#include "game/texts.hpp"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -41,12 +38,6 @@ void addQtOptions(QCommandLineParser& parser) {
 
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-FirstGame openedOrRefused(files::OpenedGame opened) {
-    if (!opened.refusal.empty())
-        return {std::nullopt, opened.refusal};
-    return {std::move(opened.loaded), {}};
 }
 
 } // namespace
@@ -114,14 +105,4 @@ StartOptions readStartOptions(int argc, char* argv[]) {
     if (!parser.positionalArguments().isEmpty())
         line.savedGame = parser.positionalArguments().constFirst().toLocal8Bit().toStdString();
     return line;
-}
-
-FirstGame firstGame(const StartOptions& line, files::KeptGame& kept) {
-    if (!line.savedGame.empty())
-        return openedOrRefused(files::openSavedGame(line.savedGame));
-    if (!line.goOn)
-        return {};
-    if (!kept.exists())
-        return {std::nullopt, std::string(game::text::windowNothingKept)};
-    return openedOrRefused(kept.resume());
 }

@@ -3,14 +3,8 @@
 // the kept one to go on with, and Qt's own options (-platform, -style, ...)
 // passed through to the window toolkit.
 
-#include "game/saved_game.hpp"
-
 #include <optional>
 #include <string>
-
-namespace files {
-class KeptGame;
-}
 
 struct StartOptions {
     std::optional<int> exitStatus; // set when the program ends here, without a window
@@ -18,15 +12,6 @@ struct StartOptions {
     std::string savedGame;         // the file named to open, if one is
     bool goOn = false;             // --continue: the game kept when the window last closed
 };
-
-// The game the window starts with: the one the command line names, or a new
-// one. When the file or the kept game cannot be opened, the one line that
-// says why, and a new game.
-struct FirstGame {
-    std::optional<game::LoadedGame> opened;
-    std::string refusal;
-};
-FirstGame firstGame(const StartOptions& line, files::KeptGame& kept);
 
 // Gives the program its name and version, as --version, the window system and
 // the desktop see them.

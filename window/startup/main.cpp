@@ -1,4 +1,5 @@
 #include "command_line.hpp"
+#include "first_window.hpp"
 #include "qt_russian.hpp"
 #include "startup_checks.hpp"
 #include "window/accessibility/accessible_roles.hpp"
@@ -6,23 +7,12 @@
 #include "window/main/main_window.hpp"
 
 #include "files/game_files.hpp"
-#include "game/texts.hpp"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <memory>
 #include <utility>
-
-namespace {
-
-std::unique_ptr<MainWindow> windowFor(FirstGame first) {
-    if (first.opened)
-        return std::make_unique<MainWindow>(std::move(*first.opened));
-    return std::make_unique<MainWindow>();
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     keepClosedStreamsClosed();
@@ -47,17 +37,7 @@ int main(int argc, char* argv[]) {
         tellQtRussianMissing();
     look::applyTo(app);
     warnAboutMissingFonts();
-    auto kept = std::make_unique<files::KeptGame>();
-    FirstGame first = firstGame(line, *kept);
-    const std::string refusal = first.refusal;
-    std::unique_ptr<MainWindow> window = windowFor(std::move(first));
-    window->keepGameIn(std::move(kept));
+    std::unique_ptr<MainWindow> window = openFirstWindow(line, std::make_unique<files::KeptGame>());
     warnIfLargerThanTheScreen(*window);
-    window->show();
-    if (!refusal.empty()) {
-        std::fprintf(stderr, "brindlecove: %s\n", refusal.c_str());
-        window->tellFailure(game::text::windowNotOpenedTitle,
-                            refusal + " " + std::string(game::text::windowNewDayInstead));
-    }
     return QApplication::exec();
 }
