@@ -198,6 +198,10 @@ class StartTest : public QObject {
         QTest::newRow("second argument") << QStringList{"save.dat", "other.dat"} << 2 << ""
                                          << "brindlecove: unexpected argument 'other.dat'.\nTry "
                                             "'brindlecove --help'.\n";
+        QTest::newRow("a file and --continue")
+            << QStringList{"--continue", "save.dat"} << 2 << ""
+            << "brindlecove: --continue goes on with the kept game, not with 'save.dat'.\nTry "
+               "'brindlecove --help'.\n";
     }
     // None of them needs a display.
     void options() {
@@ -214,7 +218,7 @@ class StartTest : public QObject {
 
     void helpListsTheOptions() {
         Run run = runToEnd({"--help"}, withoutDisplay());
-        for (const char* option : {"-h, --help", "-v, --version"})
+        for (const char* option : {"-h, --help", "-v, --version", "--continue"})
             QVERIFY2(run.out.contains(QLatin1String(option)), option);
         QVERIFY2(!run.out.contains(QLatin1String("platform")), "Qt's own options stay hidden");
     }
