@@ -21,19 +21,6 @@ using game::fill;
 constexpr std::string_view keptGameName = "game-in-play.txt";
 constexpr std::size_t readBytes = 64 << 10;
 
-// Why a thing that is there is no file to read a game from.
-std::string_view whyNotAFile(mode_t mode) {
-    if (S_ISDIR(mode))
-        return text::ttyErrIsAFolder;
-    if (S_ISFIFO(mode))
-        return text::fileErrPipe;
-    if (S_ISSOCK(mode))
-        return text::fileErrSocket;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return text::fileErrDevice;
-    return text::fileErrNotRegular;
-}
-
 OpenedGame refused(std::string line) {
     OpenedGame opened;
     opened.loaded.outcome = game::LoadOutcome::NotASavedGame;
@@ -93,9 +80,9 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
 }
 
-// The kept game's folder and those above it, private to the player; "" or a
-// line that names the folder.
-std::string makeFolder(const std::string& folder) {
+} // namespace
+
+std::string makeFolders(const std::string& folder) {
     if (folder.empty())
         return {};
     struct stat there {};
@@ -103,14 +90,12 @@ std::string makeFolder(const std::string& folder) {
         return S_ISDIR(there.st_mode)
                    ? std::string()
                    : fill(text::fileFolderNotMade, {shownPath(folder), text::fileErrNotAFolder});
-    if (std::string above = makeFolder(folderOf(folder)); !above.empty())
+    if (std::string above = makeFolders(folderOf(folder)); !above.empty())
         return above;
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return fill(text::fileFolderNotMade, {shownPath(folder), reasonFor(errno)});
     return {};
 }
-
-} // namespace
 
 OpenedGame openSavedGame(const std::string& path) {
     bool endsInNewline = true;
@@ -154,7 +139,7 @@ OpenedGame KeptGame::resume() {
 std::string KeptGame::startOver(std::span<const game::Button> presses) {
     if (path_.empty())
         return std::string(text::fileNoStateFolder);
-    if (std::string failure = makeFolder(folderOf(path_)); !failure.empty())
+    if (std::string failure = makeFolders(folderOf(path_)); !failure.empty())
         return failure;
     return writeWhole(path_, game::keptGameText(presses));
 }

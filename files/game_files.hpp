@@ -22,6 +22,10 @@ OpenedGame openSavedGame(const std::string& path);
 // savedGameText written through writeWhole.
 std::string saveGame(const std::string& path, std::span<const game::Button> presses);
 
+// The folder and those above it that are missing, made private to the player;
+// "" or one line that names the folder and why it cannot be made.
+std::string makeFolders(const std::string& folder);
+
 // The game in play, kept as it goes in $XDG_STATE_HOME/brindlecove/ (else
 // ~/.local/state/brindlecove/); empty when neither variable names a folder.
 std::string keptGamePath();

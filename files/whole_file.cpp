@@ -107,8 +107,37 @@ std::string reasonFor(int error) {
     }
 }
 
+std::string_view whyNotAFile(mode_t mode) {
+    if (S_ISDIR(mode))
+        return text::ttyErrIsAFolder;
+    if (S_ISFIFO(mode))
+        return text::fileErrPipe;
+    if (S_ISSOCK(mode))
+        return text::fileErrSocket;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return text::fileErrDevice;
+    return text::fileErrNotRegular;
+}
+
 std::string shownPath(std::string_view path) {
     return game::printableBytes(path);
+}
+
+WholeFile::WholeFile(WholeFile&& other) noexcept {
+    *this = std::move(other);
+}
+
+WholeFile& WholeFile::operator=(WholeFile&& other) noexcept {
+    if (this == &other)
+        return *this;
+    drop();
+    path_ = std::move(other.path_);
+    target_ = std::move(other.target_);
+    temporary_ = std::exchange(other.temporary_, {});
+    fd_ = std::exchange(other.fd_, -1);
+    targetWasThere_ = other.targetWasThere_;
+    held_ = std::exchange(other.held_, {});
+    return *this;
 }
 
 WholeFile::~WholeFile() {
@@ -122,9 +151,7 @@ std::string WholeFile::open(const std::string& path) {
     struct stat there {};
     targetWasThere_ = ::stat(target_.c_str(), &there) == 0;
     if (targetWasThere_ && !S_ISREG(there.st_mode))
-        return fill(text::fileNotWritten,
-                    {shownPath(path_),
-                     S_ISDIR(there.st_mode) ? text::ttyErrIsAFolder : text::fileErrNotRegular});
+        return fill(text::fileNotWritten, {shownPath(path_), whyNotAFile(there.st_mode)});
     const mode_t mode = targetWasThere_ ? there.st_mode & 07777 : newFileMode();
     temporary_ = folderOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);

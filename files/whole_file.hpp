@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace files {
 
@@ -19,8 +20,8 @@ std::string writeWhole(const std::string& path, std::string_view text);
 class WholeFile {
   public:
     WholeFile() = default;
-    WholeFile(const WholeFile&) = delete;
-    WholeFile& operator=(const WholeFile&) = delete;
+    WholeFile(WholeFile&& other) noexcept;
+    WholeFile& operator=(WholeFile&& other) noexcept;
     ~WholeFile();
 
     // Starts the temporary file beside path; "" or why not, as writeWhole says it. A
@@ -49,6 +50,10 @@ class WholeFile {
 
 // The system's reason for a failure, in the player's words: "на диске нет места".
 std::string reasonFor(int error);
+
+// Why a thing that is there (a folder, a pipe, a device) is no file to save to
+// or to read a game from.
+std::string_view whyNotAFile(mode_t mode);
 
 // A path as it may be shown in a line for the player: no control bytes.
 std::string shownPath(std::string_view path);

@@ -395,25 +395,33 @@ inline constexpr std::string_view ttyAskSaveFile = "Куда сохранить?
 inline constexpr std::string_view ttyAskLoadFile = "Откуда загрузить? Пустая строка - из {}";
 inline constexpr std::string_view ttyFilePrompt = "(файл) ";
 inline constexpr std::string_view ttySaved = "Сохранил в {}.";
-// The file, then why the system refused.
-inline constexpr std::string_view ttyNotSaved = "Не сохранилось в {}: {}. Играем дальше как есть.";
-inline constexpr std::string_view ttyNotLoaded = "Не читается {}: {}. Играем дальше как есть.";
 inline constexpr std::string_view ttyLoaded = "Загрузил {}.";
 inline constexpr std::string_view ttyLoadRefused = "Играем дальше как есть.";
-// Why a file could not be written or read, after «Не сохранилось в ...:».
+// Why a file could not be written or read, after the file's name (fileNotWritten and the like).
 inline constexpr std::string_view ttyErrNoSpace = "на диске нет места";
 inline constexpr std::string_view ttyErrNoRights = "нет прав";
 inline constexpr std::string_view ttyErrNoSuchFile = "такого файла нет";
 inline constexpr std::string_view ttyErrNotAFolder = "по дороге к нему не папка, а файл";
 inline constexpr std::string_view ttyErrReadOnly = "диск только для чтения";
 inline constexpr std::string_view ttyErrIsAFolder = "это папка, а не файл";
-inline constexpr std::string_view ttyErrTooBig = "файл великоват для сохранённой игры";
-inline constexpr std::string_view ttyNoDataFolder = "не знаю, где твоя папка: нет ни XDG_DATA_HOME, ни HOME";
+inline constexpr std::string_view ttyNoDataFolder = "Не знаю, где твоя папка: нет ни XDG_DATA_HOME, ни HOME.";
 // The transcript of the session.
 inline constexpr std::string_view ttyAskScriptFile = "Куда писать игру? Пустая строка - в {}";
 inline constexpr std::string_view ttyScriptStarted = "Пишу всю игру в {}. «запись» ещё раз - перестану.";
 inline constexpr std::string_view ttyScriptStopped = "Всё, больше не пишу в {}.";
-inline constexpr std::string_view ttyScriptFailed = "Не пишется в {}: {}. Играем дальше без записи.";
+// After a line saying why a transcript cannot be written.
+inline constexpr std::string_view ttyScriptGoesOnWithout = "Играем дальше без записи.";
+// The game in play, kept as it goes; "{}" is the program's name.
+// A plain start with a game kept from before.
+inline constexpr std::string_view ttyKeptGameThere = "Прошлая игра хранится там, где ты её бросил: «{} --continue» вернёт к ней. Сделаешь ход здесь - новая игра её заменит.";
+inline constexpr std::string_view ttyResumed = "Продолжаем с того места, где ты остановился.";
+// --continue with nothing kept, or with a kept game that would not load (its line comes first).
+inline constexpr std::string_view ttyNothingToResume = "Продолжать нечего, начинаем день с утра.";
+// At the end of input, Ctrl-C or «выход», with the game kept.
+inline constexpr std::string_view ttyKeptForLater = "Игра сохранена по ходу: «{} --continue» вернёт тебя ровно сюда.";
+// After a line saying why the game could not be kept, and once it can again.
+inline constexpr std::string_view ttyNotKept = "Играем дальше, но по ходу игра пока не хранится: попробую на каждом ходу.";
+inline constexpr std::string_view ttyKeptAgain = "Игра снова хранится по ходу, вся.";
 // Printed before the opening text when the day starts over.
 inline constexpr std::string_view ttyRestarted = "Заново так заново.";
 // The questions before «заново» and «выход», the prompt that waits for the answer, and a no.
@@ -448,8 +456,8 @@ inline constexpr std::string_view ttyHelpObjects = "Предметы (не вс�
 inline constexpr std::string_view ttyHelpBlank = "Пустая строка - что можно прямо сейчас.";
 inline constexpr std::string_view ttyGoodbye = "Ну, бывай!";
 // brindlecove-tty --help; "{}" is the program's name.
-inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\n";
-inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help) и -v (--version).";
+inline constexpr std::string_view ttyUsage = "Как запускать: {} [-h|--help] [-v|--version] [--continue]\nИгра в терминале: читает строки со стандартного ввода, отвечает в стандартный вывод. В игре - «помощь».\nИгра хранится по ходу; --continue продолжает её с того места, где её бросили.\n";
+inline constexpr std::string_view ttyUnknownOption = "brindlecove-tty: такого ключа нет: {}. Есть -h (--help), -v (--version) и --continue.";
 // On standard error when the story cannot be written out; the system's reason follows.
 inline constexpr std::string_view ttyWriteFailed = "brindlecove-tty: текст не выводится: ";
 // On standard error when what the player types cannot be read; the system's reason follows.

@@ -2,44 +2,10 @@
 
 #include "game/texts.hpp"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace tty {
-namespace {
-
-namespace fs = std::filesystem;
-namespace text = game::text;
-
-constexpr std::size_t largestSavedGame = 64 << 20; // far beyond the longest game there can be
-
-// The failures a player can do something about, in words; the system's own
-// words for the rest.
-std::string why(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return std::string(text::ttyErrNoSpace);
-    case EACCES:
-    case EPERM:
-        return std::string(text::ttyErrNoRights);
-    case ENOENT:
-        return std::string(text::ttyErrNoSuchFile);
-    case ENOTDIR:
-        return std::string(text::ttyErrNotAFolder);
-    case EROFS:
-        return std::string(text::ttyErrReadOnly);
-    case EISDIR:
-        return std::string(text::ttyErrIsAFolder);
-    default:
-        return std::strerror(error);
-    }
-}
-
-} // namespace
 
 std::string dataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -60,55 +26,40 @@ FilePath pathFor(const std::string& typed, std::string_view fallback) {
         return {typed, {}};
     std::string folder = dataFolder();
     if (folder.empty())
-        return {{}, std::string(text::ttyNoDataFolder)};
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        return {folder, why(error.value())};
+        return {{}, std::string(game::text::ttyNoDataFolder)};
+    if (std::string failure = files::makeFolders(folder); !failure.empty())
+        return {{}, failure};
     return {folder + "/" + (typed.empty() ? std::string(fallback) : typed), {}};
 }
 
-std::FILE* openForWriting(const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file)
-        error = why(errno);
-    return file;
+GameKeeper::GameKeeper(files::KeptGame kept, std::vector<game::Button> resumed, bool ownsFile)
+    : kept_(std::move(kept)), written_(std::move(resumed)), ownsFile_(ownsFile) {}
+
+std::string GameKeeper::keep(const std::vector<game::Button>& presses) {
+    if (ownsFile_ ? presses == written_ && !failing_ : presses.empty())
+        return {};
+    const bool wasFailing = failing_;
+    std::string failure = write(presses);
+    failing_ = !failure.empty();
+    if (failing_)
+        return wasFailing ? std::string() : failure + " " + std::string(game::text::ttyNotKept);
+    ownsFile_ = true;
+    written_ = presses;
+    return wasFailing ? std::string(game::text::ttyKeptAgain) : std::string();
 }
 
-std::string writeFile(const std::string& path, std::string_view text) {
-    std::string error;
-    std::FILE* file = openForWriting(path, error);
-    if (!file)
-        return error;
-    // The data reaches the disk only at the flush: a full disk shows there.
-    bool written =
-        std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-    int failure = errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        failure = errno;
+// The new presses appended when the game only went on; the whole file
+// otherwise, or when an append fails.
+std::string GameKeeper::write(const std::vector<game::Button>& presses) {
+    const bool wentOn = ownsFile_ && !failing_ && presses.size() > written_.size() &&
+                        std::equal(written_.begin(), written_.end(), presses.begin());
+    if (wentOn) {
+        for (std::size_t i = written_.size(); i < presses.size(); ++i)
+            if (!kept_.add(presses[i]).empty())
+                return kept_.startOver(presses);
+        return {};
     }
-    return written ? std::string() : why(failure);
-}
-
-std::string readFile(const std::string& path, std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return why(errno);
-    text.clear();
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 &&
-           text.size() <= largestSavedGame)
-        text.append(buffer, got);
-    const bool failed = std::ferror(file);
-    const int failure = errno;
-    std::fclose(file);
-    if (failed)
-        return why(failure);
-    if (text.size() > largestSavedGame)
-        return std::string(text::ttyErrTooBig);
-    return {};
+    return kept_.startOver(presses);
 }
 
 } // namespace tty

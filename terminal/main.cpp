@@ -3,6 +3,8 @@
 // screen reader reads each as it comes. On a terminal the line is edited and
 // kept in a history by libedit; from a pipe it is read plainly and echoed.
 
+#include "files.hpp"
+#include "files/game_files.hpp"
 #include "game/fill.hpp"
 #include "game/saved_game.hpp"
 #include "game/texts.hpp"
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/ioctl.h>
@@ -26,6 +29,7 @@
 
 namespace {
 
+constexpr std::string_view programName = "brindlecove-tty";
 constexpr std::size_t defaultWidth = 80;
 constexpr std::size_t maxWidth = 10000;
 constexpr std::size_t maxLineKept = 4096; // far longer than any choice
@@ -79,8 +83,27 @@ void print(const tty::Lines& lines, tty::Session& session) {
         }
 }
 
+// Ctrl-C (or a polite kill) ends the game the way the end of input does: the
+// read it interrupts returns, the loop in main() ends, and the game in play,
+// kept after every line, is there for --continue.
+volatile std::sig_atomic_t stopAsked = 0;
+
+void askToStop(int) {
+    stopAsked = 1;
+}
+
+void stopOnInterrupt() {
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no SA_RESTART: the read must return, libedit's too
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
 // Reads one line, keeping at most maxLineKept bytes of it. False at the end of
-// input; a failed read ends the program, as it is no end of the game.
+// input or when asked to stop; a failed read ends the program, as it is no
+// end of the game.
 bool readLine(std::string& line) {
     line.clear();
     bool any = false;
@@ -91,6 +114,8 @@ bool readLine(std::string& line) {
         if (line.size() < maxLineKept)
             line.push_back(static_cast<char>(c));
     }
+    if (stopAsked)
+        return false;
     if (std::ferror(stdin))
         failed(game::text::ttyReadFailed, errno);
     return any;
@@ -157,33 +182,76 @@ bool promptPlain(std::string_view prompt, std::string& line) {
     return readLine(line);
 }
 
-// --help and --version answer and end; anything else is refused.
-std::optional<int> answerOptions(int argc, char** argv) {
+struct Options {
+    std::optional<int> status; // set when the program is to end at once
+    bool resume = false;       // --continue
+};
+
+// --help and --version answer and end, --continue resumes the kept game;
+// anything else is refused.
+Options readOptions(int argc, char** argv) {
     if (argc < 2)
-        return std::nullopt;
+        return {};
     std::string_view option = argv[1];
+    if (option == "--continue" && argc == 2)
+        return {std::nullopt, true};
     if (option == "--help" || option == "-h") {
-        put(game::fill(game::text::ttyUsage, {"brindlecove-tty"}));
+        put(game::fill(game::text::ttyUsage, {programName}));
         flush();
-        return 0;
+        return {0};
     }
     if (option == "--version" || option == "-v") {
-        put(game::fill("brindlecove-tty {}\n", {game::gameVersion()}));
+        put(game::fill("{} {}\n", {programName, game::gameVersion()}));
         flush();
-        return 0;
+        return {0};
     }
     std::string refusal = game::fill(game::text::ttyUnknownOption, {option}) + "\n";
     ssize_t ignored = ::write(STDERR_FILENO, refusal.data(), refusal.size());
     (void)ignored; // the status says it too
-    return 2;
+    return {2};
+}
+
+// The session the program starts with, what to say before and after its
+// opening, and what keeps it as it goes.
+struct Beginning {
+    std::unique_ptr<tty::Session> session;
+    tty::Lines before, after;
+    std::unique_ptr<tty::GameKeeper> keeper;
+};
+
+// --continue plays the kept game on; a plain start is a new game, and says so
+// when a game kept before is there, which stays until this one's first press.
+Beginning begin(bool resume, files::KeptGame kept) {
+    Beginning beginning;
+    if (resume) {
+        files::OpenedGame opened = kept.resume();
+        if (opened.refusal.empty() && !opened.loaded.presses.empty()) {
+            beginning.session = std::make_unique<tty::Session>(std::move(opened.loaded.state),
+                                                               opened.loaded.presses);
+            beginning.before.push_back(std::string(game::text::ttyResumed));
+            beginning.keeper = std::make_unique<tty::GameKeeper>(
+                std::move(kept), std::move(opened.loaded.presses), true);
+            return beginning;
+        }
+        if (!opened.refusal.empty())
+            beginning.before.push_back(opened.refusal);
+        beginning.before.push_back(std::string(game::text::ttyNothingToResume));
+    } else if (kept.exists()) {
+        beginning.after = {"", game::fill(game::text::ttyKeptGameThere, {programName})};
+    }
+    beginning.session = std::make_unique<tty::Session>();
+    beginning.keeper = std::make_unique<tty::GameKeeper>(std::move(kept));
+    return beginning;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN); // a closed pipe is a write error like any other
-    if (std::optional<int> status = answerOptions(argc, argv))
-        return *status;
+    const Options options = readOptions(argc, argv);
+    if (options.status)
+        return *options.status;
+    stopOnInterrupt();
     const Input input = inputKind();
     std::optional<tty::LineEditor> editor;
     if (input == Input::Edited)
@@ -196,19 +264,31 @@ int main(int argc, char** argv) {
         }
         return input == Input::Plain ? promptPlain(text, line) : promptPipe(text, line);
     };
-    tty::Session session;
+    Beginning beginning = begin(options.resume, files::KeptGame());
+    tty::Session& session = *beginning.session;
+    print(beginning.before, session);
     print(session.opening(), session);
+    print(beginning.after, session);
 
     std::string line;
     bool finished = false;
-    while (!finished && prompt(session.prompt(), line)) {
+    while (!finished && !stopAsked && prompt(session.prompt(), line)) {
         session.note(std::string(session.prompt()) + tty::printable(line, maxLineKept) + "\n");
         tty::Reply reply = session.answer(line);
         print(reply.lines, session);
         finished = reply.finished;
+        if (std::string said = beginning.keeper->keep(session.presses()); !said.empty())
+            print({said}, session);
     }
+    tty::Lines ending;
     if (!finished)
-        print({"", std::string(game::text::ttyGoodbye)}, session);
+        ending.emplace_back();
+    if (beginning.keeper->holdsTheGame())
+        ending.push_back(game::fill(game::text::ttyKeptForLater, {programName}));
+    if (!finished)
+        ending.push_back(std::string(game::text::ttyGoodbye));
+    print(ending, session);
+    print(session.finish(), session);
     flush();
-    return 0;
+    return stopAsked ? 128 + SIGINT : 0;
 }

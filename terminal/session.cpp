@@ -89,7 +89,8 @@ Session::Session() {
     seen_.insert(state_.roomLabel);
 }
 
-Session::Session(game::GameState state) : state_(std::move(state)) {
+Session::Session(game::GameState state, std::vector<game::Button> presses)
+    : state_(std::move(state)), presses_(std::move(presses)) {
     told_ = {0, state_.storyLog.size()};
     seen_.insert(state_.roomLabel);
 }
@@ -119,11 +120,18 @@ std::string_view Session::prompt() const {
 }
 
 void Session::note(std::string_view typed) {
-    if (script_ && std::fwrite(typed.data(), 1, typed.size(), script_.get()) != typed.size())
-        script_.reset(); // a transcript that cannot be written is stopped
+    if (std::string failure = script_.add(typed); !failure.empty())
+        scriptFailure_ = failure; // the transcript is dropped, and the next reply says so
 }
 
 Reply Session::answer(std::string_view line) {
+    Reply reply = answerLine(line);
+    if (!scriptFailure_.empty())
+        reply.lines.insert(reply.lines.begin(), std::exchange(scriptFailure_, {}));
+    return reply;
+}
+
+Reply Session::answerLine(std::string_view line) {
     if (asking_ != Question::None)
         return answerQuestion(line);
     Reading reading = readLine(line);
@@ -203,7 +211,7 @@ Reply Session::answerQuestion(std::string_view line) {
                                            : play({Button::Restart});
         if (isNo(line) || readLine(line).verdict == Verdict::Blank)
             return {{std::string(text::ttyNotAsked)}};
-        return answer(line); // no answer at all: the line is the next command
+        return answerLine(line); // no answer at all: the line is the next command
     case Question::SaveFile:
     case Question::LoadFile:
     case Question::ScriptFile: {
@@ -265,7 +273,7 @@ Reply Session::command(const Choice& choice, const Reading& reading) {
     case ChoiceKind::Load:
         return askFile(Question::LoadFile, text::ttyAskLoadFile, reading.argument);
     case ChoiceKind::Script:
-        if (script_)
+        if (script_.isOpen())
             return script({});
         return askFile(Question::ScriptFile, text::ttyAskScriptFile, reading.argument);
     case ChoiceKind::Wait:
@@ -446,32 +454,31 @@ Reply Session::askFile(Question question, std::string_view asking, const std::st
     const std::string fallback(question == Question::ScriptFile ? transcriptFile : savedGameFile);
     FilePath path = pathFor({}, fallback);
     if (!path.error.empty())
-        return {{fill(question == Question::LoadFile ? text::ttyNotLoaded : text::ttyNotSaved,
-                      {fallback, path.error})}};
+        return {{path.error + " " +
+                 std::string(question == Question::ScriptFile ? text::ttyScriptGoesOnWithout
+                                                              : text::ttyLoadRefused)}};
     asking_ = question;
-    return {{fill(asking, {path.path})}};
+    return {{fill(asking, {files::shownPath(path.path)})}};
 }
 
 Reply Session::save(const std::string& file) {
     FilePath path = pathFor(file, savedGameFile);
-    std::string error =
-        path.error.empty() ? writeFile(path.path, game::savedGameText(presses_)) : path.error;
-    if (!error.empty())
-        return {{fill(text::ttyNotSaved, {path.path.empty() ? file : path.path, error})}};
-    return {{fill(text::ttySaved, {path.path})}};
+    std::string failure = path.error.empty() ? files::saveGame(path.path, presses_) : path.error;
+    if (!failure.empty())
+        return {{failure + " " + std::string(text::ttyLoadRefused)}};
+    return {{fill(text::ttySaved, {files::shownPath(path.path)})}};
 }
 
 Reply Session::load(const std::string& file) {
     FilePath path = pathFor(file, savedGameFile);
-    std::string contents;
-    std::string error = path.error.empty() ? readFile(path.path, contents) : path.error;
-    if (!error.empty())
-        return {{fill(text::ttyNotLoaded, {path.path.empty() ? file : path.path, error})}};
-    game::LoadedGame loaded = game::loadSavedGame(contents);
-    if (loaded.outcome != game::LoadOutcome::Loaded)
-        return {{game::loadFailureText(loaded) + " " + std::string(text::ttyLoadRefused)}};
-    state_ = std::move(loaded.state);
-    presses_ = std::move(loaded.presses);
+    files::OpenedGame opened;
+    if (path.error.empty())
+        opened = files::openSavedGame(path.path);
+    const std::string& refusal = path.error.empty() ? opened.refusal : path.error;
+    if (!refusal.empty())
+        return {{refusal + " " + std::string(text::ttyLoadRefused)}};
+    state_ = std::move(opened.loaded.state);
+    presses_ = std::move(opened.loaded.presses);
     undo_.clear();
     undoStop_ = UndoStop::Load;
     told_ = {0, state_.storyLog.size()};
@@ -479,23 +486,32 @@ Reply Session::load(const std::string& file) {
     last_.reset();
     seen_.insert(state_.roomLabel);
     Reply reply = look();
-    reply.lines.insert(reply.lines.begin(), fill(text::ttyLoaded, {path.path}));
+    reply.lines.insert(reply.lines.begin(), fill(text::ttyLoaded, {files::shownPath(path.path)}));
     return reply;
 }
 
 Reply Session::script(const std::string& file) {
-    if (script_) {
-        script_.reset();
-        return {{fill(text::ttyScriptStopped, {scriptFile_})}};
+    if (script_.isOpen()) {
+        const std::string shown = files::shownPath(script_.path());
+        std::string failure = script_.finish();
+        if (!failure.empty())
+            return {{failure}};
+        return {{fill(text::ttyScriptStopped, {shown})}};
     }
     FilePath path = pathFor(file, transcriptFile);
-    std::string error = path.error;
-    if (error.empty())
-        script_.reset(openForWriting(path.path, error));
-    if (!script_)
-        return {{fill(text::ttyScriptFailed, {path.path.empty() ? file : path.path, error})}};
-    scriptFile_ = path.path;
-    return {{fill(text::ttyScriptStarted, {path.path})}};
+    std::string failure = path.error.empty() ? script_.open(path.path) : path.error;
+    if (!failure.empty())
+        return {{failure + " " + std::string(text::ttyScriptGoesOnWithout)}};
+    return {{fill(text::ttyScriptStarted, {files::shownPath(path.path)})}};
+}
+
+Lines Session::finish() {
+    if (!script_.isOpen())
+        return {};
+    std::string failure = script_.finish();
+    if (failure.empty())
+        return {};
+    return {failure};
 }
 
 } // namespace tty

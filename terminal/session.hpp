@@ -4,14 +4,13 @@
 // player asks to save to, load from or write the session into).
 
 #include "choices.hpp"
+#include "files/whole_file.hpp"
 #include "game/buttons.hpp"
 #include "game/state.hpp"
 #include "menu.hpp"
 
-#include <cstdio>
 #include <deque>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,7 +27,8 @@ struct Reply {
 class Session {
   public:
     Session(); // a new game, started
-    explicit Session(game::GameState state);
+    // A game played this far by these presses (a game resumed).
+    explicit Session(game::GameState state, std::vector<game::Button> presses = {});
 
     // The whole story so far, where the player stands, and how to begin.
     Lines opening() const;
@@ -40,6 +40,9 @@ class Session {
 
     // Text the terminal showed, kept in the transcript while one is written.
     void note(std::string_view text);
+    // The end of the session: a transcript being written put in its file; what
+    // to say if it could not be.
+    Lines finish();
 
     const game::GameState& state() const { return state_; }
     // Every press of the game since it began, as a saved game holds them.
@@ -72,6 +75,7 @@ class Session {
     // Why there is nothing left to take back.
     enum class UndoStop { Start, Restart, Load, Limit };
 
+    Reply answerLine(std::string_view line);
     Reply answerQuestion(std::string_view line);
     Reply read(const Reading& reading, std::string_view line);
     Reply choose(const Choice& choice, const Reading& reading, std::string_view line);
@@ -100,11 +104,8 @@ class Session {
     std::optional<Reading> last_;    // what «снова» does again
     bool brief_ = false;
     std::set<game::Room> seen_; // rooms already told whole
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, Closer> script_; // the transcript being written, if any
-    std::string scriptFile_;
+    files::WholeFile script_;   // the transcript being written, if any
+    std::string scriptFailure_; // why it stopped, for the next reply
 };
 
 } // namespace tty

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,8 +92,10 @@ TEST(TtySavedGame, PlaysBackInTheReplayDriverAsItStands) {
 TEST(TtySavedGame, ABareNameAndAHomePathLoadBack) {
     Folder folder;
     RunOptions options;
-    options.environment = {
-        {"COLUMNS", "10000"}, {"XDG_DATA_HOME", folder / "data"}, {"HOME", folder / "home"}};
+    options.environment = {{"COLUMNS", "10000"},
+                           {"XDG_DATA_HOME", folder / "data"},
+                           {"XDG_STATE_HOME", folder / "state"},
+                           {"HOME", folder / "home"}};
     fs::create_directory(folder / "home");
     ProgramRun run = runProgram(TTY_PATH,
                                 "на юг\nсохранить утро\nсохранить ~/утро.txt\nна запад\n"
@@ -109,21 +112,19 @@ TEST(TtySavedGame, ABareNameAndAHomePathLoadBack) {
 struct BadFile {
     const char* name;
     std::string contents; // none: the file is not there
-    std::string said;
+    std::string said;     // what the game says after the file's name
 };
 
+// Every refusal names the file and goes on with the game as it was.
 TEST(TtySavedGame, AFileThatDoesNotLoadIsRefusedAndTheGameGoesOn) {
     const std::string header(game::savedGameHeader());
     const BadFile cases[] = {
-        {"Damaged", header + "\ncmdS\ncmdQ\n",
-         game::fill(text::savedUnknownLine, {"3"}) + " " + std::string(text::ttyLoadRefused)},
-        {"Foreign", "Дорогой дневник!\n",
-         std::string(text::savedNotAGame) + " " + std::string(text::ttyLoadRefused)},
+        {"Damaged", header + "\ncmdS\ncmdQ\n", game::fill(text::savedUnknownLine, {"3"})},
+        {"Foreign", "Дорогой дневник!\n", std::string(text::savedNotAGame)},
         {"OtherVersion", "brindlecove saved game 1, version 0.1.0\ncmdS\n",
-         game::fill(text::savedOtherVersion, {"brindlecove saved game 1, version 0.1.0", header}) +
-             " " + std::string(text::ttyLoadRefused)},
-        {"DoesNotPlayBack", header + "\ncmdN\n",
-         game::fill(text::savedDoesNotPlayBack, {"2"}) + " " + std::string(text::ttyLoadRefused)},
+         game::fill(text::savedOtherVersion, {"brindlecove saved game 1, version 0.1.0", header})},
+        {"DoesNotPlayBack", header + "\ncmdN\n", game::fill(text::savedDoesNotPlayBack, {"2"})},
+        {"CutShort", header + "\ncmdS\n", game::fill(text::savedTorn, {"1"})},
         {"Missing", {}, {}},
     };
     for (const BadFile& bad : cases) {
@@ -135,9 +136,27 @@ TEST(TtySavedGame, AFileThatDoesNotLoadIsRefusedAndTheGameGoesOn) {
         TtyRun run = runTty("на юг\nзагрузить\n" + file + "\nстатус\n", "10000");
         EXPECT_EQ(run.exitCode, 0);
         const std::string said =
-            bad.said.empty() ? game::fill(text::ttyNotLoaded, {file, text::ttyErrNoSuchFile})
-                             : bad.said;
-        EXPECT_EQ(replyTo(run, file, text::ttyFilePrompt), said);
+            bad.said.empty() ? game::fill(text::fileNotOpened, {file, text::ttyErrNoSuchFile})
+                             : game::fill(text::fileGameRefused, {file, bad.said});
+        EXPECT_EQ(replyTo(run, file, text::ttyFilePrompt),
+                  said + " " + std::string(text::ttyLoadRefused));
+        EXPECT_EQ(replyTo(run, "статус"), hallStatus);
+    }
+}
+
+// A file saved by the format before, and one with a byte-order mark before its
+// header (as Notepad saves it), load as they are.
+TEST(TtySavedGame, TheFormerFormatAndAByteOrderMarkLoad) {
+    for (const std::string& header : {std::string(game::formerSavedGameHeader()),
+                                      "\xEF\xBB\xBF" + std::string(game::savedGameHeader())}) {
+        SCOPED_TRACE(header);
+        Folder folder;
+        const std::string file = folder / "игра.txt";
+        const bool former = header == game::formerSavedGameHeader();
+        write(file, header + "\r\ncmdS\r\n" + (former ? "" : game::savedGameEndLine(1) + "\r\n"));
+        TtyRun run = runTty("загрузить " + file + "\nстатус\n", "10000");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(replyTo(run, "загрузить " + file), game::fill(text::ttyLoaded, {file}));
         EXPECT_EQ(replyTo(run, "статус"), hallStatus);
     }
 }
@@ -146,7 +165,7 @@ TEST(TtySavedGame, ASaveThatCannotBeWrittenSaysSoAndTheGameGoesOn) {
     Folder folder;
     write(folder / "файл", "не папка");
     std::vector<std::pair<std::string, std::string_view>> cases{
-        {"/dev/full", text::ttyErrNoSpace},
+        {"/dev/full", text::fileErrDevice},
         {folder / "файл/игра.txt", text::ttyErrNotAFolder},
     };
     const std::string locked = folder / "закрыто";
@@ -158,9 +177,60 @@ TEST(TtySavedGame, ASaveThatCannotBeWrittenSaysSoAndTheGameGoesOn) {
         SCOPED_TRACE(path);
         TtyRun run = runTty("на юг\nсохранить " + path + "\nстатус\n", "10000");
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(replyTo(run, "сохранить " + path), game::fill(text::ttyNotSaved, {path, why}));
+        EXPECT_EQ(replyTo(run, "сохранить " + path), game::fill(text::fileNotWritten, {path, why}) +
+                                                         " " + std::string(text::ttyLoadRefused));
         EXPECT_EQ(replyTo(run, "статус"), hallStatus);
     }
+}
+
+// A pipe with no one at its other end and a folder, handed to «загрузить»,
+// «сохранить» and «запись»: each answered at once with the thing's name, and
+// the pipe never opened, so that the game does not wait on it.
+TEST(TtySavedGame, APipeOrAFolderIsAnsweredAtOnce) {
+    Folder folder;
+    const std::string pipe = folder / "канал";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string inside = folder / "папка";
+    fs::create_directory(inside);
+    const struct {
+        std::string typed;
+        std::string said;
+    } cases[] = {
+        {"загрузить " + pipe, game::fill(text::fileNotOpened, {pipe, text::fileErrPipe}) + " " +
+                                  std::string(text::ttyLoadRefused)},
+        {"загрузить " + inside, game::fill(text::fileNotOpened, {inside, text::ttyErrIsAFolder}) +
+                                    " " + std::string(text::ttyLoadRefused)},
+        {"сохранить " + pipe, game::fill(text::fileNotWritten, {pipe, text::fileErrPipe}) + " " +
+                                  std::string(text::ttyLoadRefused)},
+        {"сохранить " + inside, game::fill(text::fileNotWritten, {inside, text::ttyErrIsAFolder}) +
+                                    " " + std::string(text::ttyLoadRefused)},
+        {"запись " + pipe, game::fill(text::fileNotWritten, {pipe, text::fileErrPipe}) + " " +
+                               std::string(text::ttyScriptGoesOnWithout)},
+    };
+    for (const auto& [typed, said] : cases) {
+        SCOPED_TRACE(typed);
+        TtyRun run = runTty("на юг\n" + typed + "\nстатус\n", "10000");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(replyTo(run, typed), said);
+        EXPECT_EQ(replyTo(run, "статус"), hallStatus);
+    }
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder / ""), {}).size(), 2u);
+}
+
+// A data folder that cannot be made is named as the folder, not as the file.
+TEST(TtySavedGame, ADataFolderThatCannotBeMadeIsNamed) {
+    Folder folder;
+    write(folder / "data", "не папка");
+    RunOptions options;
+    options.environment = {{"COLUMNS", "10000"},
+                           {"XDG_DATA_HOME", folder / "data"},
+                           {"XDG_STATE_HOME", folder / "state"}};
+    ProgramRun run = runProgram(TTY_PATH, "на юг\nсохранить\n", options);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.out.find(
+                  game::fill(text::fileFolderNotMade, {folder / "data", text::fileErrNotAFolder})),
+              std::string::npos)
+        << run.out;
 }
 
 // «запись» keeps what is typed and what is printed, as printed, until typed again.

@@ -122,6 +122,8 @@ class PseudoTerminalTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.locales = tempfile.TemporaryDirectory(prefix="brindlecove-locales-")
+        # The game kept in play goes here, never to the home of whoever runs the tests.
+        cls.state = tempfile.TemporaryDirectory(prefix="brindlecove-state-")
         cls.made = {}
         for name, source, charmap in [("ru_RU.KOI8-R", "ru_RU", "KOI8-R"),
                                       ("en_US.ISO-8859-1", "en_US", "ISO-8859-1")]:
@@ -133,9 +135,11 @@ class PseudoTerminalTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.locales.cleanup()
+        cls.state.cleanup()
 
     def environments(self):
-        base = {"TERM": "xterm", "PATH": "/usr/bin:/bin", "COLUMNS": "10000"}
+        base = {"TERM": "xterm", "PATH": "/usr/bin:/bin", "COLUMNS": "10000",
+                "XDG_STATE_HOME": self.state.name}
         yield "unset", dict(base)
         yield "LANG=C", dict(base, LANG="C")
         yield "LC_ALL=POSIX", dict(base, LC_ALL="POSIX")

@@ -17,8 +17,9 @@ std::vector<std::string> TtyRun::lines() const {
 
 namespace {
 
-// A data folder of the run's own, so that a saved game or a transcript never
-// lands in the home of whoever runs the tests, and two runs never share one.
+// A data folder of the run's own, so that a saved game, a transcript or the
+// game kept in play never lands in the home of whoever runs the tests, and two
+// runs never share one.
 class DataHome {
   public:
     DataHome() {
@@ -44,7 +45,8 @@ TtyRun runTty(const std::string& input, const std::string& columns, const char* 
     DataHome home;
     RunOptions options;
     options.environment = {{"COLUMNS", columns.empty() ? std::nullopt : std::optional(columns)},
-                           {"XDG_DATA_HOME", home.path()}};
+                           {"XDG_DATA_HOME", home.path()},
+                           {"XDG_STATE_HOME", home.path()}};
     options.stdoutPath = stdoutPath;
     const ProgramRun run = runProgram(TTY_PATH, input, options);
     return {run.exitCode, run.out, run.errors};

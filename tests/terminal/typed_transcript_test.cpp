@@ -111,7 +111,10 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
     EXPECT_EQ(run.errors, "");
     std::vector<std::vector<std::string>> replies = repliesOf(run);
     ASSERT_EQ(replies.size(), steps.size() + 2);
-    EXPECT_EQ(nonEmpty(replies.back()), std::vector<std::string>{std::string(text::ttyGoodbye)});
+    // The end of input ends the game kept, and says so.
+    EXPECT_EQ(nonEmpty(replies.back()),
+              (std::vector<std::string>{game::fill(text::ttyKeptForLater, {"brindlecove-tty"}),
+                                        std::string(text::ttyGoodbye)}));
 
     game::GameState state;
     game::startGame(state);
