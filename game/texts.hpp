@@ -276,7 +276,7 @@ inline constexpr std::string_view windowSaveTitle = "Куда сохранить
 inline constexpr std::string_view windowOpenTitle = "Какую игру открыть";
 inline constexpr std::string_view windowGamesFilter = "Сохранённые игры (*.txt)";
 inline constexpr std::string_view windowAllFilesFilter = "Все файлы (*)";
-inline constexpr std::string_view windowSaved = "Сохранил в «{}». Открыть её можно хоть тут (Ctrl+O), хоть в терминале, хоть на странице.";
+inline constexpr std::string_view windowSaved = "Сохранил игру в «{}» - открывай хоть тут (Ctrl+O), хоть в терминале, хоть на странице.";
 inline constexpr std::string_view windowNotSavedTitle = "Не сохранилось";
 inline constexpr std::string_view windowNotOpenedTitle = "Не открылось";
 // After a refusal while a game is on: the game goes on untouched.

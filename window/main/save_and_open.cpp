@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <string>
 
 namespace text = game::text;
@@ -54,6 +55,7 @@ SaveAndOpen::SaveAndOpen(MainWindow& window, QPlainTextEdit& story)
     connect(&save_, &QAction::triggered, this, &SaveAndOpen::askWhereToSave);
     connect(&open_, &QAction::triggered, this, &SaveAndOpen::askWhatToOpen);
     savedNote_->setObjectName(QStringLiteral("savedNote"));
+    savedNote_->setWordWrap(true); // a long path wraps within the window's width
     story.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&story, &QWidget::customContextMenuRequested, this, &SaveAndOpen::showMenu);
 }
@@ -108,6 +110,9 @@ void SaveAndOpen::save(const QString& path) {
     const QString told =
         qs(game::fill(text::windowSaved, {QDir::toNativeSeparators(path).toStdString()}));
     savedNote_->setText(told);
+    const int oneLine = savedNote_->fontMetrics().horizontalAdvance(told) +
+                        2 * (savedNote_->margin() + savedNote_->frameWidth()) + 1;
+    savedNote_->setFixedWidth(std::min(oneLine, window_.width()));
     savedNote_->showBesideAnchor();
     window_.announce(told);
 }
