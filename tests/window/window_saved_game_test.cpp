@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 namespace {
@@ -122,15 +124,28 @@ class SavedGameTest : public QObject {
         }
     }
 
-    // The program itself, given such a file, says the line on its standard
-    // error and goes on to a window; the test ends it once the line has come.
+    // The program itself, given such a file or a named pipe, says the line on its
+    // standard error at once and goes on to a window; the test ends it once the
+    // line has come. A pipe with no writer would block a program that opened it
+    // to read.
+    void theProgramSaysTheRefusalAndGoesOn_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a file that does not play back") << false;
+        QTest::newRow("a named pipe") << true;
+    }
     void theProgramSaysTheRefusalAndGoesOn() {
+        QFETCH(bool, pipe);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("game.txt"));
-        const std::string text = std::string(game::savedGameHeader()) + "\ncmdN\n";
-        QVERIFY(write(path, text));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(write(path, std::string(game::savedGameHeader()) + "\ncmdN\n"));
         QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_STATE_HOME"), folder.filePath(QStringLiteral("state")));
+        program.setProcessEnvironment(env);
         program.setReadChannel(QProcess::StandardError);
         program.start(QStringLiteral(BRINDLECOVE_PROGRAM),
                       {QStringLiteral("-platform"), QStringLiteral("offscreen"), path});
