@@ -80,6 +80,20 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
 }
 
+// The game written whole, a piece at a time.
+std::string writeGame(const std::string& path, std::span<const game::Button> presses,
+                      game::FileKind kind) {
+    WholeFile file;
+    std::string failure = file.open(path);
+    if (!failure.empty())
+        return failure;
+    game::writeGameFile(presses, kind, [&](std::string_view piece) {
+        failure = file.add(piece);
+        return failure.empty();
+    });
+    return failure.empty() ? file.finish() : failure;
+}
+
 } // namespace
 
 std::string makeFolders(const std::string& folder) {
@@ -103,7 +117,7 @@ OpenedGame openSavedGame(const std::string& path) {
 }
 
 std::string saveGame(const std::string& path, std::span<const game::Button> presses) {
-    return writeWhole(path, game::savedGameText(presses));
+    return writeGame(path, presses, game::FileKind::SavedGame);
 }
 
 std::string keptGamePath() {
@@ -141,7 +155,7 @@ std::string KeptGame::startOver(std::span<const game::Button> presses) {
         return std::string(text::fileNoStateFolder);
     if (std::string failure = makeFolders(folderOf(path_)); !failure.empty())
         return failure;
-    return writeWhole(path_, game::keptGameText(presses));
+    return writeGame(path_, presses, game::FileKind::KeptGame);
 }
 
 std::string KeptGame::add(game::Button press) {

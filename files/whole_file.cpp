@@ -98,6 +98,8 @@ std::string reasonFor(int error) {
         return std::string(text::fileErrDisk);
     case EFBIG:
         return std::string(text::fileErrTooLarge);
+    case EPIPE:
+        return std::string(text::fileErrPipeClosed);
     case EMFILE:
     case ENFILE:
     case ENOMEM:

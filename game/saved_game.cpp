@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace game {
 namespace {
@@ -108,10 +109,26 @@ std::optional<std::size_t> pressesInEndLine(std::string_view line) {
     return count;
 }
 
+void writeGameFile(std::span<const Button> presses, FileKind kind,
+                   const std::function<bool(std::string_view)>& write) {
+    constexpr std::size_t pieceBytes = 64 << 10;
+    std::string piece = header() + "\n";
+    for (Button button : presses) {
+        piece.append(buttonName(button)).push_back('\n');
+        if (piece.size() >= pieceBytes && !write(std::exchange(piece, {})))
+            return;
+    }
+    if (kind == FileKind::SavedGame)
+        piece.append(savedGameEndLine(presses.size())).push_back('\n');
+    write(piece);
+}
+
 std::string keptGameText(std::span<const Button> presses) {
-    std::string text = header() + "\n";
-    for (Button button : presses)
-        text.append(buttonName(button)).push_back('\n');
+    std::string text;
+    writeGameFile(presses, FileKind::KeptGame, [&](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
     return text;
 }
 
@@ -120,7 +137,12 @@ std::string keptGameLine(Button press) {
 }
 
 std::string savedGameText(std::span<const Button> presses) {
-    return keptGameText(presses) + savedGameEndLine(presses.size()) + "\n";
+    std::string text;
+    writeGameFile(presses, FileKind::SavedGame, [&](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
+    return text;
 }
 
 SavedGameReader::SavedGameReader(FileKind kind) : kind_(kind) {
@@ -139,7 +161,12 @@ bool SavedGameReader::read(std::string_view bytes) {
         gather(piece);
         if (end == std::string_view::npos)
             break;
-        takeLine();
+        if (line_.empty() && lines_ > 0) { // a blank line, the commonest of all, says nothing
+            ++lines_;
+            lineStarted_ = false;
+        } else {
+            takeLine();
+        }
         bytes.remove_prefix(end + 1);
     }
     return !refused_;

@@ -12,6 +12,7 @@
 #include "state.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,13 +34,6 @@ std::string_view gameVersion();
 std::string savedGameEndLine(std::size_t presses);
 // The count an end line gives, if the line is one.
 std::optional<std::size_t> pressesInEndLine(std::string_view line);
-
-// The whole file for the presses, each line ended by "\n".
-std::string savedGameText(std::span<const Button> presses);
-// The kept game's file as it starts: the header and the presses, no end line.
-std::string keptGameText(std::span<const Button> presses);
-// What one more press adds to a kept game's file.
-std::string keptGameLine(Button press);
 
 enum class LoadOutcome {
     Loaded,
@@ -65,6 +59,17 @@ struct LoadedGame {
 // play has none, and its last line, if not ended by "\n", was cut by a crash
 // and is left out.
 enum class FileKind { SavedGame, KeptGame };
+
+// The whole file for the presses, each line ended by "\n".
+std::string savedGameText(std::span<const Button> presses);
+// The kept game's file as it starts: the header and the presses, no end line.
+std::string keptGameText(std::span<const Button> presses);
+// What one more press adds to a kept game's file.
+std::string keptGameLine(Button press);
+// The same file handed to `write` in pieces of some kilobytes, so that a long
+// game is never held as text; it stops at the first piece `write` refuses.
+void writeGameFile(std::span<const Button> presses, FileKind kind,
+                   const std::function<bool(std::string_view)>& write);
 
 // Reads a file as it comes, in pieces of any size, playing each press on a new
 // game through press() as soon as its line is whole. It holds the presses and

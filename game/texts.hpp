@@ -516,6 +516,7 @@ inline constexpr std::string_view fileErrLinkLoop = "ссылки ведут п�
 inline constexpr std::string_view fileErrNameTooLong = "имя длинновато, система такое не берёт";
 inline constexpr std::string_view fileErrDisk = "диск не читается и не пишется, с ним что-то не то";
 inline constexpr std::string_view fileErrTooLarge = "файл вырос больше, чем тут позволено";
+inline constexpr std::string_view fileErrPipeClosed = "на том конце канала уже никто не читает";
 inline constexpr std::string_view fileErrNoResources = "системе не хватает памяти или открытых файлов";
 // Any other failure, with the system's number for it.
 inline constexpr std::string_view fileErrOther = "система отказала (ошибка {})";

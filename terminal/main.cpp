@@ -5,6 +5,7 @@
 
 #include "files.hpp"
 #include "files/game_files.hpp"
+#include "files/whole_file.hpp"
 #include "game/fill.hpp"
 #include "game/saved_game.hpp"
 #include "game/texts.hpp"
@@ -18,7 +19,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <langinfo.h>
 #include <memory>
 #include <optional>
@@ -51,7 +51,7 @@ std::size_t terminalWidth() {
 
 [[noreturn]] void failed(std::string_view what, int error) {
     std::string message(what);
-    message.append(std::strerror(error)).push_back('\n');
+    message.append(files::reasonFor(error)).push_back('\n');
     ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
     (void)ignored; // nowhere left to report to
     std::_Exit(1);
