@@ -114,6 +114,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::showGame(game::GameState state) {
+    presses_.clear();
+    keptHoldsPresses_ = false;
+    showState(std::move(state));
+}
+
+void MainWindow::showState(game::GameState state) {
     state_ = std::move(state);
     showControls();
     story_->showWhole(state_.storyLog);
@@ -121,9 +127,9 @@ void MainWindow::showGame(game::GameState state) {
 
 void MainWindow::openGame(game::LoadedGame opened) {
     moveLimitNote_->dismiss();
+    showState(std::move(opened.state));
     presses_ = std::move(opened.presses);
     keptHoldsPresses_ = false;
-    showGame(std::move(opened.state));
     focusStory();
     announcer_->announce(qs(lastParagraph(state_.storyLog)));
 }
@@ -141,6 +147,7 @@ void MainWindow::tellFailure(std::string_view title, const std::string& line) {
     auto* box = new QMessageBox(QMessageBox::Warning, qs(title), QString::fromStdString(line),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("failure"));
+    box->setTextFormat(Qt::PlainText); // a file's name is no markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

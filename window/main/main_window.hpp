@@ -45,7 +45,9 @@ class MainWindow final : public QWidget {
     // Every press of the game since it began, as a saved game holds them.
     const std::vector<game::Button>& presses() const { return presses_; }
 
-    // Shows a game already under way in place of the current one.
+    // Shows a game already under way in place of the current one (for tests and
+    // benchmarks: the presses that led there are not known, so a save holds
+    // only those made after).
     void showGame(game::GameState state);
     // Plays on from a saved game in place of the current one.
     void openGame(game::LoadedGame opened);
@@ -68,6 +70,7 @@ class MainWindow final : public QWidget {
     void buildLabels();
     void setTabOrder();
 
+    void showState(game::GameState state);
     void press(game::Button button);
     void keepPress(game::Button button);
     void focusStory();

@@ -55,7 +55,8 @@ SaveAndOpen::SaveAndOpen(MainWindow& window, QPlainTextEdit& story)
     connect(&save_, &QAction::triggered, this, &SaveAndOpen::askWhereToSave);
     connect(&open_, &QAction::triggered, this, &SaveAndOpen::askWhatToOpen);
     savedNote_->setObjectName(QStringLiteral("savedNote"));
-    savedNote_->setWordWrap(true); // a long path wraps within the window's width
+    savedNote_->setWordWrap(true);            // a long path wraps within the window's width
+    savedNote_->setTextFormat(Qt::PlainText); // and is no markup
     story.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&story, &QWidget::customContextMenuRequested, this, &SaveAndOpen::showMenu);
 }
