@@ -8,6 +8,7 @@
 #include "support.hpp"
 #include "window_fixture.hpp"
 
+#include "layout/window_boxes.hpp"
 #include "layout/window_layout.hpp"
 #include "window/main/look.hpp"
 #include "window/main/main_window.hpp"
@@ -391,6 +392,29 @@ class FilesTest : public support::WindowTest {
         QTRY_VERIFY(w->presses() == buttonsOf({"cmdS", "cmdE"}));
         support::click(*w, QStringLiteral("cmdW"));
         QVERIFY(keptPresses(kept) == buttonsOf({"cmdS", "cmdE", "cmdW"}));
+    }
+
+    // Drunk, then «заново»: the restart is a press like any other, so the
+    // window that goes on with the kept game is as drunk as the one closed.
+    void theHangoverSurvivesARestartAndContinue() {
+        QFile::remove(path(QStringLiteral("kept.txt")));
+        const QStringList drunkThenRestarted = {"cmdS",  "cmdW",     "cmd5",  "cmdA2",  "cmdEnter",
+                                                "cmdA3", "cmdEnter", "cmdA3", "cmdNew", "cmdS"};
+        std::unique_ptr<MainWindow> closed = firstWindow({});
+        QVERIFY(closed != nullptr);
+        support::clickAll(*closed, drunkThenRestarted);
+        const QString drunk = support::boxText(*closed, QStringLiteral("txtBuh"));
+        QVERIFY(drunk != qs(layout::fieldBoxNamed("txtBuh").text(playedThrough({}))));
+        const game::GameState left = closed->state();
+        closed.reset();
+
+        StartOptions line;
+        line.goOn = true;
+        std::unique_ptr<MainWindow> w = firstWindow(line);
+        QVERIFY(w != nullptr);
+        QVERIFY(w->state() == left);
+        QCOMPARE(support::boxText(*w, QStringLiteral("txtBuh")), drunk);
+        QCOMPARE(support::storyView(*w)->toPlainText(), support::shown(left.storyLog));
     }
 
     void continueWithNothingKeptSaysSo() {
