@@ -285,8 +285,8 @@ inline constexpr std::string_view windowPlayOn = "Играем дальше ка
 inline constexpr std::string_view windowNewDayInstead = "Так что день начинается с начала.";
 // --continue when no game was kept.
 inline constexpr std::string_view windowNothingKept = "Продолжать нечего: недоигранной игры не осталось.";
-// When the game in play cannot be kept as it goes; "{}" says why.
-inline constexpr std::string_view windowNotKept = "Текущая игра не запоминается: {}. Закроешь окно - пропадёт; сохрани её сам (Ctrl+S).";
+// When the game in play cannot be kept as it goes; "{}" is the sentence that says why.
+inline constexpr std::string_view windowNotKept = "{} Так что игру по ходу запомнить негде: закроешь окно - пропадёт. Сохрани её сам (Ctrl+S).";
 
 // --- About and Help ---
 

@@ -429,6 +429,28 @@ class FilesTest : public support::WindowTest {
         QVERIFY(w->state() == playedThrough({}));
     }
 
+    // A kept file that cannot be written (its folder is a file) is told once,
+    // at the first press, in a message box that offers Ctrl+S; the game goes on.
+    void aGameThatCannotBeKeptIsToldOnce() {
+        const QString notAFolder = path(QStringLiteral("not a folder"));
+        QVERIFY(write(notAFolder, "x"));
+        MainWindow w;
+        w.keepGameIn(std::make_unique<files::KeptGame>((notAFolder + "/kept.txt").toStdString()));
+        QVERIFY(support::showActive(w));
+        support::click(w, QStringLiteral("cmdS"));
+        QMessageBox* box = shownFailure(w);
+        QVERIFY(box != nullptr);
+        const std::string why =
+            files::KeptGame((notAFolder + "/kept.txt").toStdString()).startOver({});
+        QVERIFY(!why.empty());
+        QCOMPARE(box->text(), qs(game::fill(text::windowNotKept, {why})));
+        box->close();
+        QTRY_VERIFY(w.findChild<QMessageBox*>() == nullptr);
+        support::clickAll(w, {"cmdE", "cmdW"});
+        QVERIFY(w.findChild<QMessageBox*>() == nullptr);
+        QVERIFY(w.presses() == buttonsOf({"cmdS", "cmdE", "cmdW"}));
+    }
+
     // The program itself on an X server of the test's own, its buttons
     // clicked by the X pointer, killed with SIGKILL halfway through the
     // shortest win: started with --continue it goes on at the press it had
