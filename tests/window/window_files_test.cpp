@@ -20,6 +20,7 @@
 #include "game/saved_game.hpp"
 #include "game/texts.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -140,6 +142,30 @@ QMessageBox* shownFailure(QWidget& window) {
 
 // A right click on the story, sent through the window system as a mouse's is,
 // which makes of it the request for a context menu.
+// Clicks Yes on the next question a dialog asks with a message box of its own,
+// as soon as the box is on the screen.
+class YesToTheQuestion : public QObject {
+  public:
+    YesToTheQuestion() { qApp->installEventFilter(this); }
+    ~YesToTheQuestion() override { qApp->removeEventFilter(this); }
+    bool answered() const { return answered_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show && !answered_) {
+            answered_ = true;
+            QTimer::singleShot(0, box, [box] {
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool answered_ = false;
+};
+
 QMenu* storyMenu(QWidget& window) {
     QWidget* viewport = support::storyView(window)->viewport();
     const QPoint at = viewport->mapTo(&window, viewport->rect().center());
@@ -221,6 +247,30 @@ class FilesTest : public support::WindowTest {
                      QByteArray::fromStdString(game::fill(text::ttyLoaded, {saved.toStdString()}))),
                  said.constData());
         QCOMPARE(contentsOf(again), contentsOf(saved));
+    }
+
+    // A save that fails (its target a named pipe, which the dialog takes for a
+    // file to replace) is told in a message box naming the file; nothing waits
+    // on the pipe, and the game goes on.
+    void aFailedSaveIsToldInTheWindow() {
+        MainWindow& w = *window_;
+        support::clickAll(w, {"cmdS", "cmdW"});
+        const QString pipe = path(QStringLiteral("save pipe.txt")); // no suffix added
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QFileDialog* dialog = shownDialog(w, QStringLiteral("saveDialog"));
+        QVERIFY(dialog != nullptr);
+        YesToTheQuestion yes; // the dialog asks in a loop of its own, inside the Enter
+        choose(*dialog, pipe);
+        QVERIFY(yes.answered());
+        QMessageBox* box = shownFailure(w);
+        QVERIFY(box != nullptr);
+        QVERIFY2(box->text().contains(pipe), qPrintable(box->text()));
+        QVERIFY(box->text().endsWith(qs(text::windowPlayOn)));
+        QVERIFY(w.presses() == buttonsOf({"cmdS", "cmdW"}));
+        box->close();
+        support::click(w, QStringLiteral("cmdE"));
+        QVERIFY(w.presses() == buttonsOf({"cmdS", "cmdW", "cmdE"}));
     }
 
     // Ctrl+O of a saved game: the window goes on from where it was saved, and

@@ -105,7 +105,8 @@ void SaveAndOpen::save(const QString& path) {
     folder_ = QFileInfo(path).absolutePath();
     const std::string failure = files::saveGame(local(path), window_.presses());
     if (!failure.empty()) {
-        window_.tellFailure(text::windowNotSavedTitle, failure);
+        window_.tellFailure(text::windowNotSavedTitle,
+                            failure + " " + std::string(text::windowPlayOn));
         return;
     }
     const QString told =

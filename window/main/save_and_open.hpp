@@ -23,10 +23,9 @@ class SaveAndOpen final : public QObject {
     void askWhereToSave();
     void askWhatToOpen();
 
+  private:
     void save(const QString& path);
     void open(const QString& path);
-
-  private:
     QFileDialog* makeDialog(std::string_view title);
     void showMenu(QPoint at);
 
