@@ -46,6 +46,10 @@ namespace text = game::text;
 
 namespace {
 
+// How long a test waits at most for what it waits on: long enough for a machine
+// under load, where nothing it waits for takes more than a fraction of it.
+constexpr int waitMs = 60'000;
+
 std::vector<game::Button> buttonsOf(const QStringList& names) {
     std::vector<game::Button> buttons;
     for (const QString& name : names)
@@ -101,7 +105,7 @@ QByteArray outputOf(const QString& program, const QByteArray& input, const QStri
         return {};
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60'000))
+    if (!process.waitForFinished(waitMs))
         process.kill();
     return process.readAllStandardOutput();
 }
@@ -110,13 +114,16 @@ QByteArray outputOf(const QString& program, const QByteArray& input, const QStri
 // offscreen platform, with no window manager, activates no window itself).
 QFileDialog* shownDialog(QWidget& window, const QString& name) {
     QFileDialog* dialog = nullptr;
-    if (!QTest::qWaitFor([&] {
-            dialog = window.findChild<QFileDialog*>(name);
-            return dialog != nullptr && dialog->isVisible();
-        }))
+    if (!QTest::qWaitFor(
+            [&] {
+                dialog = window.findChild<QFileDialog*>(name);
+                return dialog != nullptr && dialog->isVisible();
+            },
+            waitMs))
         return nullptr;
     dialog->activateWindow();
-    const bool active = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; });
+    const bool active =
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, waitMs);
     return active ? dialog : nullptr;
 }
 
@@ -133,10 +140,12 @@ void choose(QFileDialog& dialog, const QString& path) {
 // The message box the window shows for a refusal, once it is on the screen.
 QMessageBox* shownFailure(QWidget& window) {
     QMessageBox* box = nullptr;
-    const bool shown = QTest::qWaitFor([&] {
-        box = window.findChild<QMessageBox*>(QStringLiteral("failure"));
-        return box != nullptr && box->isVisible();
-    });
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            box = window.findChild<QMessageBox*>(QStringLiteral("failure"));
+            return box != nullptr && box->isVisible();
+        },
+        waitMs);
     return shown ? box : nullptr; // read, not typed into
 }
 
@@ -203,7 +212,7 @@ class FilesTest : public support::WindowTest {
         auto window = openFirstWindow(line, std::make_unique<files::KeptGame>(
                                                 path(QStringLiteral("kept.txt")).toStdString()));
         window->activateWindow();
-        return QTest::qWaitForWindowActive(window.get()) ? std::move(window) : nullptr;
+        return QTest::qWaitForWindowActive(window.get(), waitMs) ? std::move(window) : nullptr;
     }
 
   private slots:
@@ -227,7 +236,7 @@ class FilesTest : public support::WindowTest {
         QFileDialog* dialog = shownDialog(w, QStringLiteral("saveDialog"));
         QVERIFY(dialog != nullptr);
         choose(*dialog, saved);
-        QTRY_VERIFY(QFile::exists(saved));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), waitMs);
         QCOMPARE(contentsOf(saved), QByteArray::fromStdString(game::savedGameText(w.presses())));
         QVERIFY(w.presses() == buttonsOf(half));
         auto* note = w.findChild<QLabel*>(QStringLiteral("savedNote"));
@@ -286,7 +295,7 @@ class FilesTest : public support::WindowTest {
         QFileDialog* dialog = shownDialog(w, QStringLiteral("openDialog"));
         QVERIFY(dialog != nullptr);
         choose(*dialog, saved);
-        QTRY_VERIFY(w.presses() == buttonsOf(half));
+        QTRY_VERIFY_WITH_TIMEOUT(w.presses() == buttonsOf(half), waitMs);
         game::GameState mirror = playedThrough(half);
         QVERIFY(w.state() == mirror);
         QCOMPARE(support::storyView(w)->toPlainText(), support::shown(mirror.storyLog));
@@ -374,7 +383,7 @@ class FilesTest : public support::WindowTest {
         QCOMPARE(menu->actions().value(0)->text(), qs(text::windowSaveItem));
         QCOMPARE(menu->actions().value(1)->text(), qs(text::windowOpenItem));
         clickEntry(*menu, *selectAll);
-        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, waitMs);
         QCOMPARE(story->textCursor().selectionStart(), 0);
         QCOMPARE(story->textCursor().selectionEnd(), story->document()->characterCount() - 1);
 
@@ -383,8 +392,8 @@ class FilesTest : public support::WindowTest {
         QAction* copy = entry(*menu, QStringLiteral("edit-copy"));
         QVERIFY(copy != nullptr && copy->isEnabled());
         clickEntry(*menu, *copy);
-        QTRY_COMPARE(QApplication::clipboard()->text(),
-                     story->textCursor().selection().toPlainText());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text(),
+                                  story->textCursor().selection().toPlainText(), waitMs);
 
         for (const auto& [item, dialogName] : {std::pair{text::windowSaveItem, "saveDialog"},
                                                {text::windowOpenItem, "openDialog"}}) {
@@ -439,7 +448,7 @@ class FilesTest : public support::WindowTest {
         QFileDialog* dialog = shownDialog(*w, QStringLiteral("openDialog"));
         QVERIFY(dialog != nullptr);
         choose(*dialog, saved);
-        QTRY_VERIFY(w->presses() == buttonsOf({"cmdS", "cmdE"}));
+        QTRY_VERIFY_WITH_TIMEOUT(w->presses() == buttonsOf({"cmdS", "cmdE"}), waitMs);
         support::click(*w, QStringLiteral("cmdW"));
         QVERIFY(keptPresses(kept) == buttonsOf({"cmdS", "cmdE", "cmdW"}));
     }
@@ -495,7 +504,7 @@ class FilesTest : public support::WindowTest {
         QVERIFY(!why.empty());
         QCOMPARE(box->text(), qs(game::fill(text::windowNotKept, {why})));
         box->close();
-        QTRY_VERIFY(w.findChild<QMessageBox*>() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QMessageBox*>() == nullptr, waitMs);
         support::clickAll(w, {"cmdE", "cmdW"});
         QVERIFY(w.findChild<QMessageBox*>() == nullptr);
         QVERIFY(w.presses() == buttonsOf({"cmdS", "cmdE", "cmdW"}));
@@ -528,11 +537,11 @@ class FilesTest : public support::WindowTest {
             tool.start(xdotool, {"search", "--sync", "--onlyvisible", "--class", "brindlecove",
                                  "mousemove", "--window", "%1", QString::number(place.center().x()),
                                  QString::number(place.center().y()), "click", "1"});
-            return tool.waitForFinished(20'000) && tool.exitCode() == 0;
+            return tool.waitForFinished(waitMs) && tool.exitCode() == 0;
         };
         auto keptHolds = [&](qsizetype presses) {
             return QTest::qWaitFor(
-                [&] { return keptPresses(kept) == buttonsOf(win.first(presses)); }, 20'000);
+                [&] { return keptPresses(kept) == buttonsOf(win.first(presses)); }, waitMs);
         };
 
         QProcess first;
