@@ -143,10 +143,13 @@ OpenedGame KeptGame::resume() {
         return refused(std::string(text::fileNoStateFolder));
     bool endsInNewline = true;
     OpenedGame opened = readGame(path_, game::FileKind::KeptGame, endsInNewline);
+    if (!opened.refusal.empty())
+        return opened;
     // A press cut short would have the next one written onto the end of it.
-    if (opened.refusal.empty() && !endsInNewline)
-        if (std::string failure = startOver(opened.loaded.presses); !failure.empty())
-            opened.refusal = failure;
+    if (!endsInNewline)
+        opened.refusal = startOver(opened.loaded.presses);
+    else
+        noteSize();
     return opened;
 }
 
@@ -155,7 +158,16 @@ std::string KeptGame::startOver(std::span<const game::Button> presses) {
         return std::string(text::fileNoStateFolder);
     if (std::string failure = makeFolders(folderOf(path_)); !failure.empty())
         return failure;
-    return writeGame(path_, presses, game::FileKind::KeptGame);
+    std::string failure = writeGame(path_, presses, game::FileKind::KeptGame);
+    if (failure.empty())
+        noteSize();
+    return failure;
+}
+
+void KeptGame::noteSize() {
+    struct stat there {};
+    size_ =
+        ::stat(path_.c_str(), &there) == 0 ? std::optional<long long>(there.st_size) : std::nullopt;
 }
 
 std::string KeptGame::add(game::Button press) {
@@ -164,28 +176,33 @@ std::string KeptGame::add(game::Button press) {
     const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return fill(text::fileNotWritten, {shownPath(path_), reasonFor(errno)});
-    const std::string line = game::keptGameLine(press);
+    std::string why = append(fd, game::keptGameLine(press));
+    if (::close(fd) != 0 && why.empty())
+        why = reasonFor(errno);
+    return why.empty() ? std::string() : fill(text::fileNotWritten, {shownPath(path_), why});
+}
+
+std::string KeptGame::append(int fd, std::string_view line) {
     struct stat before {};
-    int error = 0;
-    errno = 0; // a short write sets none
     if (::fstat(fd, &before) != 0)
-        error = errno;
-    else if (!S_ISREG(before.st_mode))
-        error = EISDIR;
+        return reasonFor(errno);
+    if (!S_ISREG(before.st_mode))
+        return std::string(whyNotAFile(before.st_mode));
+    if (size_ && before.st_size != *size_)
+        return std::string(text::fileErrKeptElsewhere);
     // One write for the whole line: a crash leaves all of it or none, and a
     // power cut at most a line cut short, which the reader allows for.
-    else if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-        error = errno == 0 ? ENOSPC : errno;
+    errno = 0; // a short write sets none
+    if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        const int error = errno == 0 ? ENOSPC : errno;
         // A line half written by a full disk is taken back, so the next press starts a line.
         if (::ftruncate(fd, before.st_size) != 0)
-            error = errno;
-    } else if (::fdatasync(fd) != 0) {
-        error = errno;
+            size_.reset();
+        return reasonFor(error);
     }
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error != 0)
-        return fill(text::fileNotWritten, {shownPath(path_), reasonFor(error)});
+    if (::fdatasync(fd) != 0)
+        return reasonFor(errno);
+    size_ = before.st_size + static_cast<long long>(line.size());
     return {};
 }
 

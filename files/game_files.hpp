@@ -5,6 +5,7 @@
 #include "game/buttons.hpp"
 #include "game/saved_game.hpp"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -44,11 +45,18 @@ class KeptGame {
     OpenedGame resume();
     // Rewrites it whole (new game, load, undo); its folder is made if need be.
     std::string startOver(std::span<const game::Button> presses = {});
-    // One press added and synced: cheap even at the move limit.
+    // One press added and synced: cheap even at the move limit. A file that
+    // changed since this object last wrote or read it (another copy of the
+    // game keeps its own game there now) is not added to: the caller starts
+    // it over with its own presses, as it does after any failure here.
     std::string add(game::Button press);
 
   private:
+    void noteSize();
+    std::string append(int fd, std::string_view line);
+
     std::string path_;
+    std::optional<long long> size_; // the file's size as this object left it, if known
 };
 
 } // namespace files

@@ -299,7 +299,7 @@ std::string loadFailureText(const LoadedGame& loaded) {
         if (loaded.endCount)
             return fill(text::savedEndMiscounts,
                         {std::to_string(*loaded.endCount), std::to_string(loaded.pressesRead)});
-        return fill(text::savedTorn, {std::to_string(loaded.pressesRead)});
+        return std::string(text::savedTorn);
     case LoadOutcome::NotText:
         return fill(text::savedNotText, {line});
     }

@@ -52,7 +52,7 @@ struct LoadedGame {
     std::size_t lineNumber = 0;          // the line that failed, counted from 1
     std::string header;                  // the file's first line, shortened if long
     std::optional<std::size_t> endCount; // for Torn: what the end line said, if there was one
-    std::size_t pressesRead = 0;         // for Torn: the presses the file holds
+    std::size_t pressesRead = 0;         // for a miscounting end line: the presses before it
 };
 
 // Which file is read: a saved game must end in its end line; the kept game in

@@ -517,6 +517,8 @@ inline constexpr std::string_view fileErrNameTooLong = "имя длиннова�
 inline constexpr std::string_view fileErrDisk = "диск не читается и не пишется, с ним что-то не то";
 inline constexpr std::string_view fileErrTooLarge = "файл вырос больше, чем тут позволено";
 inline constexpr std::string_view fileErrPipeClosed = "на том конце канала уже никто не читает";
+// The kept game changed under this copy of the game: another copy keeps its own there now.
+inline constexpr std::string_view fileErrKeptElsewhere = "его тем временем переписала другая копия игры";
 inline constexpr std::string_view fileErrNoResources = "системе не хватает памяти или открытых файлов";
 // Any other failure, with the system's number for it.
 inline constexpr std::string_view fileErrOther = "система отказала (ошибка {})";
@@ -529,10 +531,10 @@ inline constexpr std::string_view savedNotAGame = "Это не сохранён�
 inline constexpr std::string_view savedOtherVersion = "Эту игру сохраняла другая версия («{}», а тут «{}»): не загружаю.";
 inline constexpr std::string_view savedUnknownLine = "В сохранённой игре на строке {} написано непонятно что: не загружаю.";
 inline constexpr std::string_view savedDoesNotPlayBack = "Сохранённая игра не сходится: на строке {} нажато то, что в той игре не нажать. Не загружаю.";
-// The file's end line is missing; "{}" is the presses read before the file stops.
-inline constexpr std::string_view savedTorn = "Сохранённая игра оборвана: после {} нажатий файл просто кончается, без последней строки. Видно, недописали. Не загружаю.";
+// The file's end line is missing or cut.
+inline constexpr std::string_view savedTorn = "Сохранённая игра оборвана: в конце нет строки с числом нажатий - видно, файл недописали. Не загружаю.";
 // The end line counts other presses than the file holds: what it says, then what there is.
-inline constexpr std::string_view savedEndMiscounts = "Сохранённая игра не сходится с концом: в последней строке сказано {} нажатий, а в файле их {}. Не загружаю.";
+inline constexpr std::string_view savedEndMiscounts = "Сохранённая игра не сходится с концом: по последней строке число нажатий {}, а в файле - {}. Не загружаю.";
 // A NUL byte, on the line given.
 inline constexpr std::string_view savedNotText = "На строке {} нулевой байт: это вообще не текст, а не то что сохранённая игра. Не загружаю.";
 

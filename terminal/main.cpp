@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <memory>
 #include <optional>
@@ -83,22 +84,41 @@ void print(const tty::Lines& lines, tty::Session& session) {
         }
 }
 
-// Ctrl-C (or a polite kill) ends the game the way the end of input does: the
-// read it interrupts returns, the loop in main() ends, and the game in play,
-// kept after every line, is there for --continue.
+// Ctrl-C (or a polite kill) ends the game the way the end of input does, and
+// the game in play, kept after every line, is there for --continue. The
+// handler puts an empty input in standard input's place: whether the signal
+// comes during a read, which starts again on it, or just before one, that read
+// finds the end of input, on a pipe and in libedit alike. Nothing else is
+// interrupted: a write or a sync goes on as if no signal had come.
 volatile std::sig_atomic_t stopAsked = 0;
+int terminalFd = -1;    // the terminal standard input was, kept to set it back
+termios terminalMode{}; // as it was before libedit changed it
 
 void askToStop(int) {
     stopAsked = 1;
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (nothing >= 0) {
+        ::dup2(nothing, STDIN_FILENO);
+        ::close(nothing);
+    }
 }
 
 void stopOnInterrupt() {
+    if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminalMode) == 0)
+        terminalFd = ::dup(STDIN_FILENO);
     struct sigaction action {};
     action.sa_handler = askToStop;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0; // no SA_RESTART: the read must return, libedit's too
+    action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+// libedit sets the terminal back through standard input, which is no longer
+// the terminal once the game was asked to stop.
+void restoreTerminal() {
+    if (stopAsked && terminalFd >= 0)
+        tcsetattr(terminalFd, TCSADRAIN, &terminalMode);
 }
 
 // Reads one line, keeping at most maxLineKept bytes of it. False at the end of
@@ -272,10 +292,12 @@ int main(int argc, char** argv) {
 
     std::string line;
     bool finished = false;
-    while (!finished && !stopAsked && prompt(session.prompt(), line)) {
+    while (!finished && prompt(session.prompt(), line) && !stopAsked) {
         session.note(std::string(session.prompt()) + tty::printable(line, maxLineKept) + "\n");
         tty::Reply reply = session.answer(line);
         print(reply.lines, session);
+        if (std::string stopped = session.takeScriptFailure(); !stopped.empty())
+            print({stopped}, session);
         finished = reply.finished;
         if (std::string said = beginning.keeper->keep(session.presses()); !said.empty())
             print({said}, session);
@@ -290,5 +312,7 @@ int main(int argc, char** argv) {
     print(ending, session);
     print(session.finish(), session);
     flush();
+    editor.reset();
+    restoreTerminal();
     return stopAsked ? 128 + SIGINT : 0;
 }

@@ -121,17 +121,14 @@ std::string_view Session::prompt() const {
 
 void Session::note(std::string_view typed) {
     if (std::string failure = script_.add(typed); !failure.empty())
-        scriptFailure_ = failure; // the transcript is dropped, and the next reply says so
+        scriptFailure_ = failure; // the transcript is dropped, and the terminal says so
+}
+
+std::string Session::takeScriptFailure() {
+    return std::exchange(scriptFailure_, {});
 }
 
 Reply Session::answer(std::string_view line) {
-    Reply reply = answerLine(line);
-    if (!scriptFailure_.empty())
-        reply.lines.insert(reply.lines.begin(), std::exchange(scriptFailure_, {}));
-    return reply;
-}
-
-Reply Session::answerLine(std::string_view line) {
     if (asking_ != Question::None)
         return answerQuestion(line);
     Reading reading = readLine(line);
@@ -211,7 +208,7 @@ Reply Session::answerQuestion(std::string_view line) {
                                            : play({Button::Restart});
         if (isNo(line) || readLine(line).verdict == Verdict::Blank)
             return {{std::string(text::ttyNotAsked)}};
-        return answerLine(line); // no answer at all: the line is the next command
+        return answer(line); // no answer at all: the line is the next command
     case Question::SaveFile:
     case Question::LoadFile:
     case Question::ScriptFile: {

@@ -40,6 +40,8 @@ class Session {
 
     // Text the terminal showed, kept in the transcript while one is written.
     void note(std::string_view text);
+    // Why the transcript stopped while it was written, once; "" if it did not.
+    std::string takeScriptFailure();
     // The end of the session: a transcript being written put in its file; what
     // to say if it could not be.
     Lines finish();
@@ -75,7 +77,6 @@ class Session {
     // Why there is nothing left to take back.
     enum class UndoStop { Start, Restart, Load, Limit };
 
-    Reply answerLine(std::string_view line);
     Reply answerQuestion(std::string_view line);
     Reply read(const Reading& reading, std::string_view line);
     Reply choose(const Choice& choice, const Reading& reading, std::string_view line);
@@ -105,7 +106,7 @@ class Session {
     bool brief_ = false;
     std::set<game::Room> seen_; // rooms already told whole
     files::WholeFile script_;   // the transcript being written, if any
-    std::string scriptFailure_; // why it stopped, for the next reply
+    std::string scriptFailure_; // why it stopped, until the terminal says it
 };
 
 } // namespace tty

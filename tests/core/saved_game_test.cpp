@@ -161,7 +161,7 @@ TEST(SavedGame, AFileCutShortIsRefusedAndTheFormerFormatStillLoads) {
     EXPECT_EQ(game::loadFailureText(miscounted),
               game::fill(game::text::savedEndMiscounts, {"2", "1"}));
     EXPECT_EQ(game::loadFailureText(game::loadSavedGame(cases[3].text)),
-              game::fill(game::text::savedTorn, {"2"}));
+              std::string(game::text::savedTorn));
 }
 
 // A file read in pieces of any size is the file read whole, however its lines

@@ -181,4 +181,19 @@ TEST(KeptGame, APressCutShortIsLeftOutAndTheFileMended) {
     EXPECT_EQ(contentsOf(path), game::keptGameText(kept.resume().loaded.presses));
 }
 
+// Two copies of the game keeping their games in one file: the one that finds
+// the file changed under it is refused, not mixed into the other's game.
+TEST(KeptGame, AFileAnotherCopyRewroteIsNotAddedTo) {
+    Folder folder;
+    const std::string path = folder / "game-in-play.txt";
+    files::KeptGame window(path), terminal(path);
+    ASSERT_EQ(window.startOver(std::vector<Button>{Button::South}), "");
+    ASSERT_EQ(terminal.startOver(std::vector<Button>{Button::South, Button::West}), "");
+    EXPECT_EQ(window.add(Button::East),
+              game::fill(text::fileNotWritten, {path, text::fileErrKeptElsewhere}));
+    EXPECT_EQ(terminal.add(Button::East), "");
+    EXPECT_EQ(terminal.resume().loaded.presses,
+              (std::vector<Button>{Button::South, Button::West, Button::East}));
+}
+
 } // namespace

@@ -1,16 +1,19 @@
 // Saves two games over one another at the path given, for ever, until it is
-// killed: the kill loop's victim.
+// killed: the kill loop's victim. The games go south and north ROUNDS times,
+// and one round less.
 
 #include "files/game_files.hpp"
 #include "games.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
-    if (argc != 2)
+    if (argc != 3)
         return 2;
-    const std::vector<game::Button> longer = toAndFro(16383);
-    const std::vector<game::Button> shorter = toAndFro(16382);
+    const std::size_t rounds = std::strtoul(argv[2], nullptr, 10);
+    const std::vector<game::Button> longer = toAndFro(rounds);
+    const std::vector<game::Button> shorter = toAndFro(rounds - 1);
     for (bool odd = false;; odd = !odd)
         if (std::string failure = files::saveGame(argv[1], odd ? longer : shorter);
             !failure.empty()) {

@@ -6,17 +6,18 @@
 #include "files/whole_file.hpp"
 #include "folder.hpp"
 #include "game/fill.hpp"
+#include "game/saved_game.hpp"
 #include "game/texts.hpp"
 #include "games.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sched.h>
@@ -178,64 +179,71 @@ TEST(WholeFile, AFullDiskKeepsTheOldSaveAndLeavesNoStrayFile) {
     EXPECT_EQ(said.substr(1), "");
 }
 
-// Kills a process that saves a long game and a longer one over each other, at
-// the n-th change its folder sees (n at random, so every step of a save is
-// hit: the temporary made, written, synced, renamed). The file left is always
-// one of the two games whole.
+// Kills a process that saves a game and a longer one over each other, at the
+// n-th change its folder sees (n at random, so every step of a save is hit:
+// the temporary made, written, synced, renamed). The file left is always one
+// of the two games whole: for a game at the move limit (160 KB) and for an
+// ordinary one of some 200 bytes.
 TEST(WholeFile, AKilledSaveLeavesTheOldGameOrTheNewOneWhole) {
     constexpr int runs = 200;
-    Folder folder;
-    const std::string save = folder / "игра.txt";
-    const std::vector<game::Button> longer = toAndFro(16383);
-    const std::vector<game::Button> shorter = toAndFro(16382);
-    ASSERT_EQ(files::saveGame(save, shorter), "");
-    std::mt19937 random(26);
-    std::uniform_int_distribution<int> changes(1, 24);
-    int leftLonger = 0, leftShorter = 0, leftNeither = 0, leftTemporary = 0;
-    for (int run = 0; run < runs; ++run) {
-        const int watch = ::inotify_init1(IN_CLOEXEC);
-        ASSERT_GE(watch, 0);
-        ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(),
-                                      IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO),
-                  0);
-        const pid_t saver = ::fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            ::execl(SAVE_OVER_AND_OVER, SAVE_OVER_AND_OVER, save.c_str(), nullptr);
-            ::_exit(127);
-        }
-        alignas(inotify_event) char events[4096];
-        for (int seen = 0, wanted = changes(random); seen < wanted;) {
-            const ssize_t got = ::read(watch, events, sizeof events);
-            ASSERT_GT(got, 0);
-            for (ssize_t at = 0; at < got; ++seen)
-                at += static_cast<ssize_t>(sizeof(inotify_event) +
-                                           reinterpret_cast<inotify_event*>(events + at)->len);
-        }
-        ::kill(saver, SIGKILL);
-        int status = 0;
-        ::waitpid(saver, &status, 0);
-        ::close(watch);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself, status " << status;
+    for (std::size_t rounds : {16383u, 19u}) {
+        SCOPED_TRACE(rounds);
+        Folder folder;
+        const std::string save = folder / "игра.txt";
+        const std::vector<game::Button> longer = toAndFro(rounds);
+        const std::vector<game::Button> shorter = toAndFro(rounds - 1);
+        ASSERT_EQ(files::saveGame(save, shorter), "");
+        const std::string roundsArgument = std::to_string(rounds);
+        std::mt19937 random(26);
+        std::uniform_int_distribution<int> changes(1, 24);
+        int leftLonger = 0, leftShorter = 0, leftNeither = 0, leftTemporary = 0;
+        for (int run = 0; run < runs; ++run) {
+            const int watch = ::inotify_init1(IN_CLOEXEC);
+            ASSERT_GE(watch, 0);
+            ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(),
+                                          IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO),
+                      0);
+            const pid_t saver = ::fork();
+            ASSERT_GE(saver, 0);
+            if (saver == 0) {
+                ::execl(SAVE_OVER_AND_OVER, SAVE_OVER_AND_OVER, save.c_str(),
+                        roundsArgument.c_str(), nullptr);
+                ::_exit(127);
+            }
+            alignas(inotify_event) char events[4096];
+            for (int seen = 0, wanted = changes(random); seen < wanted;) {
+                const ssize_t got = ::read(watch, events, sizeof events);
+                ASSERT_GT(got, 0);
+                for (ssize_t at = 0; at < got; ++seen)
+                    at += static_cast<ssize_t>(sizeof(inotify_event) +
+                                               reinterpret_cast<inotify_event*>(events + at)->len);
+            }
+            ::kill(saver, SIGKILL);
+            int status = 0;
+            ::waitpid(saver, &status, 0);
+            ::close(watch);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself, status " << status;
 
-        const files::OpenedGame opened = files::openSavedGame(save);
-        if (opened.refusal.empty() && opened.loaded.presses == longer)
-            ++leftLonger;
-        else if (opened.refusal.empty() && opened.loaded.presses == shorter)
-            ++leftShorter;
-        else
-            ++leftNeither;
-        for (const std::string& stray : othersIn(folder.path(), {"игра.txt"})) {
-            ++leftTemporary;
-            fs::remove(folder / stray);
+            const files::OpenedGame opened = files::openSavedGame(save);
+            if (opened.refusal.empty() && opened.loaded.presses == longer)
+                ++leftLonger;
+            else if (opened.refusal.empty() && opened.loaded.presses == shorter)
+                ++leftShorter;
+            else
+                ++leftNeither;
+            for (const std::string& stray : othersIn(folder.path(), {"игра.txt"})) {
+                ++leftTemporary;
+                fs::remove(folder / stray);
+            }
         }
+        std::printf("%d kills during saves of %zu bytes: the longer game left %d times, the "
+                    "shorter %d, neither %d; a temporary file left beside it %d times\n",
+                    runs, game::savedGameText(longer).size(), leftLonger, leftShorter, leftNeither,
+                    leftTemporary);
+        EXPECT_EQ(leftNeither, 0);
+        EXPECT_GT(leftLonger, 0);
+        EXPECT_GT(leftShorter, 0);
     }
-    std::printf("%d kills during saves: the longer game left %d times, the shorter %d, neither "
-                "%d; a temporary file left beside it %d times\n",
-                runs, leftLonger, leftShorter, leftNeither, leftTemporary);
-    EXPECT_EQ(leftNeither, 0);
-    EXPECT_GT(leftLonger, 0);
-    EXPECT_GT(leftShorter, 0);
 }
 
 } // namespace

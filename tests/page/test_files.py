@@ -12,7 +12,8 @@ import unittest
 
 import browser
 
-HEADER = "brindlecove saved game 1, version "
+HEADER = "brindlecove saved game 1, version "  # the former format, still read as it is
+SAVED_HEADER = "brindlecove saved game 2, version "  # the format every save is written in
 
 
 def snapshot(seen):
@@ -62,7 +63,7 @@ class FilesTest(unittest.TestCase):
                     presses = browser.presses_of(transcript)
                     self.click_all(page, presses)
                     saved = self.downloaded(page, "saveFile", texts["savedFileName"])
-                    self.assertTrue(saved.startswith(HEADER), saved[:60])
+                    self.assertTrue(saved.startswith(SAVED_HEADER), saved[:60])
                     run = subprocess.run([browser.REPLAY], input=saved, capture_output=True,
                                          text=True, check=True)
                     # What the page played, press by press, is what the file plays: the

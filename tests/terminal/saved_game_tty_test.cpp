@@ -124,7 +124,7 @@ TEST(TtySavedGame, AFileThatDoesNotLoadIsRefusedAndTheGameGoesOn) {
         {"OtherVersion", "brindlecove saved game 1, version 0.1.0\ncmdS\n",
          game::fill(text::savedOtherVersion, {"brindlecove saved game 1, version 0.1.0", header})},
         {"DoesNotPlayBack", header + "\ncmdN\n", game::fill(text::savedDoesNotPlayBack, {"2"})},
-        {"CutShort", header + "\ncmdS\n", game::fill(text::savedTorn, {"1"})},
+        {"CutShort", header + "\ncmdS\n", std::string(text::savedTorn)},
         {"Missing", {}, {}},
     };
     for (const BadFile& bad : cases) {
@@ -247,6 +247,21 @@ TEST(TtyScript, KeepsTheSessionUntilStopped) {
     EXPECT_NE(kept.find(std::string(text::ttyPrompt) + "запись\n"), std::string::npos);
     EXPECT_EQ(kept.find(text::balconyEntered), std::string::npos); // after it stopped
     EXPECT_NE(run.out.find(text::balconyEntered), std::string::npos);
+}
+
+// A transcript still being written when the input ends is put in its file
+// whole, to the last line the game said, over the file that was there.
+TEST(TtyScript, AtTheEndOfInputTheTranscriptIsWrittenWhole) {
+    Folder folder;
+    const std::string file = folder / "запись.txt";
+    write(file, "старая запись\n");
+    TtyRun run = runTty("запись " + file + "\nна юг\n", "10000");
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string kept = contentsOf(file);
+    EXPECT_TRUE(kept.starts_with(game::fill(text::ttyScriptStarted, {file}) + "\n")) << kept;
+    EXPECT_NE(kept.find(text::hallEntered), std::string::npos) << kept;
+    EXPECT_TRUE(kept.ends_with(std::string(text::ttyGoodbye) + "\n")) << kept;
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder / ""), {}).size(), 1u);
 }
 
 } // namespace

@@ -368,8 +368,8 @@ TEST(TtyPlay, AReadFailureEndsWithStatusOneAndOneLine) {
     while (std::fgets(buffer, sizeof buffer, shell))
         said += buffer;
     ASSERT_EQ(::pclose(shell), 0);
-    EXPECT_EQ(said, std::string(text::ttyReadFailed) + std::string(text::ttyErrIsAFolder) +
-                        "\nexit 1\n");
+    EXPECT_EQ(said,
+              std::string(text::ttyReadFailed) + std::string(text::ttyErrIsAFolder) + "\nexit 1\n");
 }
 
 } // namespace
