@@ -426,6 +426,22 @@ class FilesTest : public support::WindowTest {
         QVERIFY(keptPresses(kept) == buttonsOf({"cmdS", "cmdE", "cmdW"}));
     }
 
+    // Another copy of the game keeping its own game in the same file meanwhile:
+    // the window's next press writes the window's game there whole, never its
+    // press after the other's.
+    void anotherCopysKeptGameIsNotAddedTo() {
+        const QString kept = path(QStringLiteral("kept.txt"));
+        QFile::remove(kept);
+        std::unique_ptr<MainWindow> w = firstWindow({});
+        QVERIFY(w != nullptr);
+        support::clickAll(*w, {"cmdS", "cmdE"});
+        QCOMPARE(files::KeptGame(kept.toStdString()).startOver(buttonsOf({"cmdS", "cmdW", "cmd5"})),
+                 std::string());
+        support::click(*w, QStringLiteral("cmdW"));
+        QVERIFY(keptPresses(kept) == buttonsOf({"cmdS", "cmdE", "cmdW"}));
+        QVERIFY(w->findChild<QMessageBox*>() == nullptr);
+    }
+
     // --continue goes on with the kept game where it stopped; an opened file
     // is kept from its next press on, with every press before it.
     void continueAndOpeningGoOnInTheKeptFile() {

@@ -273,12 +273,14 @@ void MainWindow::press(Button button) {
         keepPress(button);
 }
 
-// The kept file gets the press alone while it holds every press before it, and
-// all of them again after a new game was shown or a write failed.
+// The kept file gets the press alone while it holds every press before it;
+// otherwise (a new game shown, a write that failed, another copy of the game
+// keeping its own game there since) it is written again whole.
 void MainWindow::keepPress(Button button) {
     if (!kept_)
         return;
-    const std::string failure = keptHoldsPresses_ ? kept_->add(button) : kept_->startOver(presses_);
+    const bool added = keptHoldsPresses_ && kept_->add(button).empty();
+    const std::string failure = added ? std::string() : kept_->startOver(presses_);
     keptHoldsPresses_ = failure.empty();
     if (failure.empty() || notKeptTold_)
         return;
