@@ -131,6 +131,19 @@
     text(actionName) \
     text(objectName) \
     text(outOfMoves) \
+    text(windowSaveItem) \
+    text(windowOpenItem) \
+    text(windowSaveTitle) \
+    text(windowOpenTitle) \
+    text(windowGamesFilter) \
+    text(windowAllFilesFilter) \
+    text(windowSaved) \
+    text(windowNotSavedTitle) \
+    text(windowNotOpenedTitle) \
+    text(windowPlayOn) \
+    text(windowNewDayInstead) \
+    text(windowNothingKept) \
+    text(windowNotKept) \
     text(aboutTitle) \
     text(helpTitle) \
     text(ok) \

@@ -269,6 +269,26 @@ inline constexpr std::string_view objectName = "Предмет";
 // "заново" goes on.
 inline constexpr std::string_view outOfMoves = "Всё, день кончился, ходов больше нет. Дальше только «заново».";
 
+// The window's saved games: the story's context menu, the file dialogs, what a save or an opening
+// says. "{}" marks where the window puts the file's name or why it failed.
+inline constexpr std::string_view windowSaveItem = "Сохранить игру…";
+inline constexpr std::string_view windowOpenItem = "Открыть игру…";
+inline constexpr std::string_view windowSaveTitle = "Куда сохранить игру";
+inline constexpr std::string_view windowOpenTitle = "Какую игру открыть";
+inline constexpr std::string_view windowGamesFilter = "Сохранённые игры (*.txt)";
+inline constexpr std::string_view windowAllFilesFilter = "Все файлы (*)";
+inline constexpr std::string_view windowSaved = "Сохранил игру в «{}» - открывай хоть тут (Ctrl+O), хоть в терминале, хоть на странице.";
+inline constexpr std::string_view windowNotSavedTitle = "Не сохранилось";
+inline constexpr std::string_view windowNotOpenedTitle = "Не открылось";
+// After a refusal while a game is on: the game goes on untouched.
+inline constexpr std::string_view windowPlayOn = "Играем дальше как есть.";
+// After a refusal at the start (a file named on the command line, --continue): a new day instead.
+inline constexpr std::string_view windowNewDayInstead = "Так что день начинается с начала.";
+// --continue when no game was kept.
+inline constexpr std::string_view windowNothingKept = "Продолжать нечего: недоигранной игры не осталось.";
+// When the game in play cannot be kept as it goes; "{}" is the sentence that says why.
+inline constexpr std::string_view windowNotKept = "{} Так что игру по ходу запомнить негде: закроешь окно - пропадёт. Сохрани её сам (Ctrl+S).";
+
 // --- About and Help ---
 
 inline constexpr std::string_view aboutTitle = "About";

@@ -267,6 +267,26 @@ inline constexpr std::string_view objectName = "Object";
 // Shown beside the move counter when it can count no further: only "restart" goes on.
 inline constexpr std::string_view outOfMoves = "That's it, the day's over, no moves left. Only \"restart\" from here.";
 
+// The window's saved games: the story's context menu, the file dialogs, what a save or an opening
+// says. "{}" marks where the window puts the file's name or why it failed.
+inline constexpr std::string_view windowSaveItem = "Save the game…";
+inline constexpr std::string_view windowOpenItem = "Open a game…";
+inline constexpr std::string_view windowSaveTitle = "Where to save the game";
+inline constexpr std::string_view windowOpenTitle = "Which game to open";
+inline constexpr std::string_view windowGamesFilter = "Saved games (*.txt)";
+inline constexpr std::string_view windowAllFilesFilter = "All files (*)";
+inline constexpr std::string_view windowSaved = "Saved the game to «{}» - open it here (Ctrl+O), in the terminal or on the page, take your pick.";
+inline constexpr std::string_view windowNotSavedTitle = "Didn't save";
+inline constexpr std::string_view windowNotOpenedTitle = "Didn't open";
+// After a refusal while a game is on: the game goes on untouched.
+inline constexpr std::string_view windowPlayOn = "We play on as we were.";
+// After a refusal at the start (a file named on the command line, --continue): a new day instead.
+inline constexpr std::string_view windowNewDayInstead = "So the day starts over from the top.";
+// --continue when no game was kept.
+inline constexpr std::string_view windowNothingKept = "Nothing to go on with: there's no unfinished game left.";
+// When the game in play cannot be kept as it goes; "{}" is the sentence that says why.
+inline constexpr std::string_view windowNotKept = "{} So there's nowhere to keep the game as you play: close the window and it's gone. Save it yourself (Ctrl+S).";
+
 // --- About and Help ---
 
 inline constexpr std::string_view aboutTitle = "About";

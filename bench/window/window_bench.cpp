@@ -1,15 +1,19 @@
 // What the window costs: one Enter press with a long story against one with the
 // opening alone, the worst single press on the way to the move counter's limit,
-// and start-up to the first frame against a bare Qt window.
+// a press there with the game in play kept in a file, and start-up to the first
+// frame against a bare Qt window.
 
 #include "window/main/look.hpp"
 #include "window/main/main_window.hpp"
 
+#include "files/game_files.hpp"
 #include "game/buttons.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -18,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -142,6 +147,37 @@ void WorstPressAtTheLimit(benchmark::State& state) {
     state.counters["renewal_worst_us"] = renewalUs;
 }
 BENCHMARK(WorstPressAtTheLimit)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// A press at the move counter's limit with the game in play kept in a file, as
+// the program keeps it, against the same press unkept: the press and its line
+// synced to the disk, which must stay within a frame of 16 ms.
+void KeptPressAtTheLimit(benchmark::State& state) {
+    QTemporaryDir folder(QDir::currentPath() + "/window-bench-XXXXXX"); // the disk, not tmpfs
+    if (!folder.isValid()) {
+        state.SkipWithError("no folder for the kept game");
+        return;
+    }
+    MainWindow kept(gameNearTheLimit(0));
+    MainWindow unkept(gameNearTheLimit(0));
+    kept.keepGameIn(std::make_unique<files::KeptGame>(
+        folder.filePath(QStringLiteral("kept.txt")).toStdString()));
+    kept.show();
+    unkept.show();
+    QApplication::processEvents();
+    pressEnter(kept); // the first press writes the file whole
+    std::vector<double> keptUs, unkeptUs;
+    for (auto _ : state) {
+        keptUs.push_back(pressEnter(kept));
+        unkeptUs.push_back(pressEnter(unkept));
+    }
+    std::sort(keptUs.begin(), keptUs.end());
+    std::sort(unkeptUs.begin(), unkeptUs.end());
+    state.counters["kept_median_us"] = keptUs[keptUs.size() / 2];
+    state.counters["kept_worst_us"] = keptUs.back();
+    state.counters["unkept_median_us"] = unkeptUs[unkeptUs.size() / 2];
+    state.counters["unkept_worst_us"] = unkeptUs.back();
+}
+BENCHMARK(KeptPressAtTheLimit)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 double firstFrameMs(const char* kind) {
     char program[] = FIRST_FRAME_PROGRAM;

@@ -131,6 +131,7 @@ class AccessibleDesktop:
         os.environ["XDG_CONFIG_HOME"] = os.path.join(directory, "config")
         os.environ["XDG_CACHE_HOME"] = os.path.join(directory, "cache")
         os.environ["XDG_DATA_HOME"] = os.path.join(directory, "data")
+        os.environ["XDG_STATE_HOME"] = os.path.join(directory, "state")  # the game kept in play
         for name in ("AT_SPI_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
                      "QT_ACCESSIBILITY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
             os.environ.pop(name, None)

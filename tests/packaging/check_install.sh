@@ -56,6 +56,7 @@ done
 desktop=$stage/usr/share/applications/$id.desktop
 grep -qx "Exec=brindlecove" "$desktop" || fail "the menu entry does not run brindlecove"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not show the $id icon"
+grep -qx "Exec=brindlecove --continue" "$desktop" || fail "the menu entry offers no way to go on with the kept game"
 grep -q "<id>$id</id>" "$stage/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$stage/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo does not launch $id.desktop"

@@ -349,7 +349,8 @@ class PlayTest : public support::WindowTest {
         const QString note = look::qs(game::text::outOfMoves);
         click(w, "cmdS");
         QTRY_COMPARE(noteOnScreen(), note);
-        auto* timeUp = w.findChild<QTimer*>(QStringLiteral("noteTimeUp"));
+        auto* timeUp = w.findChild<QLabel*>(QStringLiteral("moveLimitNote"))
+                           ->findChild<QTimer*>(QStringLiteral("noteTimeUp"));
         QVERIFY(timeUp != nullptr && timeUp->isActive() && timeUp->isSingleShot());
         const int fullTime = timeUp->interval();
         QVERIFY2(fullTime >= 3000, qPrintable(QString::number(fullTime))); // time to read it

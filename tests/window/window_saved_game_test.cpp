@@ -5,16 +5,19 @@
 #include "support.hpp"
 
 #include "window/main/main_window.hpp"
-#include "window/startup/command_line.hpp"
 
+#include "files/game_files.hpp"
 #include "game/buttons.hpp"
 #include "game/saved_game.hpp"
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -33,11 +36,9 @@ bool write(const QString& path, const std::string& text) {
            file.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
-// The line the program gives for a file the game refuses: the file's name and
-// the game's own words for why.
-std::string refusalFor(const QString& path, const std::string& text) {
-    return "brindlecove: " + path.toStdString() + ": " +
-           game::loadFailureText(game::loadSavedGame(text));
+// The game's own words for why a file is refused.
+std::string whyRefused(const std::string& text) {
+    return game::loadFailureText(game::loadSavedGame(text));
 }
 
 } // namespace
@@ -59,16 +60,16 @@ class SavedGameTest : public QObject {
         const QString path = folder.filePath(QStringLiteral("half a win.txt"));
         QVERIFY(write(path, game::savedGameText(buttonsOf(saved))));
 
-        OpenedGame opened = openSavedGame(path.toStdString());
+        files::OpenedGame opened = files::openSavedGame(path.toStdString());
         QCOMPARE(opened.refusal, std::string());
-        QVERIFY(opened.game.has_value());
         game::GameState mirror;
         game::startGame(mirror);
         for (game::Button button : buttonsOf(saved))
             game::press(mirror, button);
-        QVERIFY(*opened.game == mirror);
+        QVERIFY(opened.loaded.state == mirror);
 
-        MainWindow window(std::move(opened.game));
+        MainWindow window(std::move(opened.loaded));
+        QVERIFY(window.presses() == buttonsOf(saved));
         QVERIFY(support::showActive(window));
         QPlainTextEdit* story = support::storyView(window);
         QVERIFY(window.state() == mirror);
@@ -82,6 +83,7 @@ class SavedGameTest : public QObject {
             QCOMPARE(story->toPlainText(), support::shown(mirror.storyLog));
         }
         QVERIFY(game::isOver(window.state()));
+        QVERIFY(window.presses() == buttonsOf(win));
     }
 
     void aFileThatDoesNotPlayBackIsRefusedInOneLine_data() {
@@ -90,7 +92,8 @@ class SavedGameTest : public QObject {
         QTest::newRow("a press the game would not take")
             << QByteArray::fromStdString(header + "\ncmdS\ncmdN\ncmdN\n");
         QTest::newRow("a line that is no button") << QByteArray::fromStdString(header + "\ncmdQ\n");
-        QTest::newRow("another version") << QByteArray("brindlecove saved game 1, version 0.1\n");
+        QTest::newRow("another version") << QByteArray("brindlecove saved game 2, version 0.1\n");
+        QTest::newRow("cut short") << QByteArray::fromStdString(header + "\ncmdS\n");
         QTest::newRow("not a saved game") << QByteArray("#!/bin/sh\necho\n");
         QTest::newRow("empty") << QByteArray();
     }
@@ -100,41 +103,55 @@ class SavedGameTest : public QObject {
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("game.txt"));
         QVERIFY(write(path, text.toStdString()));
-        const OpenedGame opened = openSavedGame(path.toStdString());
-        QVERIFY(!opened.game.has_value());
-        QCOMPARE(opened.refusal, refusalFor(path, text.toStdString()));
+        const files::OpenedGame opened = files::openSavedGame(path.toStdString());
+        QVERIFY(opened.refusal.find(path.toStdString()) != std::string::npos);
+        QVERIFY(opened.refusal.find(whyRefused(text.toStdString())) != std::string::npos);
         QVERIFY(opened.refusal.find('\n') == std::string::npos);
     }
 
     // A file that is not there, or cannot be read as one, is refused by its name
-    // and what the system says.
+    // and why, in Russian.
     void aFileThatCannotBeReadIsRefusedInOneLine() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         for (const QString& path : {folder.filePath(QStringLiteral("gone.txt")), folder.path()}) {
-            const OpenedGame opened = openSavedGame(path.toStdString());
-            QVERIFY(!opened.game.has_value());
-            const std::string start = "brindlecove: " + path.toStdString() + ": ";
-            QVERIFY2(opened.refusal.starts_with(start) && opened.refusal.size() > start.size(),
+            const files::OpenedGame opened = files::openSavedGame(path.toStdString());
+            QVERIFY2(opened.refusal.find(path.toStdString()) != std::string::npos,
+                     opened.refusal.c_str());
+            QVERIFY2(QString::fromStdString(opened.refusal).contains(QRegularExpression("[а-я]")),
                      opened.refusal.c_str());
             QVERIFY(opened.refusal.find('\n') == std::string::npos);
         }
     }
 
-    // The program itself, given such a file, says the line on its standard
-    // error and goes on to a window; the test ends it once the line has come.
+    // The program itself, given such a file or a named pipe, says the line on its
+    // standard error at once and goes on to a window; the test ends it once the
+    // line has come. A pipe with no writer would block a program that opened it
+    // to read.
+    void theProgramSaysTheRefusalAndGoesOn_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a file that does not play back") << false;
+        QTest::newRow("a named pipe") << true;
+    }
     void theProgramSaysTheRefusalAndGoesOn() {
+        QFETCH(bool, pipe);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("game.txt"));
-        const std::string text = std::string(game::savedGameHeader()) + "\ncmdN\n";
-        QVERIFY(write(path, text));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(write(path, std::string(game::savedGameHeader()) + "\ncmdN\n"));
         QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_STATE_HOME"), folder.filePath(QStringLiteral("state")));
+        program.setProcessEnvironment(env);
         program.setReadChannel(QProcess::StandardError);
         program.start(QStringLiteral(BRINDLECOVE_PROGRAM),
                       {QStringLiteral("-platform"), QStringLiteral("offscreen"), path});
         QVERIFY(program.waitForStarted());
-        const QByteArray expected = QByteArray::fromStdString(refusalFor(path, text)) + '\n';
+        const QByteArray expected = QByteArray::fromStdString(
+            "brindlecove: " + files::openSavedGame(path.toStdString()).refusal + '\n');
         QByteArray said;
         while (!said.contains(expected) && program.waitForReadyRead(20'000))
             said += program.readAllStandardError();

@@ -3,6 +3,8 @@
 // too small for the window at its scale, each told in one line on standard
 // error.
 
+#include "own_display.hpp"
+
 #include "window/startup/startup_checks.hpp"
 
 #include "game/text.hpp"
@@ -93,36 +95,6 @@ class SilentDisplay {
     int listener_ = -1;
     QString name_;
     std::thread hangingUp_;
-};
-
-// An X server of the test's own, on a display number it picks itself, at the
-// size of an ordinary screen; killed when the test is done with it.
-class OwnDisplay {
-  public:
-    OwnDisplay() {
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
-                                               "-nolisten", "tcp", "-auth", "/dev/null"});
-        // The server writes its number once it takes clients.
-        while (server_.waitForReadyRead(20'000) && !server_.canReadLine()) {
-        }
-        if (server_.canReadLine())
-            name_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
-    }
-    ~OwnDisplay() { goAway(); }
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
-
-    // Empty when the server did not start.
-    QString name() const { return name_; }
-    void goAway() {
-        server_.kill();
-        server_.waitForFinished();
-    }
-
-  private:
-    QProcess server_;
-    QString name_;
 };
 
 // The game started and left running, with the toolkit telling of each flush of
@@ -238,6 +210,10 @@ class StartTest : public QObject {
         QTest::newRow("englishWithoutDisplay")
             << QStringList{"--language", "en"} << 1 << ""
             << qs(game::text::startNoDisplay.in(game::Language::English)) + '\n';
+        QTest::newRow("a file and --continue")
+            << QStringList{"--continue", "save.dat"} << 2 << ""
+            << "brindlecove: --continue goes on with the kept game, not with 'save.dat'.\nTry "
+               "'brindlecove --help'.\n";
     }
     // None of them needs a display.
     void options() {
@@ -254,7 +230,8 @@ class StartTest : public QObject {
 
     void helpListsTheOptions() {
         Run run = runToEnd({"--help"}, withoutDisplay());
-        for (const char* option : {"-h, --help", "-v, --version", "--language <code>"})
+        for (const char* option :
+             {"-h, --help", "-v, --version", "--language <code>", "--continue"})
             QVERIFY2(run.out.contains(QLatin1String(option)), option);
         QVERIFY2(!run.out.contains(QLatin1String("platform")), "Qt's own options stay hidden");
     }
@@ -373,7 +350,7 @@ class StartTest : public QObject {
     void windowLargerThanTheScreen() {
         QFETCH(int, factor);
         QFETCH(QString, errors);
-        OwnDisplay display;
+        support::OwnDisplay display;
         QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
         QProcessEnvironment env = withoutDisplay();
         env.insert(QStringLiteral("DISPLAY"), display.name());
@@ -386,7 +363,7 @@ class StartTest : public QObject {
     // The X server going away under a shown window: the game's own line, and
     // status 1.
     void displayGoesMidGame() {
-        OwnDisplay display;
+        support::OwnDisplay display;
         QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
         QProcessEnvironment env = withoutDisplay();
         env.insert(QStringLiteral("DISPLAY"), display.name());

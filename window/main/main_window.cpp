@@ -5,6 +5,7 @@
 #include "layout/window_words.hpp"
 #include "look.hpp"
 #include "move_limit_note.hpp"
+#include "save_and_open.hpp"
 #include "story_box.hpp"
 #include "window/accessibility/accessible_roles.hpp"
 #include "window/accessibility/announcer.hpp"
@@ -13,14 +14,18 @@
 #include "window/dialogs/about_dialog.hpp"
 #include "window/dialogs/help_dialog.hpp"
 
+#include "files/game_files.hpp"
+#include "game/fill.hpp"
 #include "game/telling.hpp"
 #include "game/text.hpp"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -110,16 +115,54 @@ QString MainWindow::whereStoryStands() const {
     return qs(storyIsOpening_ ? game::announcementAtStart(state_) : lastParagraph(state_.storyLog));
 }
 
+MainWindow::MainWindow(game::LoadedGame opened, QWidget* parent)
+    : MainWindow(std::move(opened.state), parent) {
+    presses_ = std::move(opened.presses);
+}
+
 MainWindow::~MainWindow() {
     delete about_.data();
     delete help_.data();
 }
 
 void MainWindow::showGame(game::GameState state) {
+    presses_.clear();
+    keptHoldsPresses_ = false;
+    showState(std::move(state));
+}
+
+void MainWindow::showState(game::GameState state) {
     state_ = std::move(state);
     storyIsOpening_ = false;
     showControls();
     story_->showWhole(state_.storyLog);
+}
+
+void MainWindow::openGame(game::LoadedGame opened) {
+    moveLimitNote_->dismiss();
+    showState(std::move(opened.state));
+    presses_ = std::move(opened.presses);
+    keptHoldsPresses_ = false;
+    focusStory();
+    announcer_->announce(qs(lastParagraph(state_.storyLog)));
+}
+
+void MainWindow::keepGameIn(std::unique_ptr<files::KeptGame> kept) {
+    kept_ = std::move(kept);
+    keptHoldsPresses_ = false;
+}
+
+void MainWindow::announce(const QString& text) {
+    announcer_->announce(text);
+}
+
+void MainWindow::tellFailure(std::string_view title, const std::string& line) {
+    auto* box = new QMessageBox(QMessageBox::Warning, qs(title), QString::fromStdString(line),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("failure"));
+    box->setTextFormat(Qt::PlainText); // a file's name is no markup
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::focusStory() {
@@ -143,6 +186,7 @@ void MainWindow::buildControls() {
     announcer_ = new Announcer(this);
     connect(story_, &StoryBox::paragraphReached, announcer_, &Announcer::announce);
     moveLimitNote_ = new MoveLimitNote(movesBox_);
+    saveAndOpen_ = new SaveAndOpen(*this, *story_);
 }
 
 void MainWindow::buildBoxes() {
@@ -206,6 +250,8 @@ void MainWindow::setTabOrder() {
 void MainWindow::press(Button button) {
     moveLimitNote_->dismiss();
     const game::PressResult result = game::press(state_, button);
+    if (result.outcome != game::Outcome::Ignored)
+        presses_.push_back(button);
     switch (result.outcome) {
     case game::Outcome::Ignored:
         break;
@@ -239,6 +285,25 @@ void MainWindow::press(Button button) {
     }
     announcer_->announce(qs(game::announcement(state_, result)));
     focusKeeper_->forgetClick();
+    if (result.outcome != game::Outcome::Ignored)
+        keepPress(button);
+}
+
+// The kept file gets the press alone while it holds every press before it;
+// otherwise (a new game shown, a write that failed, another copy of the game
+// keeping its own game there since) it is written again whole.
+void MainWindow::keepPress(Button button) {
+    if (!kept_)
+        return;
+    const bool added = keptHoldsPresses_ && kept_->add(button).empty();
+    const std::string failure = added ? std::string() : kept_->startOver(presses_);
+    keptHoldsPresses_ = failure.empty();
+    if (failure.empty() || notKeptTold_)
+        return;
+    notKeptTold_ = true; // once: the player cannot help it press by press
+    const std::string line = game::fill(text::windowNotKept, {failure});
+    std::fprintf(stderr, "brindlecove: %s\n", line.c_str());
+    tellFailure(text::windowNotSavedTitle, line);
 }
 
 void MainWindow::showMoves() {

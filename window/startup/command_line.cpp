@@ -1,14 +1,11 @@
 #include "command_line.hpp"
 
-#include "game/saved_game.hpp"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -43,14 +40,6 @@ void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Far more than the presses of any game a player plays: a file larger than this
-// is not read into memory at all.
-constexpr std::streamoff savedGameBytesAtMost = 64 << 20;
-
-std::string refusal(const std::string& path, const std::string& why) {
-    return "brindlecove: " + path + ": " + why;
-}
-
 } // namespace
 
 void nameProgram() {
@@ -76,9 +65,13 @@ StartOptions readStartOptions(int argc, char* argv[]) {
     QCommandLineOption language(QStringLiteral("language"),
                                 QStringLiteral("The game's language: %1.").arg(codes.join(", ")),
                                 QStringLiteral("code"));
+    QCommandLineOption goOn(QStringLiteral("continue"),
+                            QStringLiteral("Go on with the game left when the window or the "
+                                           "terminal game last closed."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
+    parser.addOption(goOn);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A saved game to go on with: its presses are "
                                                 "played back one by one."),
@@ -102,6 +95,11 @@ StartOptions readStartOptions(int argc, char* argv[]) {
                                      "'brindlecove --help'.\n")
                           .arg(parser.value(language), codes.join(", ")));
         line.exitStatus = 2;
+    } else if (parser.isSet(goOn) && !parser.positionalArguments().isEmpty()) {
+        print(stderr, QStringLiteral("brindlecove: --continue goes on with the kept game, not with "
+                                     "'%1'.\nTry 'brindlecove --help'.\n")
+                          .arg(parser.positionalArguments().constFirst()));
+        line.exitStatus = 2;
     } else if (parser.isSet(help)) {
         print(stdout, parser.helpText());
         line.exitStatus = 0;
@@ -118,25 +116,8 @@ StartOptions readStartOptions(int argc, char* argv[]) {
     line.platform = parser.value(QStringLiteral("platform")).toStdString();
     if (auto chosen = game::languageOfCode(parser.value(language).toStdString()))
         line.language = *chosen;
+    line.goOn = parser.isSet(goOn);
     if (!parser.positionalArguments().isEmpty())
         line.savedGame = parser.positionalArguments().constFirst().toLocal8Bit().toStdString();
     return line;
-}
-
-OpenedGame openSavedGame(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {std::nullopt, refusal(path, std::strerror(errno))};
-    // Read in bounded pieces: a pipe or a device tells no size beforehand.
-    std::string text(std::size_t(savedGameBytesAtMost) + 1, '\0');
-    file.read(text.data(), std::streamsize(text.size()));
-    if (file.bad() || (file.fail() && !file.eof()))
-        return {std::nullopt, refusal(path, std::strerror(errno))};
-    text.resize(std::size_t(file.gcount()));
-    if (text.size() > std::size_t(savedGameBytesAtMost))
-        return {std::nullopt, refusal(path, "too large for a saved game")};
-    game::LoadedGame loaded = game::loadSavedGame(text);
-    if (loaded.outcome != game::LoadOutcome::Loaded)
-        return {std::nullopt, refusal(path, game::loadFailureText(loaded))};
-    return {std::move(loaded.state), {}};
 }

@@ -1,9 +1,12 @@
 #include "command_line.hpp"
+#include "first_window.hpp"
 #include "qt_russian.hpp"
 #include "startup_checks.hpp"
 #include "window/accessibility/accessible_roles.hpp"
 #include "window/main/look.hpp"
 #include "window/main/main_window.hpp"
+
+#include "files/game_files.hpp"
 
 #include <QApplication>
 
@@ -35,11 +38,7 @@ int main(int argc, char* argv[]) {
         tellQtRussianMissing();
     look::applyTo(app);
     warnAboutMissingFonts();
-    OpenedGame saved = line.savedGame.empty() ? OpenedGame{} : openSavedGame(line.savedGame);
-    if (!saved.refusal.empty())
-        std::fprintf(stderr, "%s\n", saved.refusal.c_str());
-    MainWindow window(std::move(saved.game));
-    warnIfLargerThanTheScreen(window);
-    window.show();
+    std::unique_ptr<MainWindow> window = openFirstWindow(line, std::make_unique<files::KeptGame>());
+    warnIfLargerThanTheScreen(*window);
     return QApplication::exec();
 }
