@@ -20,6 +20,8 @@
 #include "game/saved_game.hpp"
 #include "game/texts.hpp"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -479,7 +481,7 @@ class FilesTest : public support::WindowTest {
         QVERIFY(closed != nullptr);
         support::clickAll(*closed, drunkThenRestarted);
         const QString drunk = support::boxText(*closed, QStringLiteral("txtBuh"));
-        QVERIFY(drunk != qs(layout::fieldBoxNamed("txtBuh").text(playedThrough({}))));
+        QVERIFY(drunk != qs(layout::fieldBoxOf(layout::Part::StateBox).text(playedThrough({}))));
         const game::GameState left = closed->state();
         closed.reset();
 
@@ -547,7 +549,12 @@ class FilesTest : public support::WindowTest {
         const QStringList win = support::shortestWin;
         const qsizetype killedAt = win.size() / 2;
         auto clickButton = [&](const QString& name) {
-            const QRect place = look::placeIn(layout::mainWindow, name.toStdString());
+            const auto control = std::find_if(
+                layout::mainWindow.begin(), layout::mainWindow.end(),
+                [&](const layout::ControlPlace& p) { return qs(p.control.name()) == name; });
+            if (control == layout::mainWindow.end())
+                return false;
+            const QRect place = look::qRect(control->rect);
             QProcess tool;
             tool.setProcessEnvironment(env);
             tool.start(xdotool, {"search", "--sync", "--onlyvisible", "--class", "brindlecove",
