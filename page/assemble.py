@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the page: page.html with its style, its scripts (story.js and page.js), the two fonts
 (cut to the glyphs the game's texts use, as WOFF2), the picture, the icon and the compiled core
-(emscripten's script, and its WebAssembly gzipped, which the browser unpacks) inlined, so that
-the page is one file that asks for nothing.
+(emscripten's script and its WebAssembly) inlined, so that the page is one file that asks for
+nothing. The WebAssembly and the scripts go in gzipped, and the browser unpacks them.
 
     assemble.py WEB_DIR TEXTS_HPP PICTURE ICON REGULAR_TTF BOLD_TTF CORE_JS CORE_WASM OUT
 """
@@ -75,9 +75,9 @@ def b64(data):
     return base64.b64encode(data).decode("ascii")
 
 
-def packed(wasm):
-    """The WebAssembly gzipped as base64, fixed in time so that the same build gives the same page."""
-    return b64(gzip.compress(open(wasm, "rb").read(), compresslevel=9, mtime=0))
+def packed(data):
+    """Gzipped as base64, fixed in time so that the same build gives the same page."""
+    return b64(gzip.compress(data, compresslevel=9, mtime=0))
 
 
 def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, out):
@@ -86,16 +86,17 @@ def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, out):
     unicodes = glyphs(texts, f"{web}/page.js", f"{web}/story.js")
     parts = {
         "@STYLE@": compact_css(open(f"{web}/page.css", encoding="utf-8").read()),
-        # The story's own file first: page.js builds the page with it.
-        "@SCRIPT_PAGE@": "".join(compact_js(open(f"{web}/{name}", encoding="utf-8").read())
-                                 for name in ("story.js", "page.js")),
+        # The story's own file first: page.js builds the page with it; the core's script last,
+        # as it starts the page once the core is ready.
+        "@SCRIPTS@": packed(("".join(compact_js(open(f"{web}/{name}", encoding="utf-8").read())
+                                     for name in ("story.js", "page.js"))
+                             + open(core_js, encoding="utf-8").read()).encode("utf-8")),
         "@FONT_REGULAR@": b64(woff2(regular, unicodes)),
         "@FONT_BOLD@": b64(woff2(bold, unicodes)),
         "@PICTURE@": b64(open(picture, "rb").read()),
         "@ICON@": b64(open(icon, "rb").read()),
-        "@CORE_WASM@": packed(core_wasm),
+        "@CORE_WASM@": packed(open(core_wasm, "rb").read()),
         "@SCRIPT_UNPACK@": compact_js(open(f"{web}/unpack.js", encoding="utf-8").read()),
-        "@CORE_SCRIPT@": open(core_js, encoding="utf-8").read(),
     }
     for marker in parts:
         if marker not in html:
