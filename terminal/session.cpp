@@ -6,6 +6,7 @@
 #include "game/saved_game.hpp"
 #include "game/telling.hpp"
 #include "game/texts.hpp"
+#include "hint.hpp"
 #include "wrap.hpp"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ std::string_view Session::prompt() const {
         return text::ttyPrompt;
     case Question::Restart:
     case Question::Exit:
+    case Question::Typo:
         return text::ttyYesOrNo;
     case Question::SaveFile:
     case Question::LoadFile:
@@ -121,6 +123,11 @@ std::string_view Session::prompt() const {
 void Session::note(std::string_view typed) {
     if (script_ && std::fwrite(typed.data(), 1, typed.size(), script_.get()) != typed.size())
         script_.reset(); // a transcript that cannot be written is stopped
+}
+
+Reply Session::interrupted() {
+    pending_.reset();
+    return command(choiceFor(ChoiceKind::Exit), {});
 }
 
 Reply Session::answer(std::string_view line) {
@@ -158,7 +165,7 @@ Reply Session::read(const Reading& reading, std::string_view line) {
         return choose(*reading.first, reading, line);
     case Verdict::ActionAndObject:
         last_ = reading;
-        return pressBoth(*reading.first, *reading.second, line);
+        return pressBoth(reading, line);
     case Verdict::Room:
         last_ = reading;
         return goTo(reading.room, line);
@@ -174,6 +181,26 @@ Reply Session::read(const Reading& reading, std::string_view line) {
         return {
             {fill(text::ttyWhatWith, {firstWord(reading.first->with), choiceFor(Button::Open).word,
                                       choiceFor(Button::Examine).word})}};
+    case Verdict::Correction:
+        return correct(reading);
+    case Verdict::UnknownVerb:
+    case Verdict::UnknownObject:
+    case Verdict::NotUnderstood:
+        break;
+    }
+    return notUnderstood(reading, line);
+}
+
+// A line that names something the game does not have: said back as typed, or
+// asked about when a word of it is a slip away from a known one.
+Reply Session::notUnderstood(const Reading& reading, std::string_view line) {
+    lastRefused_ = line;
+    if (!reading.corrected.empty()) {
+        asking_ = Question::Typo;
+        corrected_ = reading.corrected;
+        return {{fill(text::ttyAskTypo, {printable(reading.guessed, echoLimit)})}};
+    }
+    switch (reading.verdict) {
     case Verdict::UnknownVerb: {
         std::string said = fill(text::ttyUnknownVerb,
                                 {printable(reading.word, echoLimit), wordsOf(Group::Actions)});
@@ -183,7 +210,7 @@ Reply Session::read(const Reading& reading, std::string_view line) {
     }
     case Verdict::UnknownObject:
         return {notHere(reading.word, state_)};
-    case Verdict::NotUnderstood:
+    default:
         break;
     }
     return {
@@ -191,11 +218,26 @@ Reply Session::read(const Reading& reading, std::string_view line) {
                                        choiceFor(ChoiceKind::Help).word})}};
 }
 
+// «ой холодильник»: the last refused line again, its unknown word put right.
+Reply Session::correct(const Reading& reading) {
+    if (lastRefused_.empty() || reading.argument.empty())
+        return {{std::string(text::ttyNothingToCorrect)}};
+    const std::string line = withWordReplaced(lastRefused_, reading.argument);
+    lastRefused_.clear();
+    return answer(line);
+}
+
 Reply Session::answerQuestion(std::string_view line) {
     const Question asked = std::exchange(asking_, Question::None);
     switch (asked) {
     case Question::None:
         break;
+    case Question::Typo:
+        if (isYes(line))
+            return answer(std::exchange(corrected_, {}));
+        if (isNo(line) || readLine(line).verdict == Verdict::Blank)
+            return {{std::string(text::ttyNotAsked)}};
+        return answer(line);
     case Question::Restart:
     case Question::Exit:
         if (isYes(line))
@@ -275,7 +317,11 @@ Reply Session::command(const Choice& choice, const Reading& reading) {
     case ChoiceKind::About:
         return {aboutLines()};
     case ChoiceKind::Inventory:
-        return {{fill(text::ttyAtHand, {thingsAtHand(state_)})}};
+        return carried();
+    case ChoiceKind::Hint:
+        return {{std::string(hintFor(state_))}};
+    case ChoiceKind::Back:
+        return goBack(choice.word);
     case ChoiceKind::Again: // read() does it again before it comes here
     case ChoiceKind::Press:
         break;
@@ -291,7 +337,12 @@ Reply Session::refuse(const Choice& choice, std::string_view line) const {
     return {notHere(line, state_)};
 }
 
-Reply Session::pressBoth(const Choice& action, const Choice& object, std::string_view line) {
+Reply Session::pressBoth(const Reading& reading, std::string_view line) {
+    const Choice& action = *reading.first;
+    const Choice& object = !isPossible(state_, *reading.second) && reading.alternative &&
+                                   isPossible(state_, *reading.alternative)
+                               ? *reading.alternative
+                               : *reading.second;
     if (!isPossible(state_, action))
         return refuse(action, line);
     if (!isPossible(state_, object))
@@ -311,6 +362,45 @@ Reply Session::goTo(game::Room room, std::string_view line) {
             return play({button});
     }
     return {refused(text::ttyRoomNotNextDoor, line, exitsOnOffer(state_))};
+}
+
+Reply Session::goBack(std::string_view line) {
+    if (!cameFrom_ || game::isOver(state_))
+        return goTo(cameFrom_.value_or(state_.roomLabel), line);
+    return goTo(*cameFrom_, line);
+}
+
+// What the player carries, and what else is at hand in the room.
+Reply Session::carried() const {
+    std::vector<std::string> inPockets, around;
+    for (const Choice* choice : possibleChoices(state_)) {
+        if (choice->group != Group::Objects)
+            continue;
+        const bool kept = choice->button == Button::Beer || choice->button == Button::Rope ||
+                          choice->button == Button::Screwdriver;
+        (kept ? inPockets : around).emplace_back(choice->word);
+    }
+    return {{fill(text::ttyCarried,
+                  {listed(inPockets, text::ttyNone), listed(around, text::ttyNone)})}};
+}
+
+// In brief mode, a room seen before: only the ways out or the things at hand
+// that changed since it was last told.
+std::string Session::whereBriefly() {
+    std::pair<std::string, std::string> now{exitsOnOffer(state_), thingsAtHand(state_)};
+    auto before = lastTold_.find(state_.roomLabel);
+    const bool known = brief_ && before != lastTold_.end();
+    if (!known) {
+        lastTold_[state_.roomLabel] = std::move(now);
+        return whereLine(state_);
+    }
+    std::string line;
+    if (before->second.first != now.first)
+        line = fill(text::ttyExits, {now.first});
+    if (before->second.second != now.second)
+        line += (line.empty() ? "" : " ") + fill(text::ttyAtHand, {now.second});
+    lastTold_[state_.roomLabel] = std::move(now);
+    return line;
 }
 
 void Session::remember(bool restarting) {
@@ -380,15 +470,17 @@ Reply Session::play(std::initializer_list<Button> buttons) {
     const std::size_t toldFrom = reply.lines.size();
     addParagraphs(reply.lines, told);
     const bool moved = result.outcome == Outcome::Moved;
-    if (moved)
+    if (moved) {
         tellBriefly(reply.lines, toldFrom);
+        cameFrom_ = before.roomLabel;
+    }
     seen_.insert(state_.roomLabel);
     reply.lines.emplace_back();
     if (result.endedGame)
         reply.lines.push_back(gameOverLine(state_));
     else if (moved || result.outcome == Outcome::Restarted || offersMoved)
-        reply.lines.push_back(whereLine(state_));
-    else
+        reply.lines.push_back(whereBriefly());
+    if (reply.lines.back().empty())
         reply.lines.pop_back();
     return reply;
 }
