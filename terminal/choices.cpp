@@ -352,7 +352,7 @@ std::vector<Word> wordsOfLine(std::string_view line) {
         Word word = wordOf(cyrillicLookAlikes(typed), typed);
         if (!isKnown(word)) {
             Word lookingAlike = wordOf(allLookAlikes(typed), typed);
-            if (isKnown(lookingAlike))
+            if (named(lookingAlike) || roomNamed(lookingAlike))
                 word = lookingAlike;
         }
         if (!lexicon().fillers.has(asFolded(word)) && !lexicon().manners.has(asFolded(word)))

@@ -142,10 +142,24 @@ double replacing(char32_t a, char32_t b) {
 
 std::string withPlainBlanks(std::string_view line) {
     std::string out;
-    for (char32_t c : codePoints(line)) {
-        if (c == 0xFEFF)
+    for (std::size_t i = 0; i < line.size();) {
+        const std::string_view rest = line.substr(i);
+        if (rest.starts_with("\xEF\xBB\xBF")) { // the byte-order mark
+            i += 3;
             continue;
-        append(out, isBlank(c) ? U' ' : c);
+        }
+        std::size_t length = rest.front() == '\0'                                           ? 1
+                             : rest.starts_with("\xC2\xA0") || rest.starts_with("\xC2\x85") ? 2
+                                                                                            : 0;
+        if (length == 0 && rest.size() >= 3 &&
+            (rest[0] == '\xE1' || rest[0] == '\xE2' || rest[0] == '\xE3'))
+            length = isBlank(codePoints(rest.substr(0, 3)).front()) ? 3 : 0;
+        if (length == 0) {
+            out.push_back(line[i++]);
+            continue;
+        }
+        out.push_back(' ');
+        i += length;
     }
     return out;
 }

@@ -149,11 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "Снова машинная.", "", "Выходы: юг. Под рукой: комп."}},
         LineCase{"WaitChangesNothing", {}, "z", {std::string(text::ttyWaited)}},
         LineCase{"Exits", {"ю"}, "выходы", {"Выходы: север, юг, восток, запад."}},
-        LineCase{
-            "Inventory", {"ю", "з", "открой холодильник"}, "и", {"Под рукой: холодильник, пиво."}},
-        LineCase{"DrinkingPointsToOpening",
+        LineCase{"Inventory",
+                 {"ю", "з", "открой холодильник"},
+                 "и",
+                 {"В карманах: пиво. А тут под рукой: холодильник."}},
+        LineCase{"DrinkingAnythingButTheBeerPointsToIt",
                  {},
-                 "выпить пиво",
+                 "выпить комп",
                  {"«выпить» - так я не умею. Умею: взять, выбросить, исследовать, включить, "
                   "открыть, отправить, сломать, починить. Пиво тут пьют так: «открыть пиво»."}}),
     [](const testing::TestParamInfo<LineCase>& tested) { return std::string(tested.param.name); });
@@ -167,9 +169,8 @@ TEST(Session, TheEndOfTheGameIsSaidInAPlainLine) {
         session.answer(press);
     tty::Reply reply = session.answer("ввод");
     ASSERT_FALSE(reply.lines.empty());
-    EXPECT_EQ(
-        reply.lines.back(),
-        "Всё, ты победил, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».");
+    EXPECT_EQ(reply.lines.back(), "Всё, ты победил, игра окончена. Дальше только «заново», "
+                                  "«назад», «загрузить», «помощь» или «выход».");
     EXPECT_TRUE(has(reply.lines, text::victory));
     EXPECT_TRUE(game::isOver(session.state()));
 }
@@ -252,7 +253,8 @@ TEST(Session, UndoGivesBackTheStateBeforeEachLine) {
     // Back past the restart, then no further: one whole story is kept at most.
     for (std::size_t i = states.size() - 1; i-- > 5;) {
         tty::Reply reply = session.answer("назад");
-        EXPECT_EQ(reply.lines.front(), game::fill(text::ttyUndone, {game::wordOf(states[i].roomLabel)}));
+        EXPECT_EQ(reply.lines.front(),
+                  game::fill(text::ttyUndone, {game::wordOf(states[i].roomLabel)}));
         EXPECT_EQ(session.state(), states[i]) << "after taking back to " << i;
     }
     EXPECT_EQ(session.answer("назад").lines.front(), text::ttyUndoStopsAtRestart);

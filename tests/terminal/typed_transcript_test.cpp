@@ -144,9 +144,9 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
             ASSERT_FALSE(before.empty());
             state = before.back();
             before.pop_back();
-            EXPECT_EQ(reply,
-                      (std::vector<std::string>{game::fill(text::ttyUndone, {game::wordOf(state.roomLabel)}),
-                                                tty::whereLine(state)}));
+            EXPECT_EQ(reply, (std::vector<std::string>{
+                                 game::fill(text::ttyUndone, {game::wordOf(state.roomLabel)}),
+                                 tty::whereLine(state)}));
         } else if (what == "brief" || what == "verbose") {
             brief = what == "brief";
             EXPECT_EQ(reply, std::vector<std::string>{
