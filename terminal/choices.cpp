@@ -429,10 +429,6 @@ bool isPreposition(const Word& word) {
     return lexicon().prepositions.has(asFolded(word));
 }
 
-bool isGoWord(const Word& word) {
-    return !named(word) && lexicon().goWords.has(asFolded(word));
-}
-
 // Several words for one object («белый холодильник», «дверцу шкафа»): the
 // object they all can name, kept once, with the other it may be if the words
 // leave two.
@@ -441,7 +437,8 @@ struct ObjectWords {
     std::size_t first = 0; // where the first of them stands in the line
 };
 
-// The object words of the line merged into the first of them.
+// The object words of the line merged into the first of them; an object that
+// cannot be the same thing is where the first goes, which the game never asks.
 std::vector<Word> oneObject(std::vector<Word> line, const Choice*& alternative) {
     std::optional<ObjectWords> object;
     std::vector<Word> kept;
@@ -462,7 +459,7 @@ std::vector<Word> oneObject(std::vector<Word> line, const Choice*& alternative) 
             if (std::find(candidates.begin(), candidates.end(), c) != candidates.end())
                 both.push_back(c);
         if (both.empty())
-            return line.empty() ? kept : (kept.push_back(std::move(word)), kept);
+            continue; // another thing the first is given to or put on: «отправь магнитофон соседу»
         object->candidates = both;
         kept[object->first] = wordOf(object->candidates.front()->word, kept[object->first].typed);
     }
@@ -476,8 +473,14 @@ std::vector<Word> oneObject(std::vector<Word> line, const Choice*& alternative) 
 // like, any instrument, and «комната» beside a room's name, dropped.
 std::vector<Word> essentials(std::vector<Word> line, bool& going) {
     const Lexicon& known = lexicon();
-    while (line.size() > 1 && (isGoWord(line[0]) || isPreposition(line[0]))) {
-        going = going || isGoWord(line[0]) || namedIn(Group::Directions, line[1]) ||
+    // «выйти на балкон»: a word for going first, even one that is a command alone;
+    // «к 5»: a key, not a preposition, before an action.
+    auto leadsAway = [&](const std::vector<Word>& rest) {
+        const bool goes = known.goWords.has(asFolded(rest[0])) && !namedIn(Group::Actions, rest[0]);
+        return goes || (isPreposition(rest[0]) && !namedIn(Group::Actions, rest[1]));
+    };
+    while (line.size() > 1 && leadsAway(line)) {
+        going = going || !isPreposition(line[0]) || namedIn(Group::Directions, line[1]) ||
                 roomNamed(line[1]).has_value();
         line.erase(line.begin());
     }
@@ -600,9 +603,10 @@ std::optional<std::string> nearestWord(const Word& word) {
     double best = allowed + 1;
     std::optional<std::string> nearest;
     for (const KnownWord& known : lexicon().known) {
-        double slips =
-            std::min(slipsBetween(word.folded, known.folded), slipsBetween(word.stem, known.stem));
-        if (slips > 0 && slips <= allowed && slips < best) {
+        const double asTyped = slipsBetween(word.folded, known.folded);
+        // The stems first, then the whole words for a tie.
+        const double slips = std::min(asTyped, slipsBetween(word.stem, known.stem)) + asTyped / 100;
+        if (slips > 0 && slips <= allowed + 0.5 && slips < best) {
             best = slips;
             nearest = known.folded;
         }
