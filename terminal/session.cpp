@@ -365,8 +365,10 @@ Reply Session::goTo(game::Room room, std::string_view line) {
 }
 
 Reply Session::goBack(std::string_view line) {
-    if (!cameFrom_ || game::isOver(state_))
-        return goTo(cameFrom_.value_or(state_.roomLabel), line);
+    if (game::isOver(state_))
+        return {{afterTheEnd(printable(line, echoLimit))}};
+    if (!cameFrom_)
+        return {{std::string(text::ttyNoWayBack)}};
     return goTo(*cameFrom_, line);
 }
 
@@ -457,6 +459,7 @@ Reply Session::play(std::initializer_list<Button> buttons) {
         break;
     case Outcome::Restarted:
         reply.lines = {"", std::string(text::ttyRestarted)};
+        cameFrom_.reset();
         break;
     case Outcome::Ignored:
     case Outcome::Moved:
@@ -569,6 +572,7 @@ Reply Session::load(const std::string& file) {
     told_ = {0, state_.storyLog.size()};
     pending_.reset();
     last_.reset();
+    cameFrom_.reset();
     seen_.insert(state_.roomLabel);
     Reply reply = look();
     reply.lines.insert(reply.lines.begin(), fill(text::ttyLoaded, {path.path}));
