@@ -52,11 +52,11 @@ struct ButtonWords {
 
 // clang-format off
 inline constexpr auto buttonWords = std::to_array<ButtonWords>({
-    {Button::Take,        "1", {}, "возьми бери брать забери забрать подними поднять take get pick возьму заберу подниму достать достань вытащить вытащи схватить схвати хватай прихватить подобрать подбери стащить стащи grab", {}},
+    {Button::Take,        "1", {}, "возьми бери брать забери забрать подними поднять take get pick возьму заберу подниму достать достань вытащить вытащи схватить схвати хватай прихватить подобрать подбери стащить стащи вынуть вынь выну grab", {}},
     {Button::ThrowAway,   "2", {}, "выброси выбрось выкинь выкинуть брось бросить бросай выбрасывать выкидывать throw drop discard выброшу выкину брошу швырнуть швырни швыряю кинуть кинь избавиться", {}},
     {Button::Examine,     "3", {}, "исследуй осмотри осмотреть осматривать осматривай изучи изучить изучать рассмотри рассмотреть разглядеть посмотри посмотреть смотри смотреть глянь x осм examine inspect осмотрю посмотрю гляну глянуть взглянуть взгляни разглядывать разгляди рассматривать прочитать прочти читать проверить проверь обследовать изучу read check", {}},
     {Button::SwitchOn,    "4", {}, "включи включать включай вруби врубить switch turn включу врублю запустить запусти подключить подключи воткнуть воткни", {}},
-    {Button::Open,        "5", {}, "открой открывай открывать open открою открываю вскрыть вскрой распахнуть распахни откупорить откупорь раскрыть раскрой снять сними сниму загляни заглянуть загляну", {}},
+    {Button::Open,        "5", {}, "открой открывай открывать open открою открываю вскрыть вскрой распахнуть распахни откупорить откупорь раскрыть раскрой снять сними сниму загляни заглянуть загляну дёрнуть дёрни дёргать сорвать сорви", {}},
     {Button::Send,        "6", {}, "отправь отправлять отправляй пошли послать send отправлю пошлю отослать отошли переслать перешли посылать", {}},
     {Button::Break,       "7", {}, "сломай ломай ломать разбей разбить разбивай разбивать круши крушить break smash сломаю разобью разломать разломай расколотить расколоти раздолбать долбануть грохнуть грохни пнуть пни пинать ударить ударь разнести разнеси kick", {}},
     {Button::Repair,      "8", {}, "почини чини чинить отремонтируй отремонтировать ремонтировать repair fix починю отремонтирую наладить наладь исправить исправь подкрутить подкрути", {}},
@@ -124,7 +124,7 @@ inline constexpr auto roomWords = std::to_array<RoomWords>({
 });
 
 // Words that may stand before a direction or a room: «иди на север», «go to the kitchen».
-inline constexpr std::string_view goWords = "иди идти пойди пойти ступай шагай беги выйди выйти зайди зайти go walk run идём пошёл пошла сходить сходи топай двигай перейти перейди бежать";
+inline constexpr std::string_view goWords = "иди идти пойди пойти ступай шагай беги выйди выйти зайди зайти go walk run идём пошёл пошла сходить сходи топай двигай перейти перейди бежать обратно вернуться вернись";
 // Little words between a verb and what it names: «посмотреть на шкаф», «в кухню».
 inline constexpr std::string_view prepositions = "на в во к ко под внутрь to into at in on under inside";
 // Little words after which comes what the thing is taken from or done with, not
@@ -132,10 +132,12 @@ inline constexpr std::string_view prepositions = "на в во к ко под в
 inline constexpr std::string_view sourcePrepositions = "из из-за изо со с от у для при помощью помощи from with using off";
 // How a thing is done, which the game never asks: «открыть пиво зубами».
 inline constexpr std::string_view manners = "зубами руками рукой ногой ногами пальцем пальцами силой быстро медленно аккуратно осторожно сильно";
+// What the story shows but never offers as a thing: where a thing may go.
+inline constexpr std::string_view places = "штырь штырю крыша соседский соседского";
 // A room said with its «комната»: «в машинную комнату».
 inline constexpr std::string_view roomNouns = "комната комнату комнате комнаты room";
 // Words that change nothing: a «пожалуйста», a «ну», an article.
-inline constexpr std::string_view fillers = "пожалуйста плиз ну давай please the a an свой свою своё свои мой мою моё этот эту это тот ту тогда теперь сейчас ещё-раз my this that";
+inline constexpr std::string_view fillers = "пожалуйста плиз ну давай please the a an свой свою своё свои мой мою моё этот эту это тот ту тогда теперь сейчас ещё-раз уже уж my this that";
 // What a player says to take back the last line's unknown word: «ой холодильник».
 inline constexpr std::string_view oopsWords = "oops ой упс";
 // Lines of several words that are one command.

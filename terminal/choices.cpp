@@ -179,6 +179,7 @@ struct Lexicon {
     WordSet sources{words::sourcePrepositions, false};
     WordSet fillers{words::fillers, false};
     WordSet manners{words::manners};
+    WordSet places{words::places};
     WordSet roomNouns{words::roomNouns};
     WordSet oops{words::oopsWords, false};
     WordSet drink{words::drinkWords};
@@ -342,7 +343,7 @@ bool isKnown(const Word& word) {
     const Folded f = asFolded(word);
     return named(word) || roomNamed(word) || known.goWords.has(f) || known.prepositions.has(f) ||
            known.sources.has(f) || known.fillers.has(f) || known.manners.has(f) ||
-           known.roomNouns.has(f) || isDrink(word) || isForeignVerb(word);
+           known.places.has(f) || known.roomNouns.has(f) || isDrink(word) || isForeignVerb(word);
 }
 
 std::vector<Word> wordsOfLine(std::string_view line) {
@@ -355,7 +356,8 @@ std::vector<Word> wordsOfLine(std::string_view line) {
             if (named(lookingAlike) || roomNamed(lookingAlike))
                 word = lookingAlike;
         }
-        if (!lexicon().fillers.has(asFolded(word)) && !lexicon().manners.has(asFolded(word)))
+        const Folded f = asFolded(word);
+        if (!lexicon().fillers.has(f) && !lexicon().manners.has(f) && !lexicon().places.has(f))
             result.push_back(std::move(word));
     }
     return result;
@@ -486,13 +488,20 @@ std::vector<Word> essentials(std::vector<Word> line, bool& going) {
     }
     const bool namesARoom = std::any_of(line.begin(), line.end(),
                                         [](const Word& w) { return roomNamed(w).has_value(); });
+    // «отправь магнитофон на балкон»: with an action, a room after a
+    // preposition is where the thing goes.
+    const bool acting = !going && !line.empty() && namedIn(Group::Actions, line[0]);
     std::vector<Word> kept;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Folded word = asFolded(line[i]);
+        if (acting && i > 0 && isPreposition(line[i - 1]) && roomNamed(line[i]))
+            continue;
         if (!kept.empty() && line.size() > 1 && known.sources.has(word))
             break; // what a thing comes from, or what it is done with
+        // A preposition before what it leads to, or left at the end by a place skipped.
         const bool leadsOn =
-            i + 1 < line.size() && isPreposition(line[i]) && !namedIn(Group::Actions, line[i + 1]);
+            isPreposition(line[i]) && (i + 1 < line.size() ? !namedIn(Group::Actions, line[i + 1])
+                                                           : !kept.empty() && !byKey(line[i]));
         const bool instrument = line.size() > 1 && known.instruments.forms.contains(word.folded);
         const bool roomNoun = namesARoom && known.roomNouns.has(word);
         if (!leadsOn && !instrument && !roomNoun)

@@ -123,6 +123,14 @@ Played play(const std::string& context, const std::string& line, bool sayYes) {
 
 enum class Outcome { Understood, Asked, Refused };
 
+// A group's name padded to a column, counting letters rather than bytes.
+std::string padded(const std::string& name, std::size_t width) {
+    std::size_t letters = 0;
+    for (char c : name)
+        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return name + std::string(letters < width ? width - letters : 1, ' ');
+}
+
 Outcome outcomeOf(const Row& row) {
     Played typed = play(row.context, row.phrasing, true);
     Played plain = play(row.context, row.plain, false);
@@ -167,7 +175,7 @@ TEST(Phrasings, ReadAsTheirPlainFormOrAreRefusedForTheirReason) {
     std::cout << std::left << std::setw(34) << "group"
               << " rows  understood  asked  refused  no plain form\n";
     for (const auto& [group, c] : groups) {
-        std::cout << std::left << std::setw(34) << group << std::right << std::setw(5)
+        std::cout << padded(group, 40) << std::right << std::setw(5)
                   << c.understood + c.asked + c.refused + c.none << std::setw(12) << c.understood
                   << std::setw(7) << c.asked << std::setw(9) << c.refused << std::setw(15) << c.none
                   << "\n";
@@ -177,9 +185,9 @@ TEST(Phrasings, ReadAsTheirPlainFormOrAreRefusedForTheirReason) {
         all.none += c.none;
     }
     const int withPlain = all.understood + all.asked + all.refused;
-    std::cout << std::left << std::setw(34) << "all" << std::right << std::setw(5)
-              << withPlain + all.none << std::setw(12) << all.understood << std::setw(7)
-              << all.asked << std::setw(9) << all.refused << std::setw(15) << all.none << "\n"
+    std::cout << padded("all", 40) << std::right << std::setw(5) << withPlain + all.none
+              << std::setw(12) << all.understood << std::setw(7) << all.asked << std::setw(9)
+              << all.refused << std::setw(15) << all.none << "\n"
               << "understood or asked: " << std::fixed << std::setprecision(1)
               << 100.0 * (all.understood + all.asked) / withPlain << " % of " << withPlain
               << " rows with a plain form\n";
