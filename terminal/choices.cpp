@@ -666,7 +666,9 @@ void guess(Reading& reading, std::string_view line) {
         if (nearest)
             guessed += (guessed.empty() ? "" : " ") + *nearest;
     }
-    if (guessed.empty() || !understood(readPlainLine(corrected)))
+    const Reading meant = readPlainLine(corrected);
+    // A file's name is taken as typed: a slip is never guessed into a save or a load.
+    if (guessed.empty() || !understood(meant) || (meant.first && takesAFile(*meant.first)))
         return;
     reading.corrected = corrected;
     reading.guessed = guessed;

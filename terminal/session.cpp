@@ -223,6 +223,12 @@ Reply Session::correct(const Reading& reading) {
     if (lastRefused_.empty() || reading.argument.empty())
         return {{std::string(text::ttyNothingToCorrect)}};
     const std::string line = withWordReplaced(lastRefused_, reading.argument);
+    const Reading meant = readLine(line);
+    // The rest of the line would be a file's name: not one a correction makes up.
+    if (meant.first &&
+        (meant.first->kind == ChoiceKind::Save || meant.first->kind == ChoiceKind::Load ||
+         meant.first->kind == ChoiceKind::Script))
+        return {{std::string(text::ttyNothingToCorrect)}};
     lastRefused_.clear();
     return answer(line);
 }

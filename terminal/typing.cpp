@@ -25,12 +25,12 @@ std::u32string codePoints(std::string_view text) {
             ++i;
             continue;
         }
-        char32_t point = length == 1 ? c : c & (0x7F >> length);
+        char32_t point = length == 1 ? c : static_cast<char32_t>(c & (0x7Fu >> length));
         bool whole = true;
         for (std::size_t k = 1; k < length; ++k) {
             auto next = static_cast<unsigned char>(text[i + k]);
             whole = whole && (next >> 6) == 2;
-            point = (point << 6) | (next & 0x3F);
+            point = (point << 6) | static_cast<char32_t>(next & 0x3Fu);
         }
         if (!whole) {
             out.push_back(c);

@@ -53,6 +53,20 @@ TEST(Slips, AWordFarFromAnyKnownOneIsRefusedAsTyped) {
     EXPECT_EQ(session.prompt(), text::ttyPrompt);
 }
 
+// A file's name is taken as typed, so neither a slip nor «ой» ever turns a
+// line into a save, a load or a transcript.
+TEST(Slips, NeverBecomeAFileCommand) {
+    tty::Session session;
+    const tty::Lines reply = session.answer("сохрантиь /tmp/игра.txt").lines;
+    ASSERT_EQ(reply.size(), 1u);
+    EXPECT_TRUE(reply[0].starts_with("«сохрантиь»")) << reply[0];
+    EXPECT_EQ(session.prompt(), text::ttyPrompt);
+    session.answer("абырвалг /tmp/игра.txt");
+    EXPECT_EQ(session.answer("ой сохранить").lines,
+              tty::Lines{std::string(text::ttyNothingToCorrect)});
+    EXPECT_EQ(session.prompt(), text::ttyPrompt);
+}
+
 TEST(Oops, PutsTheLastUnknownWordRightOnceAndOnlyThen) {
     tty::Session session = playedThrough({"ю", "з"});
     EXPECT_EQ(session.answer("ой холодильник").lines,
