@@ -608,14 +608,18 @@ bool understood(const Reading& reading) {
 
 // The known word a slip of the hand is nearest to, if it is near enough.
 std::optional<std::string> nearestWord(const Word& word) {
-    const double allowed = slipsAllowed(word.folded);
-    double best = allowed + 1;
+    double best = 3;
     std::optional<std::string> nearest;
+    // The stems first, then the whole words for a tie.
+    auto near = [](std::string_view typed, std::string_view known) {
+        const double slips = slipsBetween(typed, known);
+        return slips <= slipsAllowed(typed, known) ? slips : 3.0;
+    };
     for (const KnownWord& known : lexicon().known) {
         const double asTyped = slipsBetween(word.folded, known.folded);
-        // The stems first, then the whole words for a tie.
-        const double slips = std::min(asTyped, slipsBetween(word.stem, known.stem)) + asTyped / 100;
-        if (slips > 0 && slips <= allowed + 0.5 && slips < best) {
+        const double slips =
+            std::min(near(word.folded, known.folded), near(word.stem, known.stem)) + asTyped / 100;
+        if (slips > 0 && slips < 3 && slips < best) {
             best = slips;
             nearest = known.folded;
         }

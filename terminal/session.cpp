@@ -146,6 +146,8 @@ Reply Session::answer(std::string_view line) {
             reading = {Verdict::ActionAndObject, pending->first, reading.first};
         else if (pending->verdict == Verdict::BareObject && isAction)
             reading = {Verdict::ActionAndObject, reading.first, pending->first};
+        else if (!reading.corrected.empty())
+            pending_ = pending; // «Что открыть?» «холодильнек» «да»: still the fridge to open
     }
     return read(reading, line);
 }

@@ -209,9 +209,9 @@ double slipsBetween(std::string_view typed, std::string_view known) {
     return d[n][m];
 }
 
-double slipsAllowed(std::string_view word) {
-    const std::size_t letters = codePoints(word).size();
-    return letters <= 1 ? 0 : letters == 2 ? 0.5 : letters <= 4 ? 1 : 2;
+double slipsAllowed(std::string_view typed, std::string_view known) {
+    const std::size_t letters = std::min(codePoints(typed).size(), codePoints(known).size());
+    return letters <= 1 ? 0 : letters == 2 ? 0.5 : letters <= 4 ? 1 : letters <= 7 ? 1.5 : 2;
 }
 
 } // namespace tty

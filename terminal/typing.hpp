@@ -30,8 +30,8 @@ std::string fromLatinLayout(std::string_view line);
 // counts half.
 double slipsBetween(std::string_view typed, std::string_view known);
 
-// The most slips a word of that many letters may have and still be asked
-// about.
-double slipsAllowed(std::string_view word);
+// The most slips a typed word may have from a known one and still be asked
+// about: more for longer words, by the shorter of the two.
+double slipsAllowed(std::string_view typed, std::string_view known);
 
 } // namespace tty

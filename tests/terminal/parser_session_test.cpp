@@ -41,6 +41,9 @@ TEST(Slips, AreAskedAboutAndYesPlaysTheLineNoDropsItAnythingElseIsTheNextLine) {
     EXPECT_EQ(saidNo.state(), before);
     EXPECT_EQ(saidNo.prompt(), text::ttyPrompt);
 
+    tty::Session halfAsked = playedThrough({"ю", "з", "открой", "холодильнек"});
+    EXPECT_TRUE(mentions(halfAsked.answer("да").lines, text::fridgeOpened));
+
     tty::Session saidOther = playedThrough({"ю", "з", "открой холодильнек"});
     EXPECT_TRUE(mentions(saidOther.answer("осмотреть холодильник").lines, text::fridgeExamined));
 }
