@@ -439,6 +439,7 @@ inline constexpr std::string_view ttyUndoStopsAtLimit = "Назад некуда
 // After the opening: how to begin, with the word of the help.
 inline constexpr std::string_view ttyHelpEnglish = "По-английски тоже понимаю: «open fridge», «go north», «x wardrobe», «look», «save». Отвечаю всё равно по-русски.";
 inline constexpr std::string_view ttyHelpParser = "Знаки препинания, «пожалуйста» и инструмент («отвёрткой») можно не стесняться: их я пропускаю. Глагол без предмета - спрошу, что именно; предмет без глагола - спрошу, что с ним делать. В соседнюю комнату можно по имени: «на кухню», «в зал».";
+inline constexpr std::string_view ttyHelpForgiving = "Слово можно в любой форме: «открою холодильнику» тоже сойдёт. Опечатку переспрошу - «да» или «нет», а «ой» и правильное слово поправят прошлую строку. Забыл переключить раскладку - пойму и так. Застрял - «{}».";
 inline constexpr std::string_view ttyFirstHint = "Пиши, что делать, одной строкой: «{} {}», «на {}». Пустая строка - что можно сейчас, «{}» - как тут всё устроено.";
 // The help: what the game is, how a line reads, then the keys and words group by group.
 inline constexpr std::string_view ttyHelpIntro = "Ты ходишь по квартире и что-нибудь делаешь с вещами. Одна строка - один приказ, ходом считаются переход и «ввод».";

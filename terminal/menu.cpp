@@ -243,6 +243,7 @@ Lines helpLines() {
               open.key, fridge.key, open.word, otherForm(open), rope.word, otherForm(rope)}));
     lines.push_back(fill(text::ttyHelpMoves, {north.word, north.word}));
     lines.emplace_back(text::ttyHelpParser);
+    lines.push_back(fill(text::ttyHelpForgiving, {choiceFor(ChoiceKind::Hint).word}));
     lines.emplace_back(text::ttyHelpEnglish);
     lines.push_back(fill(text::ttyHelpStepByStep, {choiceFor(Button::Enter).word}));
     for (Group group :
