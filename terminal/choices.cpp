@@ -158,7 +158,8 @@ struct WordSet {
 // A word the player may have meant: for the question after a slip.
 struct KnownWord {
     std::string folded;
-    std::string stem;
+    std::u32string letters;     // of the folded word
+    std::u32string stemLetters; // of its stem
 };
 
 // Every word of the tables, folded and stemmed when first needed: the choices
@@ -196,7 +197,7 @@ struct Lexicon {
 void Lexicon::addKnown(std::string_view word) {
     std::string form = folded(word);
     if (form.size() > 2) // a key or a letter is never guessed
-        known.push_back({form, stemOf(form)});
+        known.push_back({form, lettersOf(form), lettersOf(stemOf(form))});
 }
 
 void Lexicon::addChoice(const Choice& choice) {
@@ -608,19 +609,30 @@ bool understood(const Reading& reading) {
 
 // The known word a slip of the hand is nearest to, if it is near enough.
 std::optional<std::string> nearestWord(const Word& word) {
-    double best = 3;
-    std::optional<std::string> nearest;
-    // The stems first, then the whole words for a tie.
-    auto near = [](std::string_view typed, std::string_view known) {
+    constexpr double tooFar = 3;
+    // Whether two words are near enough, and how near: words whose lengths
+    // differ by more than the slips allowed are never counted through.
+    auto near = [](std::u32string_view typed, std::u32string_view known) {
+        const double allowed = slipsAllowed(typed.size(), known.size());
+        const std::size_t apart =
+            std::max(typed.size(), known.size()) - std::min(typed.size(), known.size());
+        if (static_cast<double>(apart) > allowed)
+            return tooFar;
         const double slips = slipsBetween(typed, known);
-        return slips <= slipsAllowed(typed, known) ? slips : 3.0;
+        return slips <= allowed ? slips : tooFar;
     };
+    const std::u32string letters = lettersOf(word.folded), stemLetters = lettersOf(word.stem);
+    double best = tooFar;
+    std::optional<std::string> nearest;
     for (const KnownWord& known : lexicon().known) {
-        const double asTyped = slipsBetween(word.folded, known.folded);
-        const double slips =
-            std::min(near(word.folded, known.folded), near(word.stem, known.stem)) + asTyped / 100;
-        if (slips > 0 && slips < 3 && slips < best) {
-            best = slips;
+        const double byWord = near(letters, known.letters);
+        const double slips = std::min(byWord, near(stemLetters, known.stemLetters));
+        if (slips == 0 || slips >= tooFar)
+            continue;
+        // The stems first, then the whole words for a tie.
+        const double ranked = slips + (byWord < tooFar ? byWord : tooFar) / 100;
+        if (ranked < best) {
+            best = ranked;
             nearest = known.folded;
         }
     }

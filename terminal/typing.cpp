@@ -191,10 +191,16 @@ std::string fromLatinLayout(std::string_view line) {
     return out;
 }
 
-double slipsBetween(std::string_view typed, std::string_view known) {
-    const std::u32string a = codePoints(typed), b = codePoints(known);
+std::u32string lettersOf(std::string_view word) {
+    return codePoints(word);
+}
+
+double slipsBetween(std::u32string_view a, std::u32string_view b) {
     const std::size_t n = a.size(), m = b.size();
-    std::vector<std::vector<double>> d(n + 1, std::vector<double>(m + 1));
+    constexpr std::size_t most = 31; // longer than any word of the tables
+    if (n > most || m > most)
+        return static_cast<double>(std::max(n, m));
+    std::array<std::array<double, most + 1>, most + 1> d{};
     for (std::size_t i = 0; i <= n; ++i)
         d[i][0] = static_cast<double>(i);
     for (std::size_t j = 0; j <= m; ++j)
@@ -209,9 +215,17 @@ double slipsBetween(std::string_view typed, std::string_view known) {
     return d[n][m];
 }
 
-double slipsAllowed(std::string_view typed, std::string_view known) {
-    const std::size_t letters = std::min(codePoints(typed).size(), codePoints(known).size());
+double slipsBetween(std::string_view typed, std::string_view known) {
+    return slipsBetween(codePoints(typed), codePoints(known));
+}
+
+double slipsAllowed(std::size_t typedLetters, std::size_t knownLetters) {
+    const std::size_t letters = std::min(typedLetters, knownLetters);
     return letters <= 1 ? 0 : letters == 2 ? 0.5 : letters <= 4 ? 1 : letters <= 7 ? 1.5 : 2;
+}
+
+double slipsAllowed(std::string_view typed, std::string_view known) {
+    return slipsAllowed(codePoints(typed).size(), codePoints(known).size());
 }
 
 } // namespace tty

@@ -29,9 +29,13 @@ std::string fromLatinLayout(std::string_view line);
 // meant one, or a letter that sounds alike («а» for «о», «в» for «ф»),
 // counts half.
 double slipsBetween(std::string_view typed, std::string_view known);
+// The same on words already cut into letters (lettersOf), as a table keeps them.
+std::u32string lettersOf(std::string_view word);
+double slipsBetween(std::u32string_view typed, std::u32string_view known);
 
 // The most slips a typed word may have from a known one and still be asked
 // about: more for longer words, by the shorter of the two.
 double slipsAllowed(std::string_view typed, std::string_view known);
+double slipsAllowed(std::size_t typedLetters, std::size_t knownLetters);
 
 } // namespace tty
