@@ -196,7 +196,7 @@ struct Lexicon {
 
 void Lexicon::addKnown(std::string_view word) {
     std::string form = folded(word);
-    if (form.size() > 2) // a key or a letter is never guessed
+    if (form.size() > 2) // never a key: one letter, or two Latin ones ("pc")
         known.push_back({form, lettersOf(form), lettersOf(stemOf(form))});
 }
 
