@@ -147,6 +147,15 @@ struct PhraseWords {
     Button button = Button::Restart;
 };
 inline constexpr auto phraseWords = std::to_array<PhraseWords>({
+    {Request::Look,      "посмотреть вокруг"},
+    {Request::Look,      "посмотри вокруг"},
+    {Request::Look,      "осмотреться вокруг"},
+    {Request::Look,      "оглядеться по сторонам"},
+    {Request::Look,      "оглядись по сторонам"},
+    {Request::Look,      "что тут есть"},
+    {Request::Look,      "что здесь есть"},
+    {Request::Look,      "что тут"},
+    {Request::Look,      "look around"},
     {Request::Status,    "где я"},
     {Request::Status,    "где я сейчас"},
     {Request::Exits,     "куда идти"},
