@@ -46,7 +46,11 @@ struct ButtonWords {
     Button button;
     std::string_view key;      // empty for the objects the window never shows
     std::string_view latinKey; // the same key on the other layout, if it means anything
-    std::string_view forms;    // besides the caption: imperatives, accusatives, English
+    // Besides the caption: other verbs and forms, English, and for an object what
+    // the story calls it and its parts, with its adjectives. Any form of these
+    // reads (the terminal stems them); a word two objects share («дверца»)
+    // reads as whichever is at hand.
+    std::string_view forms;
     std::string_view with; // an object's instrumental: «с холодильником», «отвёрткой»
 };
 
