@@ -172,8 +172,7 @@ TEST(Phrasings, ReadAsTheirPlainFormOrAreRefusedForTheirReason) {
                 << "line " << row.line << ": «" << row.phrasing << "» reads now; drop its reason";
     }
     Count all;
-    std::cout << std::left << std::setw(34) << "group"
-              << " rows  understood  asked  refused  no plain form\n";
+    std::cout << padded("group", 40) << " rows  understood  asked  refused  no plain form\n";
     for (const auto& [group, c] : groups) {
         std::cout << padded(group, 40) << std::right << std::setw(5)
                   << c.understood + c.asked + c.refused + c.none << std::setw(12) << c.understood
