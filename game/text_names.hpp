@@ -176,6 +176,8 @@
     text(ttyExitsWord) \
     text(ttyAboutWord) \
     text(ttyInventoryWord) \
+    text(ttyHintWord) \
+    text(ttyBackWord) \
     text(ttyMenuMeans) \
     text(ttyHelpMeans) \
     text(ttyExitMeans) \
@@ -193,6 +195,8 @@
     text(ttyExitsMeans) \
     text(ttyAboutMeans) \
     text(ttyInventoryMeans) \
+    text(ttyHintMeans) \
+    text(ttyBackMeans) \
     text(ttyRestartMeans) \
     text(ttyWhere) \
     text(ttyNone) \
@@ -213,6 +217,18 @@
     text(ttyWaited) \
     text(ttyExits) \
     text(ttyAtHand) \
+    text(ttyCarried) \
+    text(ttyNoWayBack) \
+    text(ttyAskTypo) \
+    text(ttyNothingToCorrect) \
+    text(ttyHintComputer) \
+    text(ttyHintFridge) \
+    text(ttyHintDrink) \
+    text(ttyHintRecorder) \
+    text(ttyHintRope) \
+    text(ttyHintBalcony) \
+    text(ttyHintLaunch) \
+    text(ttyHintOver) \
     text(ttyAskSaveFile) \
     text(ttyAskLoadFile) \
     text(ttyFilePrompt) \
@@ -251,6 +267,7 @@
     text(ttyUndoStopsAtLimit) \
     text(ttyHelpEnglish) \
     text(ttyHelpParser) \
+    text(ttyHelpForgiving) \
     text(ttyFirstHint) \
     text(ttyHelpIntro) \
     text(ttyHelpOneLine) \

@@ -343,6 +343,8 @@ inline constexpr std::string_view ttyWaitWord = "ждать";
 inline constexpr std::string_view ttyExitsWord = "выходы";
 inline constexpr std::string_view ttyAboutWord = "об игре";
 inline constexpr std::string_view ttyInventoryWord = "инвентарь";
+inline constexpr std::string_view ttyHintWord = "подсказка";
+inline constexpr std::string_view ttyBackWord = "вернуться";
 // What each of them does, for the help.
 inline constexpr std::string_view ttyMenuMeans = "всё, что можно сейчас";
 inline constexpr std::string_view ttyHelpMeans = "вот эта подсказка";
@@ -360,7 +362,9 @@ inline constexpr std::string_view ttyScriptMeans = "писать всю игру
 inline constexpr std::string_view ttyWaitMeans = "постоять, ничего не делая";
 inline constexpr std::string_view ttyExitsMeans = "куда отсюда можно пойти";
 inline constexpr std::string_view ttyAboutMeans = "кто это сделал";
-inline constexpr std::string_view ttyInventoryMeans = "что под рукой";
+inline constexpr std::string_view ttyInventoryMeans = "что у тебя в карманах";
+inline constexpr std::string_view ttyHintMeans = "намёк, куда копать дальше, по одному за раз";
+inline constexpr std::string_view ttyBackMeans = "в комнату, где ты был до этой";
 inline constexpr std::string_view ttyRestartMeans = "начать день сначала (спросит)";
 // After a move, and for «осмотреться»: the ways out, then the things the player can use here.
 inline constexpr std::string_view ttyWhere = "Выходы: {}. Под рукой: {}.";
@@ -391,6 +395,23 @@ inline constexpr std::string_view ttyNothingToRepeat = "Снова - что? Т�
 inline constexpr std::string_view ttyWaited = "Ты стоишь и ждёшь. Ничего не происходит: само тут ничего не делается.";
 inline constexpr std::string_view ttyExits = "Выходы: {}.";
 inline constexpr std::string_view ttyAtHand = "Под рукой: {}.";
+// «инвентарь»: what the player carries, then what else is at hand in the room.
+inline constexpr std::string_view ttyCarried = "В карманах: {}. А тут под рукой: {}.";
+// «вернуться» before any move.
+inline constexpr std::string_view ttyNoWayBack = "Вернуться некуда: ты ещё никуда не ходил.";
+// A word one or two slips from a known one: the known one, asked about; «да» plays it.
+inline constexpr std::string_view ttyAskTypo = "Ты про «{}»?";
+// «ой» or «oops» with nothing to put right.
+inline constexpr std::string_view ttyNothingToCorrect = "Поправлять нечего: прошлую строку я и так понял.";
+// «подсказка»: one nudge toward the next step, from what the player has done so far.
+inline constexpr std::string_view ttyHintComputer = "Начни с компа: загляни-ка ему под крышку, мало ли что там завалялось.";
+inline constexpr std::string_view ttyHintFridge = "На кухне стоит холодильник. Вдруг в нём найдётся, чем поправить здоровье?";
+inline constexpr std::string_view ttyHintDrink = "Трезвым ты тут ничего путного не сделаешь, а в кармане у тебя как раз пиво.";
+inline constexpr std::string_view ttyHintRecorder = "Магнитофон в прихожей сам себя не переделает. Отвёртка при тебе, голова весёлая - самое время.";
+inline constexpr std::string_view ttyHintRope = "Без верёвки дальше никак. Старый шкаф в зале явно что-то прячет, и жалеть его незачем.";
+inline constexpr std::string_view ttyHintBalcony = "Всё, что нужно, у тебя есть. Теперь на балкон.";
+inline constexpr std::string_view ttyHintLaunch = "Штырь над соседским балконом, верёвка, магнитофон, который орёт как резаный... Отправь-ка соседу привет.";
+inline constexpr std::string_view ttyHintOver = "Подсказывать больше нечего: игра окончена.";
 // Saving and loading; "{}" is the file.
 inline constexpr std::string_view ttyAskSaveFile = "Куда сохранить? Пустая строка - в {}";
 inline constexpr std::string_view ttyAskLoadFile = "Откуда загрузить? Пустая строка - из {}";
@@ -431,11 +452,11 @@ inline constexpr std::string_view ttyAskExit = "Правда уходишь? Д�
 inline constexpr std::string_view ttyYesOrNo = "(да/нет) ";
 inline constexpr std::string_view ttyNotAsked = "Ну и ладно, играем дальше.";
 // After the paragraphs that win or lose the game; then the words of what is left.
-// Then the words left: «заново», «назад», «помощь», «выход».
-inline constexpr std::string_view ttyGameWon = "Всё, ты победил, игра окончена. Дальше только «{}», «{}», «{}» или «{}».";
-inline constexpr std::string_view ttyGameLost = "Всё, ты проиграл, игра окончена. Дальше только «{}», «{}», «{}» или «{}».";
+// Then the words left: «заново», «назад», «загрузить», «помощь», «выход».
+inline constexpr std::string_view ttyGameWon = "Всё, ты победил, игра окончена. Дальше только «{}», «{}», «{}», «{}» или «{}».";
+inline constexpr std::string_view ttyGameLost = "Всё, ты проиграл, игра окончена. Дальше только «{}», «{}», «{}», «{}» или «{}».";
 // A choice refused after the end, then the same words.
-inline constexpr std::string_view ttyAfterTheEnd = "«{}» - игра уже окончена. Дальше только «{}», «{}», «{}» или «{}».";
+inline constexpr std::string_view ttyAfterTheEnd = "«{}» - игра уже окончена. Дальше только «{}», «{}», «{}», «{}» или «{}».";
 // After «назад»; then the ways out and the things at hand.
 // Then the room the player is back in.
 inline constexpr std::string_view ttyUndone = "Ладно, этого не было. Ты снова тут: {}.";
@@ -447,6 +468,7 @@ inline constexpr std::string_view ttyUndoStopsAtLimit = "Назад некуда
 // After the opening: how to begin, with the word of the help.
 inline constexpr std::string_view ttyHelpEnglish = "По-английски тоже понимаю: «open fridge», «go north», «x wardrobe», «look», «save». Отвечаю всё равно по-русски.";
 inline constexpr std::string_view ttyHelpParser = "Знаки препинания, «пожалуйста» и инструмент («отвёрткой») можно не стесняться: их я пропускаю. Глагол без предмета - спрошу, что именно; предмет без глагола - спрошу, что с ним делать. В соседнюю комнату можно по имени: «на кухню», «в зал».";
+inline constexpr std::string_view ttyHelpForgiving = "Слово можно в любой форме: «открою холодильнику» тоже сойдёт. Опечатку переспрошу - «да» или «нет», а «ой» и правильное слово поправят прошлую строку. Забыл переключить раскладку - пойму и так. Застрял - «{}».";
 inline constexpr std::string_view ttyFirstHint = "Пиши, что делать, одной строкой: «{} {}», «на {}». Пустая строка - что можно сейчас, «{}» - как тут всё устроено.";
 // The help: what the game is, how a line reads, then the keys and words group by group.
 inline constexpr std::string_view ttyHelpIntro = "Ты ходишь по квартире и что-нибудь делаешь с вещами. Одна строка - один приказ, ходом считаются переход и «ввод».";

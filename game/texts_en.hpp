@@ -341,6 +341,8 @@ inline constexpr std::string_view ttyWaitWord = "wait";
 inline constexpr std::string_view ttyExitsWord = "exits";
 inline constexpr std::string_view ttyAboutWord = "about";
 inline constexpr std::string_view ttyInventoryWord = "inventory";
+inline constexpr std::string_view ttyHintWord = "hint";
+inline constexpr std::string_view ttyBackWord = "back";
 // What each of them does, for the help.
 inline constexpr std::string_view ttyMenuMeans = "everything you can do right now";
 inline constexpr std::string_view ttyHelpMeans = "this very help";
@@ -358,7 +360,9 @@ inline constexpr std::string_view ttyScriptMeans = "write the whole game to a fi
 inline constexpr std::string_view ttyWaitMeans = "stand about doing nothing";
 inline constexpr std::string_view ttyExitsMeans = "where you can go from here";
 inline constexpr std::string_view ttyAboutMeans = "who's to blame for all this";
-inline constexpr std::string_view ttyInventoryMeans = "what's to hand";
+inline constexpr std::string_view ttyInventoryMeans = "what's in your pockets";
+inline constexpr std::string_view ttyHintMeans = "a nudge where to dig next, one at a time";
+inline constexpr std::string_view ttyBackMeans = "to the room you were in before this one";
 inline constexpr std::string_view ttyRestartMeans = "start the day over (asks first)";
 // After a move, and for "look": the ways out, then the things the player can use here.
 inline constexpr std::string_view ttyWhere = "Exits: {}. To hand: {}.";
@@ -388,6 +392,23 @@ inline constexpr std::string_view ttyNothingToRepeat = "Again - what again? You 
 inline constexpr std::string_view ttyWaited = "You stand there and wait. Nothing happens: nothing round here happens by itself.";
 inline constexpr std::string_view ttyExits = "Exits: {}.";
 inline constexpr std::string_view ttyAtHand = "To hand: {}.";
+// "inventory": what the player carries, then what else is at hand in the room.
+inline constexpr std::string_view ttyCarried = "In your pockets: {}. And to hand here: {}.";
+// "back" before any move.
+inline constexpr std::string_view ttyNoWayBack = "Back where? You haven't gone anywhere yet.";
+// A word one or two slips from a known one: the known one, asked about; "yes" plays it.
+inline constexpr std::string_view ttyAskTypo = "You mean \"{}\"?";
+// "oops" with nothing to put right.
+inline constexpr std::string_view ttyNothingToCorrect = "Nothing to fix: I got your last line just fine.";
+// "hint": one nudge toward the next step, from what the player has done so far.
+inline constexpr std::string_view ttyHintComputer = "Start with the computer: take a peek under its lid, who knows what's lying around in there.";
+inline constexpr std::string_view ttyHintFridge = "There's a fridge in the kitchen. Maybe there's something in it to set your health right?";
+inline constexpr std::string_view ttyHintDrink = "Sober, you'll get nothing worthwhile done here, and as luck would have it there's a beer in your pocket.";
+inline constexpr std::string_view ttyHintRecorder = "The boombox in the hallway won't rebuild itself. You've got the screwdriver, your head's merry - now's the time.";
+inline constexpr std::string_view ttyHintRope = "You won't get any further without a rope. The old wardrobe in the lounge is clearly hiding something, and there's no reason to spare it.";
+inline constexpr std::string_view ttyHintBalcony = "You've got everything you need. Now, out to the balcony.";
+inline constexpr std::string_view ttyHintLaunch = "A rod over the neighbour's balcony, a rope, a boombox screaming bloody murder... Why not send the neighbour your regards.";
+inline constexpr std::string_view ttyHintOver = "Nothing left to hint at: the game's over.";
 // Saving and loading; "{}" is the file.
 inline constexpr std::string_view ttyAskSaveFile = "Save where? Empty line - to {}";
 inline constexpr std::string_view ttyAskLoadFile = "Load from where? Empty line - from {}";
@@ -427,11 +448,11 @@ inline constexpr std::string_view ttyAskRestart = "Really start the day over? Ye
 inline constexpr std::string_view ttyAskExit = "Leaving for real? Yes or no?";
 inline constexpr std::string_view ttyYesOrNo = "(yes/no) ";
 inline constexpr std::string_view ttyNotAsked = "Fine then, play on.";
-// After the game is won or lost; then the words left: "restart", "undo", "help", "exit".
-inline constexpr std::string_view ttyGameWon = "That's it, you won, game over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
-inline constexpr std::string_view ttyGameLost = "That's it, you lost, game over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
+// After the game is won or lost; then the words left: "restart", "undo", "load", "help", "exit".
+inline constexpr std::string_view ttyGameWon = "That's it, you won, game over. From here only \"{}\", \"{}\", \"{}\", \"{}\" or \"{}\".";
+inline constexpr std::string_view ttyGameLost = "That's it, you lost, game over. From here only \"{}\", \"{}\", \"{}\", \"{}\" or \"{}\".";
 // A choice refused after the end, then the same words.
-inline constexpr std::string_view ttyAfterTheEnd = "\"{}\" - the game's already over. From here only \"{}\", \"{}\", \"{}\" or \"{}\".";
+inline constexpr std::string_view ttyAfterTheEnd = "\"{}\" - the game's already over. From here only \"{}\", \"{}\", \"{}\", \"{}\" or \"{}\".";
 // After "undo", with the room the player is back in; the ways out follow on a line of their own.
 inline constexpr std::string_view ttyUndone = "Fine, that never happened. You're back here: {}.";
 inline constexpr std::string_view ttyNothingToUndo = "Nothing to go back to: you haven't done anything yet.";
@@ -442,6 +463,7 @@ inline constexpr std::string_view ttyUndoStopsAtLimit = "Nothing to go back to: 
 // After the opening: how to begin, with the word of the help.
 inline constexpr std::string_view ttyHelpEnglish = "I understand Russian too: \"открой холодильник\", \"иди на север\", \"осмотри шкаф\", \"осмотреться\", \"сохранить\". I answer in English all the same.";
 inline constexpr std::string_view ttyHelpParser = "Don't be shy with punctuation, \"please\" or the tool (\"with the screwdriver\"): I skip them. A verb with no object - I'll ask which; an object with no verb - I'll ask what to do with it. You can go next door by name: \"to the kitchen\", \"into the lounge\".";
+inline constexpr std::string_view ttyHelpForgiving = "Any form of a word will do, Russian ones too: \"открою холодильнику\" works just as well. A typo I'll ask about - \"yes\" or \"no\" - and \"oops\" with the right word fixes your last line. Forgot to switch your keyboard layout - I'll get it anyway. Stuck - \"{}\".";
 inline constexpr std::string_view ttyFirstHint = "Type what to do, one line at a time: \"{} {}\", \"go {}\". Empty line - what you can do right now, \"{}\" - how it all works round here.";
 // The help: what the game is, how a line reads, then the keys and words group by group.
 inline constexpr std::string_view ttyHelpIntro = "You wander round the flat doing things to stuff. One line - one order; a move is a walk to another room or an \"enter\".";

@@ -51,6 +51,7 @@ enum class Verdict {
     BareObject,      // an object by its word, without a verb: «холодильник»
     UnknownVerb,     // a verb the game does not have, with an object: «выпить пиво»
     UnknownObject,   // an action with a word that names no object: «открой дверь»
+    Correction,      // «ой холодильник»: the last line's unknown word put right
     NotUnderstood,
 };
 
@@ -64,12 +65,21 @@ struct Reading {
     game::Room room{};              // Room: the room named
     std::string word;               // the word not known, as typed
     std::string_view hint;          // UnknownVerb: which action does what was meant, if any
-    std::string argument; // after «сохранить», «загрузить», «запись»: as typed
+    std::string argument; // after «сохранить», «загрузить», «запись», «ой»: as typed
+    // An object word that names two things («дверца»): the other one, if the
+    // first is not at hand.
+    const Choice* alternative = nullptr;
+    // Not understood, but a word or two slips from words that are: the line
+    // with them put right, and those words, to be asked about.
+    std::string corrected;
+    std::string guessed;
 };
 
-// Keys, words in any of their forms (any case, "е" for "ё"), button names,
-// punctuation and «пожалуйста» skipped, moves and rooms after «иди на», an
-// action and an object in either order, an instrument skipped.
+// Keys, words in any of their forms (any case, "е" for "ё", any ending, by
+// their stems), button names, punctuation and «пожалуйста» skipped, moves and
+// rooms after «иди на», an action and an object in either order, an
+// instrument and what comes after «из», «с» skipped; Latin look-alikes in a
+// Cyrillic word and a line typed on the Latin layout read as meant.
 Reading readLine(std::string_view line);
 
 // Whether the answer to a yes-or-no question is yes, or no; a line that is
@@ -82,5 +92,9 @@ std::vector<std::string_view> namesOf(const Choice& choice);
 
 // Ignoring case and "ё", whether `typed` is `word`.
 bool sameWord(std::string_view typed, std::string_view word);
+
+// The line with the first word that names nothing replaced by `word`, and
+// that word as typed; the line as it was when every word names something.
+std::string withWordReplaced(std::string_view line, std::string_view word);
 
 } // namespace tty

@@ -48,15 +48,6 @@ std::string keyed(const Choice& choice, bool withLatinKey = false) {
     return fill("{}\u00A0({}, {})", {choice.word, choice.key, choice.latinKey});
 }
 
-std::string listed(const std::vector<std::string>& items, std::string_view none) {
-    if (items.empty())
-        return std::string(none);
-    std::string out;
-    for (const std::string& item : items)
-        out += out.empty() ? item : ", " + item;
-    return out;
-}
-
 // The words of the choices of `group` on offer now.
 std::vector<std::string> wordsOnOffer(const game::GameState& state, Group group) {
     std::vector<std::string> words;
@@ -102,6 +93,10 @@ std::string_view meaningOf(const Choice& choice) {
         return text::ttyAboutMeans;
     case ChoiceKind::Inventory:
         return text::ttyInventoryMeans;
+    case ChoiceKind::Hint:
+        return text::ttyHintMeans;
+    case ChoiceKind::Back:
+        return text::ttyBackMeans;
     case ChoiceKind::Press:
         break;
     }
@@ -217,6 +212,15 @@ std::string thingsAtHand(const game::GameState& state) {
     return listed(wordsOnOffer(state, Group::Objects), text::ttyNone);
 }
 
+std::string listed(const std::vector<std::string>& items, std::string_view none) {
+    if (items.empty())
+        return std::string(none);
+    std::string out;
+    for (const std::string& item : items)
+        out += out.empty() ? item : ", " + item;
+    return out;
+}
+
 std::string exitsOnOffer(const game::GameState& state) {
     return listed(wordsOnOffer(state, Group::Directions), text::ttyNoExit);
 }
@@ -232,13 +236,15 @@ bool isLost(const game::GameState& state) {
 std::string gameOverLine(const game::GameState& state) {
     return fill(isLost(state) ? text::ttyGameLost : text::ttyGameWon,
                 {choiceFor(Button::Restart).word, choiceFor(ChoiceKind::Undo).word,
-                 choiceFor(ChoiceKind::Help).word, choiceFor(ChoiceKind::Exit).word});
+                 choiceFor(ChoiceKind::Load).word, choiceFor(ChoiceKind::Help).word,
+                 choiceFor(ChoiceKind::Exit).word});
 }
 
 std::string afterTheEnd(std::string_view typed) {
     return fill(text::ttyAfterTheEnd,
                 {typed, choiceFor(Button::Restart).word, choiceFor(ChoiceKind::Undo).word,
-                 choiceFor(ChoiceKind::Help).word, choiceFor(ChoiceKind::Exit).word});
+                 choiceFor(ChoiceKind::Load).word, choiceFor(ChoiceKind::Help).word,
+                 choiceFor(ChoiceKind::Exit).word});
 }
 
 std::string wordsOf(Group group) {
@@ -269,6 +275,7 @@ Lines helpLines() {
               open.key, fridge.key, open.word, otherForm(open), rope.word, otherForm(rope)}));
     lines.push_back(fill(text::ttyHelpMoves, {north.word, north.word}));
     lines.emplace_back(text::ttyHelpParser);
+    lines.push_back(fill(text::ttyHelpForgiving, {choiceFor(ChoiceKind::Hint).word}));
     lines.emplace_back(text::ttyHelpEnglish);
     lines.push_back(fill(text::ttyHelpStepByStep, {choiceFor(Button::Enter).word}));
     for (Group group :

@@ -25,6 +25,9 @@ std::string choiceLine(const game::GameState& state);
 // The choices on offer, one line a group.
 Lines choiceLines(const game::GameState& state);
 
+// Items joined by commas, or `none` when there are none.
+std::string listed(const std::vector<std::string>& items, std::string_view none);
+
 // The ways out and the things at hand.
 std::string whereLine(const game::GameState& state);
 

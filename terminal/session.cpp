@@ -6,6 +6,7 @@
 #include "game/saved_game.hpp"
 #include "game/telling.hpp"
 #include "game/text.hpp"
+#include "hint.hpp"
 #include "wrap.hpp"
 
 #include <algorithm>
@@ -110,6 +111,7 @@ std::string_view Session::prompt() const {
         return text::ttyPrompt;
     case Question::Restart:
     case Question::Exit:
+    case Question::Typo:
         return text::ttyYesOrNo;
     case Question::SaveFile:
     case Question::LoadFile:
@@ -126,6 +128,11 @@ void Session::note(std::string_view typed) {
 
 std::string Session::takeScriptFailure() {
     return std::exchange(scriptFailure_, {});
+}
+
+Reply Session::interrupted() {
+    pending_.reset();
+    return command(choiceFor(ChoiceKind::Exit), {});
 }
 
 Reply Session::answer(std::string_view line) {
@@ -146,6 +153,8 @@ Reply Session::answer(std::string_view line) {
             reading = {Verdict::ActionAndObject, pending->first, reading.first};
         else if (pending->verdict == Verdict::BareObject && isAction)
             reading = {Verdict::ActionAndObject, reading.first, pending->first};
+        else if (!reading.corrected.empty())
+            pending_ = pending; // «Что открыть?» «холодильнек» «да»: still the fridge to open
     }
     return read(reading, line);
 }
@@ -165,7 +174,7 @@ Reply Session::read(const Reading& reading, std::string_view line) {
         return choose(*reading.first, reading, line);
     case Verdict::ActionAndObject:
         last_ = reading;
-        return pressBoth(*reading.first, *reading.second, line);
+        return pressBoth(reading, line);
     case Verdict::Room:
         last_ = reading;
         return goTo(reading.room, line);
@@ -181,6 +190,26 @@ Reply Session::read(const Reading& reading, std::string_view line) {
         return {
             {fill(text::ttyWhatWith, {firstWord(reading.first->with), choiceFor(Button::Open).word,
                                       choiceFor(Button::Examine).word})}};
+    case Verdict::Correction:
+        return correct(reading);
+    case Verdict::UnknownVerb:
+    case Verdict::UnknownObject:
+    case Verdict::NotUnderstood:
+        break;
+    }
+    return notUnderstood(reading, line);
+}
+
+// A line that names something the game does not have: said back as typed, or
+// asked about when a word of it is a slip away from a known one.
+Reply Session::notUnderstood(const Reading& reading, std::string_view line) {
+    lastRefused_ = line;
+    if (!reading.corrected.empty()) {
+        asking_ = Question::Typo;
+        corrected_ = reading.corrected;
+        return {{fill(text::ttyAskTypo, {printable(reading.guessed, echoLimit)})}};
+    }
+    switch (reading.verdict) {
     case Verdict::UnknownVerb: {
         std::string said = fill(text::ttyUnknownVerb,
                                 {printable(reading.word, echoLimit), wordsOf(Group::Actions)});
@@ -190,7 +219,7 @@ Reply Session::read(const Reading& reading, std::string_view line) {
     }
     case Verdict::UnknownObject:
         return {notHere(reading.word, state_)};
-    case Verdict::NotUnderstood:
+    default:
         break;
     }
     return {
@@ -198,11 +227,32 @@ Reply Session::read(const Reading& reading, std::string_view line) {
                                        choiceFor(ChoiceKind::Help).word})}};
 }
 
+// «ой холодильник»: the last refused line again, its unknown word put right.
+Reply Session::correct(const Reading& reading) {
+    if (lastRefused_.empty() || reading.argument.empty())
+        return {{std::string(text::ttyNothingToCorrect)}};
+    const std::string line = withWordReplaced(lastRefused_, reading.argument);
+    const Reading meant = readLine(line);
+    // The rest of the line would be a file's name: not one a correction makes up.
+    if (meant.first &&
+        (meant.first->kind == ChoiceKind::Save || meant.first->kind == ChoiceKind::Load ||
+         meant.first->kind == ChoiceKind::Script))
+        return {{std::string(text::ttyNothingToCorrect)}};
+    lastRefused_.clear();
+    return answer(line);
+}
+
 Reply Session::answerQuestion(std::string_view line) {
     const Question asked = std::exchange(asking_, Question::None);
     switch (asked) {
     case Question::None:
         break;
+    case Question::Typo:
+        if (isYes(line))
+            return answer(std::exchange(corrected_, {}));
+        if (isNo(line) || readLine(line).verdict == Verdict::Blank)
+            return {{std::string(text::ttyNotAsked)}};
+        return answer(line);
     case Question::Restart:
     case Question::Exit:
         if (isYes(line))
@@ -282,7 +332,11 @@ Reply Session::command(const Choice& choice, const Reading& reading) {
     case ChoiceKind::About:
         return {aboutLines()};
     case ChoiceKind::Inventory:
-        return {{fill(text::ttyAtHand, {thingsAtHand(state_)})}};
+        return carried();
+    case ChoiceKind::Hint:
+        return {{std::string(hintFor(state_))}};
+    case ChoiceKind::Back:
+        return goBack(choice.word);
     case ChoiceKind::Again: // read() does it again before it comes here
     case ChoiceKind::Press:
         break;
@@ -298,7 +352,12 @@ Reply Session::refuse(const Choice& choice, std::string_view line) const {
     return {notHere(line, state_)};
 }
 
-Reply Session::pressBoth(const Choice& action, const Choice& object, std::string_view line) {
+Reply Session::pressBoth(const Reading& reading, std::string_view line) {
+    const Choice& action = *reading.first;
+    const Choice& object = !isPossible(state_, *reading.second) && reading.alternative &&
+                                   isPossible(state_, *reading.alternative)
+                               ? *reading.alternative
+                               : *reading.second;
     if (!isPossible(state_, action))
         return refuse(action, line);
     if (!isPossible(state_, object))
@@ -318,6 +377,47 @@ Reply Session::goTo(game::Room room, std::string_view line) {
             return play({button});
     }
     return {refused(text::ttyRoomNotNextDoor, line, exitsOnOffer(state_))};
+}
+
+Reply Session::goBack(std::string_view line) {
+    if (game::isOver(state_))
+        return {{afterTheEnd(printable(line, echoLimit))}};
+    if (!cameFrom_)
+        return {{std::string(text::ttyNoWayBack)}};
+    return goTo(*cameFrom_, line);
+}
+
+// What the player carries, and what else is at hand in the room.
+Reply Session::carried() const {
+    std::vector<std::string> inPockets, around;
+    for (const Choice* choice : possibleChoices(state_)) {
+        if (choice->group != Group::Objects)
+            continue;
+        const bool kept = choice->button == Button::Beer || choice->button == Button::Rope ||
+                          choice->button == Button::Screwdriver;
+        (kept ? inPockets : around).emplace_back(choice->word);
+    }
+    return {{fill(text::ttyCarried,
+                  {listed(inPockets, text::ttyNone), listed(around, text::ttyNone)})}};
+}
+
+// In brief mode, a room seen before: only the ways out or the things at hand
+// that changed since it was last told.
+std::string Session::whereBriefly() {
+    std::pair<std::string, std::string> now{exitsOnOffer(state_), thingsAtHand(state_)};
+    auto before = lastTold_.find(state_.roomLabel);
+    const bool known = brief_ && before != lastTold_.end();
+    if (!known) {
+        lastTold_[state_.roomLabel] = std::move(now);
+        return whereLine(state_);
+    }
+    std::string line;
+    if (before->second.first != now.first)
+        line = fill(text::ttyExits, {now.first});
+    if (before->second.second != now.second)
+        line += (line.empty() ? "" : " ") + fill(text::ttyAtHand, {now.second});
+    lastTold_[state_.roomLabel] = std::move(now);
+    return line;
 }
 
 void Session::remember(bool restarting) {
@@ -374,6 +474,7 @@ Reply Session::play(std::initializer_list<Button> buttons) {
         break;
     case Outcome::Restarted:
         reply.lines = {"", std::string(text::ttyRestarted)};
+        cameFrom_.reset();
         break;
     case Outcome::Ignored:
     case Outcome::Moved:
@@ -387,15 +488,17 @@ Reply Session::play(std::initializer_list<Button> buttons) {
     const std::size_t toldFrom = reply.lines.size();
     addParagraphs(reply.lines, told);
     const bool moved = result.outcome == Outcome::Moved;
-    if (moved)
+    if (moved) {
         tellBriefly(reply.lines, toldFrom);
+        cameFrom_ = before.roomLabel;
+    }
     seen_.insert(state_.roomLabel);
     reply.lines.emplace_back();
     if (result.endedGame)
         reply.lines.push_back(gameOverLine(state_));
     else if (moved || result.outcome == Outcome::Restarted || offersMoved)
-        reply.lines.push_back(whereLine(state_));
-    else
+        reply.lines.push_back(whereBriefly());
+    if (reply.lines.back().empty())
         reply.lines.pop_back();
     return reply;
 }
@@ -504,6 +607,7 @@ Reply Session::load(const std::string& file) {
     told_ = {0, state_.storyLog.size()};
     pending_.reset();
     last_.reset();
+    cameFrom_.reset();
     seen_.insert(state_.roomLabel);
     Reply reply = look();
     reply.lines.insert(reply.lines.begin(), fill(text::ttyLoaded, {files::shownPath(path.path)}));

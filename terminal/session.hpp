@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,8 @@ class Session {
     // The whole story so far, where the player stands, and how to begin.
     Lines opening() const;
     Reply answer(std::string_view line);
+    // Ctrl-C: asked like «выход».
+    Reply interrupted();
 
     // What to print before the next line: the usual prompt, or the one that
     // waits for a yes or a no, or for a file's name.
@@ -54,7 +57,7 @@ class Session {
     static constexpr std::size_t undoDepth = 1000;
 
   private:
-    enum class Question { None, Restart, Exit, SaveFile, LoadFile, ScriptFile };
+    enum class Question { None, Restart, Exit, SaveFile, LoadFile, ScriptFile, Typo };
 
     // The paragraphs the last telling press put before the player: the story
     // from `from` to `to`, or, after a restart, the whole opening.
@@ -81,7 +84,12 @@ class Session {
     Reply read(const Reading& reading, std::string_view line);
     Reply choose(const Choice& choice, const Reading& reading, std::string_view line);
     Reply command(const Choice& choice, const Reading& reading);
-    Reply pressBoth(const Choice& action, const Choice& object, std::string_view line);
+    Reply pressBoth(const Reading& reading, std::string_view line);
+    Reply notUnderstood(const Reading& reading, std::string_view line);
+    Reply correct(const Reading& reading);
+    Reply goBack(std::string_view line);
+    Reply carried() const;
+    std::string whereBriefly();
     Reply goTo(game::Room room, std::string_view line);
     Reply refuse(const Choice& choice, std::string_view line) const;
     Reply play(std::initializer_list<game::Button> buttons);
@@ -105,7 +113,12 @@ class Session {
     std::optional<Reading> pending_; // a bare verb or object waiting for its other half
     std::optional<Reading> last_;    // what «снова» does again
     bool brief_ = false;
-    std::set<game::Room> seen_; // rooms already told whole
+    std::set<game::Room> seen_;          // rooms already told whole
+    std::optional<game::Room> cameFrom_; // where «вернуться» leads
+    std::string corrected_;              // the line a «да» to a slip plays
+    std::string lastRefused_;            // the line «ой» puts right
+    // In brief mode: the ways out and the things at hand when each room was last told.
+    std::map<game::Room, std::pair<std::string, std::string>> lastTold_;
     files::WholeFile script_;   // the transcript being written, if any
     std::string scriptFailure_; // why it stopped, until the terminal says it
 };

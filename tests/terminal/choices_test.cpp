@@ -160,8 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EastAfterGoInto", "иди в", Verdict::One, Press, Button::East},
         ReadCase{"ComputerKeyAfterAction", "5 к", Verdict::ActionAndObject, Press, Button::Open,
                  Button::Computer},
-        ReadCase{"UnknownVerbWithObject", "выпить пиво", Verdict::UnknownVerb},
-        ReadCase{"UnknownVerbAlone", "пить", Verdict::UnknownVerb},
+        ReadCase{"UnknownVerbWithObject", "выпить холодильник", Verdict::UnknownVerb},
+        ReadCase{"UnknownVerbWithAnotherObject", "позвонить соседу", Verdict::UnknownVerb},
+        ReadCase{"DrinkingIsOpeningTheBeer", "выпить пиво", Verdict::ActionAndObject, Press,
+                 Button::Open, Button::Beer},
+        ReadCase{"DrinkAlone", "пить", Verdict::ActionAndObject, Press, Button::Open, Button::Beer},
         ReadCase{"UnknownObject", "открой дверь", Verdict::UnknownObject, Press, Button::Open},
         // Nothing that reads.
         ReadCase{"UnknownWord", "позвонить", Verdict::NotUnderstood},
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"GoWithoutDirection", "иди на", Verdict::NotUnderstood},
         ReadCase{"GoToAnObject", "иди холодильник", Verdict::NotUnderstood},
         ReadCase{"Misspelt", "югг", Verdict::NotUnderstood},
-        ReadCase{"WindowOnly", "автор", Verdict::NotUnderstood},
+        ReadCase{"AuthorIsTheAboutText", "автор", Verdict::One, ChoiceKind::About},
         ReadCase{"NoSuchButton", "cmdEnd", Verdict::NotUnderstood},
         ReadCase{"Empty", "", Verdict::Blank}, ReadCase{"Blanks", " \t ", Verdict::Blank}),
     [](const testing::TestParamInfo<ReadCase>& tested) { return std::string(tested.param.name); });
@@ -188,7 +191,7 @@ TEST(ReadLine, CarriesTheRoomTheFileAndTheWordAsTyped) {
     EXPECT_EQ(tty::readLine("сохранить").argument, "");
     EXPECT_EQ(tty::readLine("Позвонить соседу").word, "Позвонить");
     EXPECT_EQ(tty::readLine("открой Дверь.").word, "Дверь");
-    EXPECT_EQ(tty::readLine("выпить пиво").hint, game::text::ttyDrinkHint);
+    EXPECT_EQ(tty::readLine("выпить холодильник").hint, game::text::ttyDrinkHint);
     EXPECT_EQ(tty::readLine("пнуть шкаф").hint, "");
 }
 
@@ -254,9 +257,10 @@ TEST(PossibleChoices, AreTheButtonsTheGameLetsBePressed) {
     }
 }
 
-// No two choices answer to the same typing, every one of them reads back as
-// its own choice, every button the window shows has a key, and only a choice
-// that presses a button has one.
+// No two choices answer to the same typing but a part two objects share
+// («дверца»), which reads as the first with the other beside it; every one
+// reads back as its own choice, every button the window shows has a key, and
+// only a choice that presses a button has one.
 TEST(PossibleChoices, KeysAndWordsNameOneChoiceEach) {
     std::set<std::string> seen;
     for (const tty::Choice& choice : tty::allChoices()) {
@@ -269,8 +273,13 @@ TEST(PossibleChoices, KeysAndWordsNameOneChoiceEach) {
         if (choice.button)
             names.push_back(game::buttonName(*choice.button));
         for (std::string_view name : names) {
-            EXPECT_TRUE(seen.insert(std::string(name)).second) << name;
-            EXPECT_EQ(tty::readLine(name).first, &choice) << name;
+            const tty::Reading reading = tty::readLine(name);
+            if (seen.insert(std::string(name)).second) {
+                EXPECT_EQ(reading.first, &choice) << name;
+            } else {
+                EXPECT_EQ(choice.group, tty::Group::Objects) << name;
+                EXPECT_EQ(reading.alternative, &choice) << name;
+            }
         }
     }
 }

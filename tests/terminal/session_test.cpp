@@ -150,11 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "Снова машинная.", "", "Выходы: юг. Под рукой: комп."}},
         LineCase{"WaitChangesNothing", {}, "z", {std::string(text::ttyWaited)}},
         LineCase{"Exits", {"ю"}, "выходы", {"Выходы: север, юг, восток, запад."}},
-        LineCase{
-            "Inventory", {"ю", "з", "открой холодильник"}, "и", {"Под рукой: холодильник, пиво."}},
-        LineCase{"DrinkingPointsToOpening",
+        LineCase{"Inventory",
+                 {"ю", "з", "открой холодильник"},
+                 "и",
+                 {"В карманах: пиво. А тут под рукой: холодильник."}},
+        LineCase{"DrinkingAnythingButTheBeerPointsToIt",
                  {},
-                 "выпить пиво",
+                 "выпить комп",
                  {"«выпить» - так я не умею. Умею: взять, выбросить, исследовать, включить, "
                   "открыть, отправить, сломать, починить. Пиво тут пьют так: «открыть пиво»."}}),
     [](const testing::TestParamInfo<LineCase>& tested) { return std::string(tested.param.name); });
@@ -168,9 +170,8 @@ TEST(Session, TheEndOfTheGameIsSaidInAPlainLine) {
         session.answer(press);
     tty::Reply reply = session.answer("ввод");
     ASSERT_FALSE(reply.lines.empty());
-    EXPECT_EQ(
-        reply.lines.back(),
-        "Всё, ты победил, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».");
+    EXPECT_EQ(reply.lines.back(), "Всё, ты победил, игра окончена. Дальше только «заново», "
+                                  "«назад», «загрузить», «помощь» или «выход».");
     EXPECT_TRUE(has(reply.lines, text::victory));
     EXPECT_TRUE(game::isOver(session.state()));
 }

@@ -85,10 +85,10 @@ std::size_t find(const std::vector<std::string>& lines, const std::string& line,
 
 const std::string hallParagraph(text::hallEntered);
 
-const std::string wonLine =
-    "Всё, ты победил, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
-const std::string lostLine =
-    "Всё, ты проиграл, игра окончена. Дальше только «заново», «назад», «помощь» или «выход».";
+const std::string wonLine = "Всё, ты победил, игра окончена. Дальше только «заново», «назад», "
+                            "«загрузить», «помощь» или «выход».";
+const std::string lostLine = "Всё, ты проиграл, игра окончена. Дальше только «заново», «назад», "
+                             "«загрузить», «помощь» или «выход».";
 
 // Every transcript the core plays through its replay driver plays here too, in its language:
 // every paragraph the core tells is printed, once, in order, each whole on a
@@ -156,7 +156,7 @@ TEST(TtyPlay, LossAtThePoliceStationThenPlayGoesOn) {
     ASSERT_LT(refused + 2, lines.size());
     // The words a refusal offers after the end are those of the line that ended it.
     EXPECT_EQ(lines[refused + 1], "«cmdE» - игра уже окончена. Дальше только «заново», «назад», "
-                                  "«помощь» или «выход».");
+                                  "«загрузить», «помощь» или «выход».");
     EXPECT_EQ(lines[refused + 2], prompt + "cmdEnter");
     EXPECT_LT(find(lines, idle, refused), lines.size());
     std::size_t asked = find(lines, prompt + "cmdNew", refused);

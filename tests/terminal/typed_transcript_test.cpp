@@ -9,6 +9,7 @@
 #include "game/telling.hpp"
 #include "game/text.hpp"
 #include "oracle.hpp"
+#include "terminal/hint.hpp"
 #include "terminal/menu.hpp"
 #include "tty_run.hpp"
 
@@ -170,6 +171,8 @@ TEST_P(TypedTranscriptTest, EachLineTellsWhatTheCoreTells) {
             EXPECT_TRUE(reply[0].starts_with("Загрузил /")) << reply[0];
             EXPECT_EQ(reply[1], roomParagraph(state));
             EXPECT_EQ(reply[2], tty::whereLine(state));
+        } else if (what == "hint") {
+            EXPECT_EQ(reply, std::vector<std::string>{std::string(tty::hintFor(state))});
         } else if (what == "ask") {
             EXPECT_EQ(reply.size(), 1u);
         } else if (what == "no") {
@@ -230,6 +233,7 @@ TEST(TypedTranscript, WinsWinAndTheLossLoses) {
     const std::pair<const char*, std::string_view> endings[] = {
         {"typed-win.txt", text::victory},
         {"typed-win-as-typed.txt", text::victory},
+        {"typed-win-by-ear.txt", text::victory},
         {"typed-loss.txt", "!ГЕЙМ ОВЕР, ЧУВАК!"},
     };
     for (const auto& [file, verdict] : endings) {

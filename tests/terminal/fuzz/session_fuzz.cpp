@@ -1,7 +1,8 @@
 // Lines for AFL++ to throw at the terminal's reader and its session: every
 // line of the input is read and answered as the player's, in one game. Lines
 // that would save, load or write a transcript are only read, never answered,
-// so that a fuzzer never writes files where it pleases.
+// so that a fuzzer never writes files where it pleases (neither a slip asked
+// about nor «ой» ever turns a line into one of those).
 //
 // tests/terminal/fuzz/run.sh builds it with AFL++ and fuzzes it; the test command
 // builds it plainly and plays each seed once.
@@ -24,6 +25,12 @@ bool touchesFiles(const tty::Reading& reading) {
 } // namespace
 
 int main() {
+    // The word tables are built on the first line read: built once here, before
+    // AFL++ starts forking, every run begins with them.
+    tty::readLine("открыть холодильник");
+#ifdef __AFL_HAVE_MANUAL_CONTROL
+    __AFL_INIT();
+#endif
     tty::Session session;
     std::size_t printed = session.opening().size();
     for (std::string line; std::getline(std::cin, line);) {
