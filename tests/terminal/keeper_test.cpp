@@ -2,7 +2,7 @@
 // do (grow, are taken back, are replaced by a load), the kept file holds them,
 // and a failure is said once, its end once.
 
-#include "folder_of_its_own.hpp"
+#include "folder.hpp"
 #include "game/saved_game.hpp"
 #include "game/texts.hpp"
 #include "terminal/files.hpp"
@@ -26,7 +26,7 @@ std::string contentsOf(const std::string& path) {
 }
 
 TEST(GameKeeper, TheKeptFileFollowsThePressesHoweverTheyChange) {
-    FolderOfItsOwn folder;
+    Folder folder;
     const std::string path = folder / "game-in-play.txt";
     tty::GameKeeper keeper{files::KeptGame(path)};
     const std::vector<std::vector<Button>> steps{
@@ -50,7 +50,7 @@ TEST(GameKeeper, TheKeptFileFollowsThePressesHoweverTheyChange) {
 // A folder that cannot be made says so with the next press and then keeps
 // quiet; once the game can be kept again, that is said too.
 TEST(GameKeeper, AFailureIsSaidOnceAndItsEndOnce) {
-    FolderOfItsOwn folder;
+    Folder folder;
     std::ofstream(folder / "state") << "не папка";
     const std::string path = folder / "state/game-in-play.txt";
     tty::GameKeeper keeper{files::KeptGame(path)};

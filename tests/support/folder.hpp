@@ -1,5 +1,6 @@
 #pragma once
-// A folder of the test's own, made at the start and gone at its end.
+// A folder of the test's own, made at the start and gone at its end; the files and the
+// terminal tests share it.
 
 #include <filesystem>
 #include <string>
@@ -9,7 +10,7 @@
 class Folder {
   public:
     Folder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "brindlecove-files-XXXXXX";
+        std::string pattern = std::filesystem::temp_directory_path() / "brindlecove-test-XXXXXX";
         if (::mkdtemp(pattern.data()))
             path_ = pattern;
     }
