@@ -76,13 +76,13 @@ inline constexpr std::string_view hallEntered = "You walk into the lounge - brig
 // Only the computer and its hardware.
 inline constexpr std::string_view machineRoomEntered = "You're back in the machine room. Nothing here but the PC and all the odds and ends of hardware hanging off it.";
 // Tiny: fridge, sink, hotplate, a table of crumbs.
-inline constexpr std::string_view kitchenEntered = "You step into the kitchen, which is tiny. A white fridge stands in the corner, and next to it a sink, an electric hotplate and a table covered in crumbs.";
+inline constexpr std::string_view kitchenEntered = "You step into the kitchen, which is tiny. A white fridge stands in the corner, and squeezed in beside it a sink, a two-ring hotplate and a table strewn with crumbs.";
 // Names the recorder even after it has left for the balcony.
 inline constexpr std::string_view entranceHallEntered = "You're in the hallway. A Japanese boombox is standing on your trainers - where else would it stand?";
 // Top floor; a metal rod juts from the roof over the neighbour's side.
-inline constexpr std::string_view balconyEntered = "You're out on your own open balcony on the ninth floor, the top one - the envy of the whole block. To the left is the neighbour's balcony, and high above it some sort of metal rod sticks out of the roof.";
+inline constexpr std::string_view balconyEntered = "You're out on your balcony, open to the sky, up on the ninth and last floor - the whole block's jealous of it. Next door on the left is the neighbour's balcony, and way up over it a metal rod of some kind pokes out of the roof.";
 
-// --- The tape recorder, in the entrance hall and on the balcony ---
+// --- The boombox: first in the hallway, later out on the balcony ---
 
 // Open: the kid brother's punk tape, though the player only likes trance.
 inline constexpr std::string_view recorderOpened = "You open the tape deck and find your kid brother's favourite punk-rock tape in it - and the kid lives at your parents' place. How it got here is anybody's guess: you won't listen to anything but trance and a bit of electronica.";
@@ -149,7 +149,7 @@ inline constexpr std::string_view beerSwitchedOn = "How thick do you have to be 
 // Examine: a German-looking label, made in China.
 inline constexpr std::string_view beerLabel = "On the label, burghers are whacking each other with sticks. It looks German at first glance, but the small print at the bottom says it was made in China.";
 // Throw away
-inline constexpr std::string_view beerKept = "Only someone sick in the head would throw away a whole bottle of beer.";
+inline constexpr std::string_view beerKept = "Chucking out a full bottle of beer? You'd have to be off your head.";
 // Take: out of the pocket to look at the label.
 inline constexpr std::string_view beerLookedAt = "You take the bottle out of your pocket and study the pictures on the label.";
 
@@ -175,7 +175,7 @@ inline constexpr std::string_view fridgeTooHeavy = "You lift the fridge with bot
 // --- The wardrobe, in the hall ---
 
 // Repair: a joke about houses of toothpicks.
-inline constexpr std::string_view wardrobeBeyondRepair = "There once was a craftsman who built little houses out of toothpicks, but it seems he kicked the bucket on the third one.";
+inline constexpr std::string_view wardrobeBeyondRepair = "They say some master once made tiny houses out of toothpicks, but he seems to have popped his clogs halfway through the third.";
 // Break, and throw away, with the rope held: no karate for hands that weak.
 inline constexpr std::string_view wardrobeKarate = "What, going to smash the boards like a karate master? Spare your puny little hands.";
 // Break, no rope: toothpicks for the rest of his life.
@@ -193,7 +193,7 @@ inline constexpr std::string_view wardrobeExamined = "An old oak wardrobe, solid
 // Throw away: it only leaves the flat in pieces.
 inline constexpr std::string_view wardrobeTakenApart = "How this wardrobe was ever got in here, nobody knows, and the only way it's going out is in bits. You start taking it apart.";
 // Inside, the rope, a starved moth and the wardrobe's rusty key.
-inline constexpr std::string_view wardrobeInsides = "Before you've quite finished wrecking it, you find inside a rope, a moth that starved to death, and the rusty key to this very wardrobe.";
+inline constexpr std::string_view wardrobeInsides = "You haven't even finished smashing it up when out of its guts turn up a rope, a moth that died of hunger and the wardrobe's own rusty key.";
 // Take: too big for one man.
 inline constexpr std::string_view wardrobeTooBig = "The wardrobe's a monster - you'll never carry it on your own.";
 
