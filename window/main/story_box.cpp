@@ -71,6 +71,21 @@ StoryBox::StoryBox(QWidget* parent)
     renewal_.setSingleShot(true);
     renewal_.setObjectName(QStringLiteral("layoutRenewal"));
     connect(&renewal_, &QTimer::timeout, this, &StoryBox::renewLayout);
+    // Told before the document's layout lays the new text out.
+    connect(document(), &QTextDocument::contentsChange, this, &StoryBox::keepGlyphsOfChange);
+}
+
+// A block's layout drops the glyphs it shaped as soon as it has laid them out, and
+// again once it has drawn them: painting shapes the block once more, and drawing the
+// caret in it once more again. A block that keeps them is shaped once; the new layout
+// that bounds the memory of the blocks laid out drops them with the rest.
+void StoryBox::keepGlyphsOfChange(int from, int /*removed*/, int added) {
+    const QTextBlock last = document()->findBlock(from + added);
+    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+        if (block == last)
+            break;
+    }
 }
 
 void StoryBox::showWhole(const game::Story& story) {

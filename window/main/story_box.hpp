@@ -51,6 +51,7 @@ class StoryBox final : public QPlainTextEdit {
 
   private:
     QString lines(const std::vector<std::string_view>& paragraphs, bool breakFirst);
+    void keepGlyphsOfChange(int from, int removed, int added);
     void takeSizeBeforeShown();
     void countLinesFrom(QTextBlock block);
     int linesOf(const QTextBlock& block, qreal lineWidth) const;
