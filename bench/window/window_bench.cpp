@@ -1,7 +1,7 @@
 // What the window costs: one Enter press with a long story against one with the
 // opening alone, the worst single press on the way to the move counter's limit,
 // a press there with the game in play kept in a file, and start-up to the first
-// frame against a bare Qt window.
+// frame against a bare Qt window and against the same widgets made by plain Qt code.
 
 #include "window/main/look.hpp"
 #include "window/main/main_window.hpp"
@@ -193,25 +193,30 @@ double firstFrameMs(const char* kind) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Both windows are started in turn in every iteration, so that both see the
-// same state of the machine.
+// The three windows are started in turn in every iteration, so that all see the
+// same state of the machine: the game's against the one-button window ("ratio"), and
+// against the same widgets made by plain Qt code ("ratio_to_plain").
 void StartUpToFirstFrame(benchmark::State& state) {
-    double bareMs = 0, gameMs = 0;
+    double bareMs = 0, plainMs = 0, gameMs = 0;
     for (auto _ : state) {
         const double bare = firstFrameMs("bare");
+        const double plain = firstFrameMs("plain");
         const double game = firstFrameMs("game");
-        if (bare < 0 || game < 0) {
+        if (bare < 0 || plain < 0 || game < 0) {
             state.SkipWithError("the first-frame program failed");
             return;
         }
         bareMs += bare;
+        plainMs += plain;
         gameMs += game;
         state.SetIterationTime(game / 1000);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bareMs / n;
+    state.counters["plain_ms"] = plainMs / n;
     state.counters["game_ms"] = gameMs / n;
     state.counters["ratio"] = gameMs / bareMs;
+    state.counters["ratio_to_plain"] = gameMs / plainMs;
 }
 BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
