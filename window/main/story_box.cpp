@@ -76,9 +76,10 @@ StoryBox::StoryBox(QWidget* parent)
 }
 
 // A block's layout drops the glyphs it shaped as soon as it has laid them out, and
-// again once it has drawn them: painting shapes the block once more, and drawing the
-// caret in it once more again. A block that keeps them is shaped once; the new layout
-// that bounds the memory of the blocks laid out drops them with the rest.
+// again once it has drawn them: painting would shape the block once more, and drawing
+// the caret in it once more again. A new or grown block keeps them and is shaped once.
+// A new layout of the document drops every block's layout, glyphs and all; a block
+// laid out after it shapes as the toolkit does, so reading back keeps no more than that.
 void StoryBox::keepGlyphsOfChange(int from, int /*removed*/, int added) {
     const QTextBlock last = document()->findBlock(from + added);
     for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
