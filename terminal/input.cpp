@@ -1,0 +1,124 @@
+#include "input.hpp"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace tty {
+namespace {
+
+volatile std::sig_atomic_t interrupts = 0; // every Ctrl-C counts: a second one means leave
+volatile std::sig_atomic_t stopAsked = 0;
+
+void countInterrupt(int) {
+    interrupts = interrupts + 1;
+}
+
+void askToStop(int) {
+    stopAsked = 1;
+}
+
+void take(int signal, void (*handler)(int), struct sigaction& old) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART; // a write or a read under way goes on; only the wait is woken
+    sigaction(signal, &action, &old);
+}
+
+sigset_t wakers() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+} // namespace
+
+Input::Input(int fd) : fd_(fd) {
+    interruptsSeen_ = interrupts;
+    stopAsked = 0; // none could come before: the signal's own action would have ended the program
+    take(SIGINT, countInterrupt, oldInterrupt_);
+    take(SIGTERM, askToStop, oldStop_);
+}
+
+Input::~Input() {
+    sigaction(SIGINT, &oldInterrupt_, nullptr);
+    sigaction(SIGTERM, &oldStop_, nullptr);
+}
+
+Read Input::signalled() {
+    if (stopAsked)
+        return Read::Stop;
+    if (interruptsSeen_ == interrupts)
+        return Read::Got;
+    interruptsSeen_ = interruptsSeen_ + 1;
+    return Read::Interrupt;
+}
+
+// Until there is something to read or a signal has come. The signals are held
+// from each look at the counts to the wait, and let in only by the wait
+// itself, so that one coming in between wakes the wait rather than being lost.
+Read Input::wait() {
+    const sigset_t held = wakers();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &held, &before);
+    sigset_t during = before;
+    sigdelset(&during, SIGINT);
+    sigdelset(&during, SIGTERM);
+    Read woken;
+    pollfd polled{fd_, POLLIN, 0};
+    while ((woken = signalled()) == Read::Got && ppoll(&polled, 1, nullptr, &during) < 0 &&
+           errno == EINTR) {
+        // another signal: wait on
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return woken;
+}
+
+Read Input::refill() {
+    for (;;) {
+        if (const Read woken = wait(); woken != Read::Got)
+            return woken;
+        const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
+        if (count > 0) {
+            begin_ = 0;
+            end_ = static_cast<std::size_t>(count);
+            return Read::Got;
+        }
+        if (count == 0)
+            return Read::End;
+        if (errno != EINTR && errno != EAGAIN)
+            return Read::Failed;
+    }
+}
+
+Read Input::next(char& byte) {
+    if (const Read woken = signalled(); woken != Read::Got)
+        return woken;
+    if (begin_ == end_)
+        if (const Read got = refill(); got != Read::Got)
+            return got;
+    byte = buffer_[begin_++];
+    return Read::Got;
+}
+
+Read readLine(Input& input, std::string& line, std::size_t limit) {
+    line.clear();
+    bool any = false;
+    for (char byte = 0;;) {
+        const Read got = input.next(byte);
+        if (got == Read::End && any)
+            return Read::Got;
+        if (got != Read::Got)
+            return got;
+        any = true;
+        if (byte == '\n')
+            return Read::Got;
+        if (line.size() < limit)
+            line.push_back(byte);
+    }
+}
+
+} // namespace tty
