@@ -54,6 +54,7 @@ Read Input::signalled() {
     if (interruptsSeen_ == interrupts)
         return Read::Got;
     interruptsSeen_ = interruptsSeen_ + 1;
+    begin_ = end_;
     return Read::Interrupt;
 }
 

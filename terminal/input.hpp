@@ -27,9 +27,9 @@ class Input {
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
+    // The next byte; on Ctrl-C what was read but not yet taken is dropped, as a
+    // terminal drops what was typed ahead.
     Read next(char& byte);
-    // The bytes read but not yet taken, dropped: a terminal drops what was typed on Ctrl-C.
-    void dropTyped() { begin_ = end_; }
 
   private:
     Read signalled();

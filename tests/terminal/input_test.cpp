@@ -56,6 +56,20 @@ TEST(Input, SignalsThatCameBeforeAReadAreAnsweredFirstEachCtrlCOnItsOwn) {
     EXPECT_EQ(input.next(byte), Read::End);
 }
 
+TEST(Input, CtrlCDropsWhatWasTypedAheadAndNotYetTaken) {
+    Pipe pipe;
+    pipe.write("ab");
+    tty::Input input(pipe.reading());
+    char byte = 0;
+    ASSERT_EQ(input.next(byte), Read::Got); // both bytes read, one taken
+    EXPECT_EQ(byte, 'a');
+    std::raise(SIGINT);
+    EXPECT_EQ(input.next(byte), Read::Interrupt);
+    pipe.write("c");
+    ASSERT_EQ(input.next(byte), Read::Got);
+    EXPECT_EQ(byte, 'c');
+}
+
 TEST(Input, ASignalWakesAReadThatWaitsAndAStopStays) {
     for (const auto& [signal, woken] :
          {std::pair{SIGINT, Read::Interrupt}, {SIGTERM, Read::Stop}}) {
