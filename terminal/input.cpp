@@ -1,6 +1,7 @@
 #include "input.hpp"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -34,9 +35,25 @@ sigset_t wakers() {
     return signals;
 }
 
+// A terminal opened anew, to be read without waiting: Ctrl-C throws away what
+// was typed, so what a wait saw may be gone by the read, which would then wait
+// on with the signal already counted. Its own opening keeps the flag from the
+// shell that shares standard input. A pipe loses nothing, and is read as it is.
+int readableWithoutWaiting(int fd) {
+    if (!isatty(fd))
+        return -1;
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    for (const char* name : {path.c_str(), static_cast<const char*>(ttyname(fd))})
+        if (name)
+            if (const int opened = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+                opened >= 0)
+                return opened;
+    return -1;
+}
+
 } // namespace
 
-Input::Input(int fd) : fd_(fd) {
+Input::Input(int fd) : reopened_(readableWithoutWaiting(fd)), fd_(reopened_ >= 0 ? reopened_ : fd) {
     interruptsSeen_ = interrupts;
     stopAsked = 0; // none could come before: the signal's own action would have ended the program
     take(SIGINT, countInterrupt, oldInterrupt_);
@@ -46,6 +63,8 @@ Input::Input(int fd) : fd_(fd) {
 Input::~Input() {
     sigaction(SIGINT, &oldInterrupt_, nullptr);
     sigaction(SIGTERM, &oldStop_, nullptr);
+    if (reopened_ >= 0)
+        ::close(reopened_);
 }
 
 Read Input::signalled() {
@@ -90,8 +109,8 @@ Read Input::refill() {
         }
         if (count == 0)
             return Read::End;
-        if (errno != EINTR && errno != EAGAIN)
-            return Read::Failed;
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+            return Read::Failed; // else gone before the read, or not there yet: wait again
     }
 }
 

@@ -36,7 +36,8 @@ class Input {
     Read wait();
     Read refill();
 
-    int fd_;
+    int reopened_; // the terminal's own opening, if one was made
+    int fd_;       // what is read
     std::array<char, 65536> buffer_{};
     std::size_t begin_ = 0, end_ = 0;
     std::sig_atomic_t interruptsSeen_ = 0;
