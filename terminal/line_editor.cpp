@@ -1,6 +1,8 @@
 #include "line_editor.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cwchar>
 #include <histedit.h>
 
 namespace tty {
@@ -29,14 +31,61 @@ unsigned char endOrDelete(EditLine* editor, int) {
     return CC_REFRESH;
 }
 
+// A NUL (Ctrl-@, Ctrl-Space) is no command and no letter.
+unsigned char ignore(EditLine*, int) {
+    return CC_NORM;
+}
+
+// What libedit reads from, and why its last read stopped short.
+struct Source {
+    Input& input;
+    Read woken = Read::End;
+};
+
+// libedit's letters read from the game's input, which a Ctrl-C wakes: the read
+// fails as interrupted, and el_gets returns with nothing. A letter is decoded
+// by the locale, which is UTF-8 here; a byte that begins no letter is dropped.
+int readLetter(EditLine* editor, wchar_t* letter) {
+    void* data = nullptr;
+    el_get(editor, EL_CLIENTDATA, &data);
+    Source& source = *static_cast<Source*>(data);
+    *letter = L'\0';
+    constexpr auto moreBytes = static_cast<std::size_t>(-2);
+    constexpr auto noLetter = static_cast<std::size_t>(-1);
+    std::mbstate_t state{};
+    bool begun = false; // some bytes of a letter read
+    for (char byte = 0;;) {
+        source.woken = source.input.next(byte);
+        if (source.woken == Read::End)
+            return 0;
+        if (source.woken != Read::Got) {
+            if (source.woken != Read::Failed)
+                errno = EINTR;
+            return -1;
+        }
+        std::size_t used = std::mbrtowc(letter, &byte, 1, &state);
+        if (used == noLetter && begun) { // a letter cut short: this byte may begin the next
+            state = {};
+            used = std::mbrtowc(letter, &byte, 1, &state);
+        }
+        begun = used == moreBytes;
+        if (used == noLetter)
+            state = {};
+        else if (!begun)
+            return 1;
+    }
+}
+
 } // namespace
 
 struct LineEditor::Parts {
+    explicit Parts(Input& input) : source{input} {}
+    Source source;
     EditLine* editor = nullptr;
     History* history = nullptr;
 };
 
-LineEditor::LineEditor() : parts_(std::make_unique<Parts>()) {
+LineEditor::LineEditor(Input& input) : parts_(std::make_unique<Parts>(input)) {
     parts_->editor = el_init("brindlecove-tty", stdin, stdout, stderr);
     parts_->history = history_init();
     HistEvent event;
@@ -45,12 +94,13 @@ LineEditor::LineEditor() : parts_(std::make_unique<Parts>()) {
     el_set(parts_->editor, EL_EDITOR, "emacs");
     el_set(parts_->editor, EL_PROMPT, promptOf);
     el_set(parts_->editor, EL_HIST, history, parts_->history);
-    // The wide call: the narrow one copies the name and the help and never frees them.
+    el_set(parts_->editor, EL_CLIENTDATA, &parts_->source);
+    el_set(parts_->editor, EL_GETCFN, readLetter);
+    // The wide calls: the narrow one copies the name and the help and never frees them.
     el_wset(parts_->editor, EL_ADDFN, L"end-or-delete", L"end of input or delete", endOrDelete);
+    el_wset(parts_->editor, EL_ADDFN, L"ignore", L"nothing at all", ignore);
     el_set(parts_->editor, EL_BIND, "^D", "end-or-delete", nullptr);
-    // libedit shows the prompt before it takes the terminal out of line mode; a
-    // Ctrl-D typed in that moment reaches it as a NUL, and means the same.
-    el_set(parts_->editor, EL_BIND, "^@", "end-or-delete", nullptr);
+    el_set(parts_->editor, EL_BIND, "^@", "ignore", nullptr);
     el_source(parts_->editor, nullptr); // the player's own ~/.editrc, if any
 }
 
@@ -59,12 +109,22 @@ LineEditor::~LineEditor() {
     el_end(parts_->editor);
 }
 
-bool LineEditor::read(std::string_view prompt, std::string& line, std::size_t limit) {
+Read LineEditor::read(std::string_view prompt, std::string& line, std::size_t limit) {
     currentPrompt = prompt;
+    parts_->source.woken = Read::End;
+    // Out of line mode before the prompt shows, so that a key pressed as soon
+    // as it is seen reaches libedit as itself: in line mode the terminal would
+    // keep a Ctrl-D for it as a NUL.
+    el_set(parts_->editor, EL_PREP_TERM, 1);
     int count = 0;
     const char* typed = el_gets(parts_->editor, &count);
-    if (typed == nullptr || count <= 0)
-        return false;
+    if (typed == nullptr || count <= 0) {
+        const Read woken = parts_->source.woken;
+        if (woken != Read::Interrupt && woken != Read::Stop)
+            return Read::End;     // Ctrl-D, or a terminal gone
+        el_reset(parts_->editor); // the line typed so far dropped, as a shell drops it
+        return woken;
+    }
     std::string_view text(typed, static_cast<std::size_t>(count));
     if (text.ends_with('\n'))
         text.remove_suffix(1);
@@ -73,7 +133,7 @@ bool LineEditor::read(std::string_view prompt, std::string& line, std::size_t li
         history(parts_->history, &event, H_ENTER, std::string(text).c_str());
     }
     line.assign(text.substr(0, limit));
-    return true;
+    return Read::Got;
 }
 
 } // namespace tty

@@ -9,6 +9,7 @@
 #include "game/fill.hpp"
 #include "game/saved_game.hpp"
 #include "game/text.hpp"
+#include "input.hpp"
 #include "line_editor.hpp"
 #include "session.hpp"
 #include "wrap.hpp"
@@ -19,7 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
+#include <functional>
 #include <langinfo.h>
 #include <memory>
 #include <optional>
@@ -84,73 +85,17 @@ void print(const tty::Lines& lines, tty::Session& session) {
         }
 }
 
-// Ctrl-C (or a polite kill) ends the game the way the end of input does, and
-// the game in play, kept after every line, is there for --continue. The
-// handler puts an empty input in standard input's place: whether the signal
-// comes during a read, which starts again on it, or just before one, that read
-// finds the end of input, on a pipe and in libedit alike. Nothing else is
-// interrupted: a write or a sync goes on as if no signal had come.
-volatile std::sig_atomic_t stopAsked = 0;
-int terminalFd = -1;    // the terminal standard input was, kept to set it back
-termios terminalMode{}; // as it was before libedit changed it
-
-void askToStop(int) {
-    stopAsked = 1;
-    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (nothing >= 0) {
-        ::dup2(nothing, STDIN_FILENO);
-        ::close(nothing);
-    }
-}
-
-void stopOnInterrupt() {
-    if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminalMode) == 0)
-        terminalFd = ::dup(STDIN_FILENO);
-    struct sigaction action {};
-    action.sa_handler = askToStop;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
-
-// libedit sets the terminal back through standard input, which is no longer
-// the terminal once the game was asked to stop.
-void restoreTerminal() {
-    if (stopAsked && terminalFd >= 0)
-        tcsetattr(terminalFd, TCSADRAIN, &terminalMode);
-}
-
-// Reads one line, keeping at most maxLineKept bytes of it. False at the end of
-// input or when asked to stop; a failed read ends the program, as it is no
-// end of the game.
-bool readLine(std::string& line) {
-    line.clear();
-    bool any = false;
-    for (int c; (c = std::getc(stdin)) != EOF;) {
-        any = true;
-        if (c == '\n')
-            return true;
-        if (line.size() < maxLineKept)
-            line.push_back(static_cast<char>(c));
-    }
-    if (stopAsked)
-        return false;
-    if (std::ferror(stdin))
-        failed(game::text::ttyReadFailed, errno);
-    return any;
-}
-
 // From a pipe the line is echoed after the prompt, so that what is printed
 // reads as it would on a terminal.
-bool promptPipe(std::string_view prompt, std::string& line) {
+tty::Read promptPipe(tty::Input& input, std::string_view prompt, std::string& line) {
     put(prompt);
     flush();
-    if (!readLine(line))
-        return false;
-    put(tty::printable(line, maxLineKept));
-    put("\n");
-    return true;
+    const tty::Read got = tty::readLine(input, line, maxLineKept);
+    if (got == tty::Read::Got) {
+        put(tty::printable(line, maxLineKept));
+        put("\n");
+    }
+    return got;
 }
 
 bool readsUtf8() {
@@ -183,23 +128,23 @@ void eraseWholeLetters() {
     }
 }
 
-enum class Input { Pipe, Plain, Edited };
+enum class InputKind { Pipe, Plain, Edited };
 
 // A pipe gets its lines echoed; a terminal gets libedit when a UTF-8 locale
 // can be had, else its own line editing, which echoes by itself.
-Input inputKind() {
+InputKind inputKind() {
     if (!isatty(STDIN_FILENO))
-        return Input::Pipe;
+        return InputKind::Pipe;
     if (takeUtf8Locale())
-        return Input::Edited;
+        return InputKind::Edited;
     eraseWholeLetters();
-    return Input::Plain;
+    return InputKind::Plain;
 }
 
-bool promptPlain(std::string_view prompt, std::string& line) {
+tty::Read promptPlain(tty::Input& input, std::string_view prompt, std::string& line) {
     put(prompt);
     flush();
-    return readLine(line);
+    return tty::readLine(input, line, maxLineKept);
 }
 
 struct Options {
@@ -286,6 +231,73 @@ Options readOptions(int argc, char** argv) {
     return options;
 }
 
+// How the game came to an end, which the exit status tells.
+enum class Ending {
+    Left,            // «выход» (or Ctrl-C) and «да»
+    LeftOnInterrupt, // Ctrl-C at the question whether to leave
+    EndOfInput,
+    Interrupted, // Ctrl-C with nobody at a terminal to ask
+    Stopped,     // a polite kill
+};
+
+bool saidGoodbye(Ending ending) {
+    return ending == Ending::Left || ending == Ending::LeftOnInterrupt;
+}
+
+int statusOf(Ending ending) {
+    switch (ending) {
+    case Ending::Left:
+    case Ending::EndOfInput:
+        break;
+    case Ending::LeftOnInterrupt:
+    case Ending::Interrupted:
+        return 128 + SIGINT;
+    case Ending::Stopped:
+        return 128 + SIGTERM;
+    }
+    return 0;
+}
+
+using Prompt = std::function<tty::Read(std::string_view, std::string&)>;
+
+// Line after line until the player leaves, the input ends or a signal ends it.
+// On a terminal Ctrl-C asks the question «выход» asks, the line typed so far
+// dropped; from a pipe nobody can answer, so it ends the game at once.
+Ending play(tty::Session& session, tty::GameKeeper& keeper, const Prompt& prompt, bool onTerminal) {
+    for (std::string line;;) {
+        const std::string asked(session.prompt());
+        tty::Reply reply;
+        bool interrupted = false;
+        switch (prompt(asked, line)) {
+        case tty::Read::Got:
+            session.note(asked + tty::printable(line, maxLineKept) + "\n");
+            reply = session.answer(line);
+            break;
+        case tty::Read::Interrupt:
+            if (!onTerminal)
+                return Ending::Interrupted;
+            put("\n"); // past what was typed, which stays on the screen
+            session.note(asked + "\n");
+            reply = session.interrupted();
+            interrupted = true;
+            break;
+        case tty::Read::End:
+            return Ending::EndOfInput;
+        case tty::Read::Stop:
+            return Ending::Stopped;
+        case tty::Read::Failed:
+            failed(game::text::ttyReadFailed, errno);
+        }
+        print(reply.lines, session);
+        if (std::string stopped = session.takeScriptFailure(); !stopped.empty())
+            print({stopped}, session);
+        if (std::string said = keeper.keep(session.presses()); !said.empty())
+            print({said}, session);
+        if (reply.finished)
+            return interrupted ? Ending::LeftOnInterrupt : Ending::Left;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -293,18 +305,19 @@ int main(int argc, char** argv) {
     const Options options = readOptions(argc, argv);
     if (options.status)
         return *options.status;
-    stopOnInterrupt();
-    const Input input = inputKind();
+    tty::Input input(STDIN_FILENO);
+    const InputKind kind = inputKind();
     std::optional<tty::LineEditor> editor;
-    if (input == Input::Edited)
-        editor.emplace();
+    if (kind == InputKind::Edited)
+        editor.emplace(input);
     // On a terminal the player edits the line and gets earlier lines back with the arrows.
-    auto prompt = [&](std::string_view text, std::string& line) {
+    const Prompt prompt = [&](std::string_view text, std::string& line) {
         if (editor) {
             flush();
             return editor->read(text, line, maxLineKept);
         }
-        return input == Input::Plain ? promptPlain(text, line) : promptPipe(text, line);
+        return kind == InputKind::Plain ? promptPlain(input, text, line)
+                                        : promptPipe(input, text, line);
     };
     Beginning beginning = begin(options.resume, files::KeptGame());
     tty::Session& session = *beginning.session;
@@ -312,29 +325,16 @@ int main(int argc, char** argv) {
     print(session.opening(), session);
     print(beginning.after, session);
 
-    std::string line;
-    bool finished = false;
-    while (!finished && prompt(session.prompt(), line) && !stopAsked) {
-        session.note(std::string(session.prompt()) + tty::printable(line, maxLineKept) + "\n");
-        tty::Reply reply = session.answer(line);
-        print(reply.lines, session);
-        if (std::string stopped = session.takeScriptFailure(); !stopped.empty())
-            print({stopped}, session);
-        finished = reply.finished;
-        if (std::string said = beginning.keeper->keep(session.presses()); !said.empty())
-            print({said}, session);
-    }
-    tty::Lines ending;
-    if (!finished)
-        ending.emplace_back();
+    const Ending ending = play(session, *beginning.keeper, prompt, kind != InputKind::Pipe);
+    tty::Lines last;
+    if (!saidGoodbye(ending))
+        last.emplace_back();
     if (beginning.keeper->holdsTheGame())
-        ending.push_back(game::fill(game::text::ttyKeptForLater, {programName}));
-    if (!finished)
-        ending.push_back(std::string(game::text::ttyGoodbye));
-    print(ending, session);
+        last.push_back(game::fill(game::text::ttyKeptForLater, {programName}));
+    if (!saidGoodbye(ending))
+        last.push_back(std::string(game::text::ttyGoodbye));
+    print(last, session);
     print(session.finish(), session);
     flush();
-    editor.reset();
-    restoreTerminal();
-    return stopAsked ? 128 + SIGINT : 0;
+    return statusOf(ending);
 }

@@ -132,7 +132,13 @@ std::string Session::takeScriptFailure() {
 
 Reply Session::interrupted() {
     pending_.reset();
+    if (std::exchange(asking_, Question::None) == Question::Exit)
+        return leave(); // asked already: a player hammering Ctrl-C gets out
     return command(choiceFor(ChoiceKind::Exit), {});
+}
+
+Reply Session::leave() const {
+    return {{std::string(text::ttyGoodbye)}, true};
 }
 
 Reply Session::answer(std::string_view line) {
@@ -256,8 +262,7 @@ Reply Session::answerQuestion(std::string_view line) {
     case Question::Restart:
     case Question::Exit:
         if (isYes(line))
-            return asked == Question::Exit ? Reply{{std::string(text::ttyGoodbye)}, true}
-                                           : play({Button::Restart});
+            return asked == Question::Exit ? leave() : play({Button::Restart});
         if (isNo(line) || readLine(line).verdict == Verdict::Blank)
             return {{std::string(text::ttyNotAsked)}};
         return answer(line); // no answer at all: the line is the next command

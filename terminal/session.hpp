@@ -34,7 +34,8 @@ class Session {
     // The whole story so far, where the player stands, and how to begin.
     Lines opening() const;
     Reply answer(std::string_view line);
-    // Ctrl-C: asked like «выход».
+    // Ctrl-C: asked like «выход», whatever was asked before; at that question
+    // itself, left as a «да» leaves.
     Reply interrupted();
 
     // What to print before the next line: the usual prompt, or the one that
@@ -81,6 +82,7 @@ class Session {
     enum class UndoStop { Start, Restart, Load, Limit };
 
     Reply answerQuestion(std::string_view line);
+    Reply leave() const;
     Reply read(const Reading& reading, std::string_view line);
     Reply choose(const Choice& choice, const Reading& reading, std::string_view line);
     Reply command(const Choice& choice, const Reading& reading);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -164,6 +165,50 @@ TEST(Interrupt, AsksLikeExitAndANoPlaysOn) {
     EXPECT_FALSE(session.answer("нет").finished);
     session.interrupted();
     EXPECT_TRUE(session.answer("да").finished);
+}
+
+// Ctrl-C whatever the game was asking: every row asks «выход»'s question, or
+// leaves when that question was open already; its answer then does what it
+// does after «выход».
+TEST(Interrupt, AsksWhateverWasAskedAndASecondOneLeaves) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;   // lines typed before Ctrl-C
+        std::optional<std::string> answer; // none: a second Ctrl-C
+        bool leaves;
+    };
+    const std::vector<Case> cases{
+        {"at the prompt, then «да»", {"ю"}, "да", true},
+        {"at the prompt, then «нет»", {"ю"}, "нет", false},
+        {"at the prompt, then an empty line", {"ю"}, "", false},
+        {"at the prompt, twice", {"ю"}, std::nullopt, true},
+        {"at the question «выход» asked", {"ю", "выход"}, std::nullopt, true},
+        {"at the question «заново» asked, then «да»", {"ю", "заново"}, "да", true},
+        {"at a slip asked about, then «нет»", {"ю", "з", "открой холодильнек"}, "нет", false},
+        {"at a file's name asked for, then «нет»", {"сохранить"}, "нет", false},
+        {"after a bare verb, then «нет»", {"ю", "з", "открой"}, "нет", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tty::Session session = playedThrough(c.before);
+        const game::GameState before = session.state();
+        const tty::Reply asked = session.interrupted();
+        EXPECT_EQ(asked.lines, c.before.back() == "выход"
+                                   ? tty::Lines{std::string(text::ttyGoodbye)}
+                                   : tty::Lines{std::string(text::ttyAskExit)});
+        const tty::Reply answered = !asked.finished && c.answer ? session.answer(*c.answer)
+                                    : !asked.finished           ? session.interrupted()
+                                                                : asked;
+        EXPECT_EQ(answered.finished, c.leaves);
+        EXPECT_EQ(session.state(), before); // neither a restart nor a slip's line played
+        if (c.leaves) {
+            EXPECT_EQ(answered.lines, tty::Lines{std::string(text::ttyGoodbye)});
+            continue;
+        }
+        EXPECT_EQ(session.prompt(), text::ttyPrompt);
+        // Nothing left half-asked: a bare object after a bare verb is asked about anew.
+        EXPECT_FALSE(mentions(session.answer("холодильник").lines, text::fridgeOpened));
+    }
 }
 
 TEST(Lines, ANulOrOnlySpacesOfAnyKindAreNoCommand) {

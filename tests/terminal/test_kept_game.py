@@ -1,7 +1,8 @@
 """The game in play kept as it goes: brindlecove-tty killed with kill -9 in the
 middle of the shortest win comes back with --continue at the same press and
-wins with the presses that are left; Ctrl-C, from a pipe and on a
-pseudo-terminal, ends the game kept and says so.
+wins with the presses that are left; Ctrl-C from a pipe ends the game kept and
+says so; Ctrl-C on a pseudo-terminal asks what «выход» asks, in both languages
+and with or without a locale, and the game is kept whatever the answer.
 
 Run by CTest with BRINDLECOVE_TTY naming the program and BRINDLECOVE_SOURCE
 the source tree (for the game's texts and the shortest win).
@@ -22,14 +23,17 @@ SOURCE = os.environ["BRINDLECOVE_SOURCE"]
 GIVE_UP_AFTER = 60  # seconds without a byte: the game has hung, not merely slowed
 
 
-def texts():
-    """The game's texts by name, as game/texts.hpp writes them."""
-    with open(os.path.join(SOURCE, "game/texts.hpp"), encoding="utf-8") as f:
+def texts(catalogue):
+    """The game's texts by name, as a catalogue in game/ writes them."""
+    with open(os.path.join(SOURCE, "game", catalogue), encoding="utf-8") as f:
         return dict(re.findall(r'inline constexpr std::string_view (\w+) = "((?:[^"\\]|\\.)*)";',
                                f.read()))
 
 
-TEXT = texts()
+TEXTS = {"ru": texts("texts.hpp"), "en": texts("texts_en.hpp")}
+TEXT = TEXTS["ru"]
+CTRL_C = b"\x03"
+EOT = b"\x04"
 PROMPT = TEXT["ttyPrompt"].encode()
 KEPT = TEXT["ttyKeptForLater"].replace("{}", "brindlecove-tty")
 
@@ -82,11 +86,11 @@ class Game:
                 raise AssertionError(f"the game ended before {wanted!r}: {self.out[-300:]!r}")
             self.out += chunk
 
-    def say(self, line, newline=b"\n"):
+    def say(self, line, newline=b"\n", prompt=PROMPT):
         """Types a line and waits for the next prompt: by then the press is kept."""
         start = len(self.out)
         os.write(self.write_end, line.encode() + newline)
-        self.wait_for(PROMPT, start + 1)
+        self.wait_for(prompt, start + 1)
 
     def end_input(self):
         """The end of input, as a closed pipe gives it."""
@@ -170,23 +174,62 @@ class KeptGameTest(unittest.TestCase):
             self.assertIn(KEPT, game.text())
         self.continue_and_win(*self.play_half_and_stop(interrupt))
 
-    def test_ctrl_c_on_a_terminal_ends_the_game_kept(self):
-        game = Game(self.env, terminal=True)
-        game.wait_for(PROMPT)
-        game.say("на юг", newline=b"\r")
-        start = len(game.out)
-        os.write(game.write_end, b"\x03")
-        game.wait_for("Ну, бывай!".encode(), start)
-        self.assertEqual(game.finish(), 130)
-        self.assertIn(KEPT, game.text(start))
-        self.assertEqual(self.status_resumed(), "Комната: зал. Состояние: трезвый. Ходов: 1.")
+    def test_ctrl_c_on_a_terminal_asks_like_exit_and_keeps_the_game_either_way(self):
+        """Ctrl-C halfway through a line: «да» leaves as after «выход»; «нет» plays on
+        with the half-typed line dropped; a second Ctrl-C leaves, as Ctrl-C does."""
+        for locale in ({}, {"LANG": "C.UTF-8"}):
+            for language, yes, no in (("ru", "да", "нет"), ("en", "yes", "no")):
+                for answer, status in ((yes, 0), (no, 0), (CTRL_C, 130)):
+                    with self.subTest(locale=locale, language=language, answer=answer):
+                        env = self.fresh_env(locale)
+                        self.assertEqual(self.interrupt_and_answer(env, language, answer),
+                                         status)
 
-    def status_resumed(self):
-        """The status line of the kept game, seen through --continue, which presses nothing."""
-        game = Game(self.env, "--continue")
-        game.wait_for(PROMPT)
+    def interrupt_and_answer(self, env, language, answer):
+        """One move and its status line; then a half-typed line, Ctrl-C and the answer.
+        Returns the exit status, once the kept game is seen to hold the move."""
+        text = TEXTS[language]
+        prompt, yes_or_no = text["ttyPrompt"].encode(), text["ttyYesOrNo"].encode()
+        game = Game(env, "--language", language, terminal=True)
+        game.wait_for(prompt)
+        game.say("на юг", b"\r", prompt)
         start = len(game.out)
-        game.say("статус")
+        game.say("статус", b"\r", prompt)
+        status_line = game.text(start).splitlines()[1]
+        start = len(game.out)
+        os.write(game.write_end, "на се".encode())
+        game.wait_for("на се".encode(), start)  # in libedit's line before Ctrl-C comes
+        os.write(game.write_end, CTRL_C)
+        game.wait_for(text["ttyAskExit"].encode(), start)
+        game.wait_for(yes_or_no, start)
+        asked = len(game.out)
+        os.write(game.write_end, answer if answer == CTRL_C else answer.encode() + b"\r")
+        if answer in ("нет", "no"):
+            game.wait_for(prompt, asked)
+            self.assertIn(text["ttyNotAsked"], game.text(asked))
+            played_on = len(game.out)
+            game.say("статус", b"\r", prompt)  # «на сестатус», had the half line stayed
+            self.assertEqual(game.text(played_on).splitlines()[1], status_line)
+            os.write(game.write_end, EOT)
+        exit_status = game.finish()
+        after = game.text(asked)
+        self.assertIn(text["ttyGoodbye"], after)
+        self.assertIn(text["ttyKeptForLater"].replace("{}", "brindlecove-tty"), after)
+        self.assertEqual(self.status_resumed(env, language), status_line)
+        return exit_status
+
+    def fresh_env(self, extra):
+        """The environment with a state folder no other game has used."""
+        folder = tempfile.mkdtemp(dir=self.folder.name)
+        return dict(self.env, XDG_STATE_HOME=folder + "/state", **extra)
+
+    def status_resumed(self, env=None, language="ru"):
+        """The status line of the kept game, seen through --continue, which presses nothing."""
+        prompt = TEXTS[language]["ttyPrompt"].encode()
+        game = Game(env or self.env, "--continue", "--language", language)
+        game.wait_for(prompt)
+        start = len(game.out)
+        game.say("статус", prompt=prompt)
         game.end_input()
         self.assertEqual(game.finish(), 0)
         return game.text(start).splitlines()[1]

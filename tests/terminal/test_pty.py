@@ -180,11 +180,28 @@ class PseudoTerminalTest(unittest.TestCase):
             with self.subTest(locale=name):
                 game = Terminal(env)
                 start = game.wait_for(PROMPT, 0)
+                # Out of line mode once the prompt shows: in line mode the terminal would
+                # hand a Ctrl-D typed now to the game as a NUL, which does nothing.
+                self.assertFalse(termios.tcgetattr(game.master)[3] & termios.ICANON)
                 os.write(game.master, EOT)
                 self.assertEqual(game.finish(), 0)
                 after = game.out[start:].decode("utf-8")
                 self.assertIn("Ну, бывай!", after)
                 self.assertNotIn("^D", after)
+
+    def test_a_nul_at_the_prompt_is_no_command(self):
+        """Ctrl-@ or Ctrl-Space (a NUL) does nothing: on an empty line it does not end
+        the game, and inside a line it is neither a letter nor a blank."""
+        for name, env in self.environments():
+            with self.subTest(locale=name):
+                game = Terminal(env)
+                game.wait_for(PROMPT, 0)
+                for keys in ("\0статус", "ста\0тус", "статус\0"):
+                    start = len(game.out)
+                    game.type(keys.encode() + b"\r")
+                    self.assertIn("Ходов: 0.", game.out[start:].decode("utf-8"), repr(keys))
+                os.write(game.master, EOT)
+                self.assertEqual(game.finish(), 0)
 
 
 if __name__ == "__main__":
