@@ -8,6 +8,7 @@ nothing. The WebAssembly and the scripts go in gzipped, and the browser unpacks 
 """
 import base64
 import gzip
+import html
 import io
 import re
 import subprocess
@@ -60,6 +61,16 @@ def page_scripts(web, core_js, esbuild):
     return minified(esbuild, code, "js")
 
 
+def window_title(texts):
+    """The window's title in the game's own language, as the page's title from the start: set
+    again by the page as it is built, even to the same words, it would cost the browser a turn
+    that the page's first read of its storage then waits for."""
+    found = re.search(r'windowTitle = "([^"]*)";', open(texts, encoding="utf-8").read())
+    if not found:
+        sys.exit(f"assemble.py: no windowTitle in {texts}")
+    return html.escape(found.group(1).strip())
+
+
 def b64(data):
     return base64.b64encode(data).decode("ascii")
 
@@ -71,9 +82,10 @@ def packed(data):
 
 def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, esbuild, out):
     with open(f"{web}/page.html", encoding="utf-8") as f:
-        html = f.read()
+        page = f.read()
     unicodes = glyphs(texts, f"{web}/page.js", f"{web}/story.js")
     parts = {
+        "@TITLE@": window_title(texts),
         "@STYLE@": minified(esbuild, open(f"{web}/page.css", encoding="utf-8").read(), "css"),
         "@SCRIPTS@": packed(page_scripts(web, core_js, esbuild).encode("utf-8")),
         "@FONT_REGULAR@": b64(woff2(regular, unicodes)),
@@ -84,12 +96,12 @@ def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, esbuild, 
         "@SCRIPT_UNPACK@": minified(esbuild, open(f"{web}/unpack.js", encoding="utf-8").read(), "js"),
     }
     for marker in parts:
-        if marker not in html:
+        if marker not in page:
             sys.exit(f"assemble.py: {marker} is missing from page.html")
     # In one pass, so that no inlined part is searched for the markers.
-    html = re.sub("|".join(parts), lambda found: parts[found.group(0)], html)
+    page = re.sub("|".join(parts), lambda found: parts[found.group(0)], page)
     with open(out, "w", encoding="utf-8") as f:
-        f.write(html)
+        f.write(page)
 
 
 if __name__ == "__main__":

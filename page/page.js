@@ -113,7 +113,9 @@ function buildWindow() {
     }
     client.append(parts.Shape1, parts.txtQuest);
     byId("frmMainCaption").textContent = page.texts.windowTitle;
-    document.title = page.texts.windowTitle.trim();
+    const title = page.texts.windowTitle.trim();
+    if (document.title !== title) // the page comes with the title of the game's own language
+        document.title = title;
     byId("moveLimitNote").textContent = page.texts.outOfMoves;
 }
 
