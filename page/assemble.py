@@ -2,7 +2,8 @@
 """Writes the page: page.html with its style, its scripts (story.js and page.js), the two fonts
 (cut to the glyphs the game's texts use, as WOFF2), the picture, the icon and the compiled core
 (emscripten's script and its WebAssembly) inlined, so that the page is one file that asks for
-nothing. The WebAssembly and the scripts go in gzipped, and the browser unpacks them.
+nothing. The scripts and the style go in minified by esbuild, the WebAssembly and the scripts
+gzipped, and the browser unpacks them; the page's title is the window's, from the texts.
 
     assemble.py WEB_DIR TEXTS_HPP PICTURE ICON REGULAR_TTF BOLD_TTF CORE_JS CORE_WASM ESBUILD OUT
 """
