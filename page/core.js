@@ -22,9 +22,9 @@
     // The story's parts hold their paragraphs CR LF apart, as the core's story text does.
     const paragraphBreak = "\r\n";
 
-    // The core as page/unpack.js unpacked it, compiled and made an instance of at once: in the
-    // browser's own time a module this small compiles in well under a millisecond, where a
-    // promise would wait for the next turn of the page's event loop.
+    // The core as page/unpack.js unpacked it, compiled and made an instance of at once: a
+    // module this small compiles in about half a millisecond, where a promise would wait for a
+    // later turn of the page's event loop, after the browser's own work at the end of the page.
     Module["instantiateWasm"] = (imports, receive) => {
         receive(new WebAssembly.Instance(new WebAssembly.Module(coreBytes), imports));
         return {};

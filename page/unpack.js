@@ -20,8 +20,9 @@ function bytesOf(base64) {
 
 // Written straight into the stream and read straight out of it, chunk by chunk: every step a
 // promise that settles before the parser reads on, so that the unpacking is done, or nearly,
-// by the time the body is read. (A Blob would be handed to another process and back first; a
-// Response waits for a turn of the event loop at each chunk.)
+// by the time the body is read. (A Blob would be handed to another process and back first,
+// and a Response read whole settles only at a later turn of the event loop, once the whole
+// page is read.)
 function unpacked(base64) {
     const stream = new DecompressionStream("gzip");
     const writer = stream.writable.getWriter();
@@ -35,7 +36,11 @@ function unpacked(base64) {
             return reader.read().then(readOn);
         }
         const whole = new Uint8Array(chunks.reduce((size, chunk) => size + chunk.length, 0));
-        chunks.reduce((at, chunk) => (whole.set(chunk, at), at + chunk.length), 0);
+        let at = 0;
+        for (const chunk of chunks) {
+            whole.set(chunk, at);
+            at += chunk.length;
+        }
         return whole;
     };
     return reader.read().then(readOn);
