@@ -2,14 +2,17 @@
 """Writes the page: page.html with its style, its scripts (story.js and page.js), the two fonts
 (cut to the glyphs the game's texts use, as WOFF2), the picture, the icon and the compiled core
 (emscripten's script and its WebAssembly) inlined, so that the page is one file that asks for
-nothing. The WebAssembly and the scripts go in gzipped, and the browser unpacks them.
+nothing. The scripts and the style go in minified by esbuild, the WebAssembly and the scripts
+gzipped, and the browser unpacks them; the page's title is the window's, from the texts.
 
-    assemble.py WEB_DIR TEXTS_HPP PICTURE ICON REGULAR_TTF BOLD_TTF CORE_JS CORE_WASM OUT
+    assemble.py WEB_DIR TEXTS_HPP PICTURE ICON REGULAR_TTF BOLD_TTF CORE_JS CORE_WASM ESBUILD OUT
 """
 import base64
 import gzip
+import html
 import io
 import re
+import subprocess
 import sys
 
 from fontTools import subset
@@ -40,35 +43,33 @@ def woff2(ttf, unicodes):
     return out.getvalue()
 
 
-def compact_js(text):
-    """The script without its indentation, blank lines and comments: a fifth of its size, and
-    nothing else changed. Lines inside a template literal that spans lines are kept as they
-    are, being part of its text; a comment after code goes only where nothing before it could
-    hold a "//" (no quote, no slash)."""
-    lines, in_template = [], False
-    for line in text.splitlines():
-        if in_template:
-            lines.append(line)
-        else:
-            code = line.strip()
-            after = re.match(r"([^\"'`/]*?)\s+//", code)
-            if after:
-                code = after.group(1)
-            if code and not code.startswith("//"):
-                lines.append(code)
-        in_template ^= len(re.findall(r"(?<!\\)`", line)) % 2 == 1
-    return "\n".join(lines) + "\n"
+def minified(esbuild, text, loader):
+    """The script or the style as esbuild (Debian's) minifies it: its names shortened where
+    nothing outside can see them, its blanks and comments gone, nothing else changed."""
+    run = subprocess.run([esbuild, "--minify", f"--loader={loader}", "--log-level=warning"],
+                         input=text, capture_output=True, text=True)
+    if run.returncode != 0 or run.stderr:
+        sys.exit(f"assemble.py: esbuild: {run.stderr.strip()}")
+    return run.stdout
 
 
-def compact_css(text):
-    """The style without its comments, indentation, blank lines and the blanks around its
-    punctuation: a selector's own blanks (descendants) and a value's inner ones are kept."""
-    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
-    text = "\n".join(line.strip() for line in text.splitlines() if line.strip())
-    text = re.sub(r"\s*([{};,>])\s*", r"\1", text)
-    # A colon is followed by a blank only inside a declaration, never in a selector's pseudo-class.
-    text = re.sub(r"([{;][-a-z]+):\s+", r"\1:", text)
-    return text.replace(";}", "}") + "\n"
+def page_scripts(web, core_js, esbuild):
+    """The story's file first, as page.js builds the page with it; the core's script last, as
+    it starts the page once the core is ready. Their top-level names stay as they are: the
+    page's globals, Module among them, as every script of the page sees them."""
+    code = "".join(open(path, encoding="utf-8").read()
+                   for path in (f"{web}/story.js", f"{web}/page.js", core_js))
+    return minified(esbuild, code, "js")
+
+
+def window_title(texts):
+    """The window's title in the game's own language, as the page's title from the start: set
+    again by the page as it is built, even to the same words, it would cost the browser a turn
+    that the page's first read of its storage then waits for."""
+    found = re.search(r'windowTitle = "([^"]*)";', open(texts, encoding="utf-8").read())
+    if not found:
+        sys.exit(f"assemble.py: no windowTitle in {texts}")
+    return html.escape(found.group(1).strip())
 
 
 def b64(data):
@@ -80,34 +81,31 @@ def packed(data):
     return b64(gzip.compress(data, compresslevel=9, mtime=0))
 
 
-def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, out):
+def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, esbuild, out):
     with open(f"{web}/page.html", encoding="utf-8") as f:
-        html = f.read()
+        page = f.read()
     unicodes = glyphs(texts, f"{web}/page.js", f"{web}/story.js")
     parts = {
-        "@STYLE@": compact_css(open(f"{web}/page.css", encoding="utf-8").read()),
-        # The story's own file first: page.js builds the page with it; the core's script last,
-        # as it starts the page once the core is ready.
-        "@SCRIPTS@": packed(("".join(compact_js(open(f"{web}/{name}", encoding="utf-8").read())
-                                     for name in ("story.js", "page.js"))
-                             + open(core_js, encoding="utf-8").read()).encode("utf-8")),
+        "@TITLE@": window_title(texts),
+        "@STYLE@": minified(esbuild, open(f"{web}/page.css", encoding="utf-8").read(), "css"),
+        "@SCRIPTS@": packed(page_scripts(web, core_js, esbuild).encode("utf-8")),
         "@FONT_REGULAR@": b64(woff2(regular, unicodes)),
         "@FONT_BOLD@": b64(woff2(bold, unicodes)),
         "@PICTURE@": b64(open(picture, "rb").read()),
         "@ICON@": b64(open(icon, "rb").read()),
         "@CORE_WASM@": packed(open(core_wasm, "rb").read()),
-        "@SCRIPT_UNPACK@": compact_js(open(f"{web}/unpack.js", encoding="utf-8").read()),
+        "@SCRIPT_UNPACK@": minified(esbuild, open(f"{web}/unpack.js", encoding="utf-8").read(), "js"),
     }
     for marker in parts:
-        if marker not in html:
+        if marker not in page:
             sys.exit(f"assemble.py: {marker} is missing from page.html")
     # In one pass, so that no inlined part is searched for the markers.
-    html = re.sub("|".join(parts), lambda found: parts[found.group(0)], html)
+    page = re.sub("|".join(parts), lambda found: parts[found.group(0)], page)
     with open(out, "w", encoding="utf-8") as f:
-        f.write(html)
+        f.write(page)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 10:
+    if len(sys.argv) != 11:
         sys.exit(__doc__)
     main(*sys.argv[1:])

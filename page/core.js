@@ -22,10 +22,11 @@
     // The story's parts hold their paragraphs CR LF apart, as the core's story text does.
     const paragraphBreak = "\r\n";
 
-    // The core as page/unpack.js compiled it from the page, made an instance of here.
+    // The core as page/unpack.js unpacked it, compiled and made an instance of at once: a
+    // module this small compiles in about half a millisecond, where a promise would wait for a
+    // later turn of the page's event loop, after the browser's own work at the end of the page.
     Module["instantiateWasm"] = (imports, receive) => {
-        compiledCore.then((compiled) => WebAssembly.instantiate(compiled, imports))
-            .then((instance) => receive(instance));
+        receive(new WebAssembly.Instance(new WebAssembly.Module(coreBytes), imports));
         return {};
     };
 

@@ -113,18 +113,21 @@ function buildWindow() {
     }
     client.append(parts.Shape1, parts.txtQuest);
     byId("frmMainCaption").textContent = page.texts.windowTitle;
-    document.title = page.texts.windowTitle.trim();
-    for (const button of client.querySelectorAll("button"))
-        button.addEventListener("mousedown", () => { focusBeforeClick = document.activeElement; });
+    const title = page.texts.windowTitle.trim();
+    if (document.title !== title) // the page comes with the title of the game's own language
+        document.title = title;
     byId("moveLimitNote").textContent = page.texts.outOfMoves;
 }
 
 // A press of the mouse where no control takes the focus (the background, a label, a disabled
 // button, which lets the press through to what lies behind it) leaves the focus where it was,
-// as in the window.
+// as in the window; one on a button notes where the focus was. One handler for the whole
+// window, whichever layout holds its controls.
 function keepFocusOnBackground() {
     byId("frmMainClient").addEventListener("mousedown", (event) => {
-        if (!event.target.closest("button, input, .story"))
+        if (event.target.closest("button"))
+            focusBeforeClick = document.activeElement;
+        else if (!event.target.closest("input, .story"))
             event.preventDefault();
     });
 }
@@ -1101,15 +1104,20 @@ function toggleLayout() {
 
 // --- The language: the address's (#en) first, then the one kept in the browser ---
 
-function languageAsked() {
-    const known = (code) => code !== null && Module.chooseLanguage(code);
-    const fromAddress = location.hash.slice(1);
-    if (fromAddress && known(fromAddress))
-        return;
+// The address's language, if it names one the core knows.
+function languageOfAddress() {
+    const code = location.hash.slice(1);
+    return code !== "" && Module.chooseLanguage(code);
+}
+
+// The language kept in the browser, if the address named none: whether it is another than the
+// one the page was built in.
+function languageKept() {
     try {
-        known(localStorage.getItem(languageKey));
+        const code = localStorage.getItem(languageKey);
+        return code !== null && code !== page.language && Module.chooseLanguage(code);
     } catch (e) {
-        // the game's own language then
+        return false; // the game's own language then
     }
 }
 
@@ -1153,14 +1161,20 @@ function switchLanguage(code) {
     announce(newestParagraph());
 }
 
-// The place the reader had scrolled back to, for this tab's reload to come back to.
+// The place the reader had scrolled back to, for this tab's reload to come back to. Its
+// storage is left alone where it can hold no place, as at the newest text of a new game: a
+// tab's first touch of its storage waits for the browser, and this one would hold up the
+// reload.
+let placeMayBeKept = true;
+
 function keepStoryPlace() {
     try {
         const place = story.placeToKeep();
         if (place)
             sessionStorage.setItem(storyPlaceKey, JSON.stringify({...place, presses: pressList.length}));
-        else
+        else if (placeMayBeKept)
             sessionStorage.removeItem(storyPlaceKey);
+        placeMayBeKept = place !== null;
     } catch (e) {
         // the reload shows the newest text then
     }
@@ -1170,6 +1184,7 @@ function keepStoryPlace() {
 function returnToStoryPlace() {
     try {
         const kept = JSON.parse(sessionStorage.getItem(storyPlaceKey));
+        placeMayBeKept = kept !== null;
         if (kept && kept.presses === pressList.length && Number.isInteger(kept.paragraph))
             story.returnTo(kept);
     } catch (e) {
@@ -1177,8 +1192,21 @@ function returnToStoryPlace() {
     }
 }
 
+// A place kept in a game that did not come back belongs to none.
+function forgetStoryPlace() {
+    try {
+        sessionStorage.removeItem(storyPlaceKey);
+        placeMayBeKept = false;
+    } catch (e) {
+        // the reload tries again
+    }
+}
+
+// The page's first read of its storage waits for the browser, still busy with the page's
+// arrival: all that needs no storage is built first, and the rare page whose kept language is
+// another is built again in it.
 function start() {
-    languageAsked();
+    const fromAddress = languageOfAddress();
     page = Module.page();
     applyTables();
     buildWindow();
@@ -1192,9 +1220,6 @@ function start() {
         if (code && code !== page.language)
             switchLanguage(code);
     });
-    narrow.addEventListener("change", applyLayout);
-    touch.addEventListener("change", applyLayout);
-    applyLayout();
     byId("newGame").addEventListener("click", startAgain);
     const close = byId("noticeClose");
     close.textContent = "×";
@@ -1202,6 +1227,14 @@ function start() {
     close.addEventListener("focus", rememberBeforeNotice);
     close.addEventListener("click", closeNotice);
 
+    if (!fromAddress && languageKept()) {
+        page = Module.page();
+        buildWindow();
+        labelPage();
+    }
+    narrow.addEventListener("change", applyLayout);
+    touch.addEventListener("change", applyLayout);
+    applyLayout();
     const restored = restore();
     if (!restored)
         newGame();
@@ -1214,15 +1247,17 @@ function start() {
     byId("game").hidden = !byId("ended").hidden;
     performance.mark("brindlecove-ready");
     // What the first frame does not show waits until it is drawn: the focus, which would have
-    // the page laid out now rather than in that frame, the list of games set aside, and the
-    // handlers of what comes later.
-    requestAnimationFrame(() => setTimeout(afterTheFirstFrame));
+    // the page laid out now rather than in that frame, the list of games set aside, a story
+    // place left by another game, and the handlers of what comes later.
+    requestAnimationFrame(() => setTimeout(() => afterTheFirstFrame(restored)));
 }
 
-function afterTheFirstFrame() {
+function afterTheFirstFrame(restored) {
     if (byId("ended").hidden)
         byId("txtQuest").focus({preventScroll: true});
     showSetAside();
+    if (!restored)
+        forgetStoryPlace();
     // A tab that goes away, or out of sight where it may be ended unasked, writes what is due.
     window.addEventListener("pagehide", () => {
         writeNow();

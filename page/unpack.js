@@ -1,39 +1,59 @@
-// What the page carries gzipped as base64, unpacked by the browser's own DecompressionStream:
-// the core's WebAssembly (coreWasm), compiled while the rest of the page is still being read,
-// so that it is ready, or nearly, by the time the page's scripts ask for it (core.js); and the
-// page's scripts with the core's own (pageScripts), a third of their size so packed.
+// What the page carries gzipped as base64, unpacked by the browser's own DecompressionStream
+// from the moment the head is read, while the parser reads on: the core's WebAssembly
+// (coreWasm) and the page's scripts with the core's own (pageScripts). The end of the body
+// calls runPage(), which runs the scripts as soon as both are unpacked: a page that is read
+// before then waits no longer than the unpacking, and one unpacked before then waits for its
+// last element.
 "use strict";
 
-function unpacked(base64) {
+let coreBytes = null; // the core's WebAssembly, once unpacked; core.js compiles it
+
+function bytesOf(base64) {
+    if (Uint8Array.fromBase64)
+        return Uint8Array.fromBase64(base64);
     const text = atob(base64);
-    const packed = new Uint8Array(text.length);
+    const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i)
-        packed[i] = text.charCodeAt(i);
-    return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip")));
+        bytes[i] = text.charCodeAt(i);
+    return bytes;
 }
 
-const compiledCore = (() => {
-    return unpacked(coreWasm).arrayBuffer().then((bytes) => {
-        const compiling = WebAssembly.compile(bytes);
-        // The browser opens the page's storage at its first use, which takes some milliseconds:
-        // opened now, while the core compiles on another thread, rather than while the page is
-        // built from it.
-        try {
-            void localStorage.length;
-        } catch (e) {
-            // the page tells what it cannot keep as it builds
+// Written straight into the stream and read straight out of it, chunk by chunk: every step a
+// promise that settles before the parser reads on, so that the unpacking is done, or nearly,
+// by the time the body is read. (A Blob would be handed to another process and back first,
+// and a Response read whole settles only at a later turn of the event loop, once the whole
+// page is read.)
+function unpacked(base64) {
+    const stream = new DecompressionStream("gzip");
+    const writer = stream.writable.getWriter();
+    writer.write(bytesOf(base64));
+    writer.close();
+    const reader = stream.readable.getReader();
+    const chunks = [];
+    const readOn = ({done, value}) => {
+        if (!done) {
+            chunks.push(value);
+            return reader.read().then(readOn);
         }
-        return compiling;
-    });
-})();
+        const whole = new Uint8Array(chunks.reduce((size, chunk) => size + chunk.length, 0));
+        let at = 0;
+        for (const chunk of chunks) {
+            whole.set(chunk, at);
+            at += chunk.length;
+        }
+        return whole;
+    };
+    return reader.read().then(readOn);
+}
 
-// Unpacked at once, beside the core, and run as one inline script once the page is read, in
-// the order they were packed: the story's, the page's, the core's.
-Promise.all([
-    unpacked(pageScripts).text(),
-    new Promise((read) => document.addEventListener("DOMContentLoaded", read, {once: true})),
-]).then(([code]) => {
-    const script = document.createElement("script");
-    script.textContent = code;
-    document.body.append(script);
-});
+const unpacking = Promise.all([unpacked(coreWasm),
+    unpacked(pageScripts).then((bytes) => new TextDecoder().decode(bytes))]);
+
+function runPage() {
+    unpacking.then(([wasm, code]) => {
+        coreBytes = wasm;
+        const script = document.createElement("script");
+        script.textContent = code;
+        document.body.append(script);
+    });
+}

@@ -57,10 +57,16 @@ SHOWN = "return (performance.getEntriesByName('bench-shown')[0] || {}).startTime
 
 READY_AIM = 1.5  # times an empty page's, in the same browser
 FRAME_MS = 1000 / 60
-# An empty page, ready when its one line is parsed: the floor for any page in that browser.
-EMPTY_PAGE = ("<!doctype html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>-</title>"
-              "</head><body><p>Brindlecove</p><script>performance.mark('brindlecove-ready');"
-              "document.documentElement.dataset.ready = 'true';</script></body></html>")
+
+
+def empty_page(reads_storage):
+    """An empty page, ready when its one line is parsed: the floor for any page in that
+    browser; or the same page reading its local storage once first, the floor for any page
+    that must know what it keeps before it shows anything."""
+    read = "localStorage.getItem('brindlecove.game');" if reads_storage else ""
+    return ("<!doctype html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>-</title>"
+            f"</head><body><p>Brindlecove</p><script>{read}performance.mark('brindlecove-ready');"
+            "document.documentElement.dataset.ready = 'true';</script></body></html>")
 
 
 def readies(page, count=10):
@@ -72,23 +78,26 @@ def readies(page, count=10):
 
 
 def ready_against_empty(page):
-    """The page's time to ready and an empty page's, interleaved in the same browser."""
+    """The page's time to ready and the two empty pages', interleaved in the same browser."""
     folder = tempfile.mkdtemp(prefix="brindlecove-bench-")
     try:
-        empty = pathlib.Path(folder, "empty.html")
-        empty.write_text(EMPTY_PAGE, encoding="utf-8")
-        ours, floor = [], []
+        urls = [browser.PAGE.as_uri()]
+        for name, reads_storage in [("empty.html", False), ("storage.html", True)]:
+            path = pathlib.Path(folder, name)
+            path.write_text(empty_page(reads_storage), encoding="utf-8")
+            urls.append(path.as_uri())
+        times = {url: [] for url in urls}
         for _ in range(5):
-            page.open(browser.PAGE.as_uri())
-            ours += readies(page, 4)
-            page.open(empty.as_uri())
-            floor += readies(page, 4)
+            for url in urls:
+                page.open(url)
+                times[url] += readies(page, 4)
         page.open(browser.PAGE.as_uri())
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    ratio = statistics.median(ours) / statistics.median(floor)
-    print(f"time to ready: median {statistics.median(ours):.1f} ms against {statistics.median(floor):.1f}"
-          f" ms for an empty page in {browser.ENGINE}: {ratio:.2f} times (aim: at most {READY_AIM})")
+    ours, floor, storage = (statistics.median(times[url]) for url in urls)
+    print(f"time to ready: median {ours:.1f} ms against {floor:.1f} ms for an empty page in"
+          f" {browser.ENGINE}: {ours / floor:.2f} times (aim: at most {READY_AIM}); an empty page"
+          f" that reads its storage once: {storage:.1f} ms, {storage / floor:.2f} times")
 
 
 def press_at_the_limit(page):
@@ -192,6 +201,11 @@ def beside_window(figures, key, what):
             else " (the window: no figure here; scripts/bench.sh builds window-bench)")
 
 
+def shown_at(page):
+    """When the first frame after ready was drawn: its mark comes a frame after ready."""
+    return browser.WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(SHOWN))
+
+
 def memory_and_restore(window):
     """A fresh browser for an empty game and one for a game at the move limit."""
     readies, shown, memory = {}, {}, {}
@@ -200,11 +214,11 @@ def memory_and_restore(window):
             moves = page.script("return document.getElementById('txtHod').value")
             assert moves == str(count), f"the stored game did not come back ({moves} moves)"
             memory[count] = renderer_bytes(page)
-            readies[count], shown[count] = [page.script(READY)], [page.script(SHOWN)]
+            readies[count], shown[count] = [page.script(READY)], [shown_at(page)]
             for _ in range(2):
                 page.reload()
                 readies[count].append(page.script(READY))
-                shown[count].append(page.script(SHOWN))
+                shown[count].append(shown_at(page))
             utf8, utf16 = page.script(STORY_SIZE, "\n".join(walk(count)))
             if count == LIMIT:
                 # Twenty moves out and back that end one short of the limit: presses that grow

@@ -8,6 +8,13 @@ from selenium.webdriver.support.ui import WebDriverWait
 import browser
 
 
+# Every word the page shows outside the story's boxes: the window's captions and controls, the
+# tools above it, the ended screen's, the title.
+WORDS = """return [document.title, document.documentElement.lang, ...Array.from(
+    document.querySelectorAll("#frmMain .control, #frmMainCaption, #tools button, #ended *"),
+    (e) => `${e.id || e.dataset.name}: ${e.textContent}`)]"""
+
+
 class LanguageTest(unittest.TestCase):
     def switch(self, page, to):
         page.click("language")
@@ -32,13 +39,17 @@ class LanguageTest(unittest.TestCase):
             self.assert_shows(page, played, "en", "right after the switch")
             self.assertEqual(page.element("language").text, "Русский")
             self.assertEqual(page.script("return location.hash"), "#en")
+            switched = page.script(WORDS)
 
-            # The next load keeps it, from the address and, without one, from storage.
+            # The next load keeps it, from the address and, without one, from storage: the
+            # page built in it word for word as the switch left it.
             page.reload()
             self.assert_shows(page, played, "en", "after a reload at #en")
+            self.assertEqual(page.script(WORDS), switched, "after a reload at #en")
             page.script("history.replaceState(null, '', location.pathname)")
             page.reload()
             self.assert_shows(page, played, "en", "after a reload with no language asked")
+            self.assertEqual(page.script(WORDS), switched, "after a reload with no language asked")
 
             # The game goes on in English, press by press as the driver tells it.
             lines = browser.replay(presses, "en")

@@ -113,6 +113,20 @@ class StoryPlaceTest(unittest.TestCase):
             page.reload()
             self.wait_newest_shown(page, "a press and a reload")
 
+    def test_a_place_kept_in_a_game_that_did_not_come_back_is_forgotten(self):
+        with browser.Browser() as page:
+            for press in WALK:
+                page.click(press)
+            page.script("const s = document.getElementById('txtQuest');"
+                        "s.scrollTop += arguments[0][5];", page.script(TOPS))
+            page.driver.execute_async_script(NEXT_FRAME)
+            page.script("localStorage.clear()")  # the game goes, the tab's place stays
+            page.reload()
+            for press in WALK:  # a new game, as long as the one the place was kept in
+                page.click(press)
+            page.reload()
+            self.wait_newest_shown(page, "a reload of another game as long")
+
     def test_focus_coming_back_keeps_the_newest_text(self):
         folder = pathlib.Path(tempfile.mkdtemp(prefix="brindlecove-place-"))
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
