@@ -4,11 +4,15 @@
 "use strict";
 
 const story = (() => {
-    // The paragraphs go in blocks of a few dozen. A paragraph added to a story of thousands then
-    // lays out its own block and the list of blocks, not every paragraph. A full block becomes
-    // one text, its paragraphs a line break apart, that the browser lays out only while it is
-    // on screen (page.css): a paragraph of its own for each would cost more than its words.
+    // The paragraphs go in blocks of a few dozen, and the blocks in chapters of a few dozen. A
+    // paragraph added to a story of thousands then lays out its own block, the blocks of its
+    // chapter and the list of chapters: a few dozen boxes at the move limit, where a list of
+    // every block cost WebKit milliseconds a press. A full block becomes one text, its
+    // paragraphs a line break apart, that the browser lays out only while it is on screen, and
+    // so does a full chapter (page.css): a paragraph of its own for each would cost more than
+    // its words.
     const paragraphsPerBlock = 64;
+    const blocksPerChapter = 32;
     const paragraphBreak = "\n";
     const endSlack = 2; // pixels: rounding at a zoom must not count as scrolled back
     const firstLines = 40; // pixels of new text that must be on the screen after a press
@@ -30,6 +34,8 @@ const story = (() => {
             class: "control story", tabindex: "0", role: "textbox", "aria-readonly": "true",
             "aria-multiline": "true", "aria-label": label}))
             box.setAttribute(attribute, value);
+        // A full chapter not yet laid out is taken for as many blocks not yet laid out.
+        box.style.setProperty("--blocks-per-chapter", blocksPerChapter);
         box.addEventListener("scroll", takePlace);
         resizes.observe(box);
         return box;
@@ -38,6 +44,7 @@ const story = (() => {
     const sizeOf = () => `${box.clientWidth}x${box.clientHeight}`;
     const shown = () => box.clientHeight > 0;
     const large = () => document.documentElement.classList.contains("large");
+    const isTold = (block) => block.classList.contains("told");
 
     // How far down the story's text an element starts, in pixels, whatever the layout.
     function depth(element) {
@@ -46,7 +53,7 @@ const story = (() => {
     }
 
     // The first paragraph or full block whose bottom is below the top of the box's view: found
-    // block by block, then paragraph by paragraph, each a search in halves.
+    // chapter by chapter, block by block, then paragraph by paragraph, each a search in halves.
     function firstBelow(items, top) {
         let low = 0, high = items.length - 1;
         while (low < high) {
@@ -60,11 +67,10 @@ const story = (() => {
     }
 
     function topNode() {
-        const blocks = box.children;
-        if (blocks.length === 0)
+        if (box.childElementCount === 0)
             return null;
-        const block = firstBelow(blocks, box.scrollTop);
-        return block.childElementCount ? firstBelow(block.children, box.scrollTop) : block;
+        const block = firstBelow(firstBelow(box.children, box.scrollTop).children, box.scrollTop);
+        return isTold(block) ? block : firstBelow(block.children, box.scrollTop);
     }
 
     // The letter of a full block's text at the top left of the box's view.
@@ -92,7 +98,7 @@ const story = (() => {
         const node = topNode();
         if (!node)
             return null;
-        const at = node.classList.contains("told") && topLetter();
+        const at = isTold(node) && topLetter();
         if (at)
             return {...at, above: box.scrollTop - letterDepth(at.text, at.letter)};
         return {node, share: (box.scrollTop - depth(node)) / (node.offsetHeight || 1)};
@@ -140,30 +146,56 @@ const story = (() => {
         scrollTo(box.scrollHeight);
     }
 
-    function newBlock(parent) {
+    // A new block at the end of the story's chapters (root: the box, or a story being built),
+    // in a new chapter when the last has its blocks. A chapter's size changes with any of its
+    // blocks', and only the chapters' are watched: a few dozen, not hundreds.
+    function newBlock(root) {
+        let chapter = root.lastElementChild;
+        if (!chapter || chapter.childElementCount >= blocksPerChapter) {
+            chapter = document.createElement("div");
+            chapter.className = "chapter";
+            root.append(chapter);
+            resizes.observe(chapter);
+        }
         const block = document.createElement("div");
         block.className = "paragraphs";
-        parent.append(block);
-        resizes.observe(block);
+        chapter.append(block);
         return block;
     }
 
+    // A full block becomes one text; its chapter is full with its last block told.
     function told(block, texts) {
         block.classList.add("told");
         block.textContent = texts.join(paragraphBreak);
+        const chapter = block.parentNode;
+        if (chapter.childElementCount >= blocksPerChapter && chapter.lastElementChild === block)
+            chapter.classList.add("full");
     }
 
-    // The paragraphs at the end of the parent's blocks, the last block a paragraph for each;
+    // While the story grows, a full block is told only once the block after it is full too:
+    // by then it is mostly off screen, so the browser need not lay its text out there and then.
+    // It keeps the height it had as paragraphs until it is laid out again (the read costs no
+    // layout: nothing has changed since the last frame).
+    function tellBefore(block) {
+        const before = blockBeside(block, true);
+        if (!before || isTold(before))
+            return;
+        const height = before.offsetHeight;
+        told(before, Array.from(before.children, (p) => p.textContent));
+        before.style.containIntrinsicBlockSize = `auto ${height}px`;
+    }
+
+    // The paragraphs at the end of the root's chapters, the last blocks a paragraph for each;
     // the first of them still in a paragraph of its own is the answer.
-    function appendTo(parent, paragraphs) {
-        let block = parent.lastElementChild;
+    function appendTo(root, paragraphs) {
+        let block = root.lastElementChild && root.lastElementChild.lastElementChild;
         let first = null;
         for (const text of paragraphs) {
-            if (!block || block.classList.contains("told")) {
-                block = newBlock(parent);
+            if (!block || isTold(block)) {
+                block = newBlock(root);
             } else if (block.childElementCount >= paragraphsPerBlock) {
-                told(block, Array.from(block.children, (p) => p.textContent));
-                block = newBlock(parent);
+                tellBefore(block);
+                block = newBlock(root);
             }
             const paragraph = document.createElement("p");
             paragraph.textContent = text;
@@ -201,16 +233,16 @@ const story = (() => {
     // A story told anew (a new game, a stored one played back): its end when the reader is in
     // it, else its start.
     function showWhole(paragraphs) {
-        for (const block of box.children)
-            resizes.unobserve(block);
-        const blocks = document.createElement("div");
+        for (const chapter of box.children)
+            resizes.unobserve(chapter);
+        const chapters = document.createElement("div");
         const full = Math.max(0, Math.ceil(paragraphs.length / paragraphsPerBlock) - 1);
         for (let i = 0; i < full; ++i)
-            told(newBlock(blocks),
+            told(newBlock(chapters),
                  paragraphs.slice(i * paragraphsPerBlock, (i + 1) * paragraphsPerBlock));
-        appendTo(blocks, paragraphs.slice(full * paragraphsPerBlock));
-        box.replaceChildren(...blocks.children);
-        const first = box.firstElementChild;
+        appendTo(chapters, paragraphs.slice(full * paragraphsPerBlock));
+        box.replaceChildren(...chapters.children);
+        const first = blockAt(0);
         if (document.activeElement === box || !first) {
             toEnd();
         } else {
@@ -239,29 +271,38 @@ const story = (() => {
         });
     }
 
+    // Blocks by their number from the story's start: every chapter but the last is full.
+    const indexIn = (parent, child) => Array.prototype.indexOf.call(parent.children, child);
+    const blockNumber = (block) =>
+        indexIn(box, block.parentNode) * blocksPerChapter + indexIn(block.parentNode, block);
+
+    function blockAt(number) {
+        const chapter = box.children[Math.floor(number / blocksPerChapter)];
+        return chapter ? chapter.children[number % blocksPerChapter] : undefined;
+    }
+
     // Where the reader is, to come back to after a reload: null at the newest text, else the
     // number of the paragraph at the top of the view and how far into it the view begins.
     function placeToKeep() {
         if (atNewest || !place)
             return null;
-        const blocks = Array.from(box.children);
         if (place.text) {
             const block = place.text.parentNode;
             const before = place.text.data.slice(0, place.letter).split(paragraphBreak).length - 1;
-            return {paragraph: blocks.indexOf(block) * paragraphsPerBlock + before, share: 0};
+            return {paragraph: blockNumber(block) * paragraphsPerBlock + before, share: 0};
         }
-        const block = place.node.parentNode === box ? place.node : place.node.parentNode;
-        const within = block === place.node ? 0 : Array.from(block.children).indexOf(place.node);
-        return {paragraph: blocks.indexOf(block) * paragraphsPerBlock + within, share: place.share};
+        const block = place.node.closest(".paragraphs");
+        const within = block === place.node ? 0 : indexIn(block, place.node);
+        return {paragraph: blockNumber(block) * paragraphsPerBlock + within, share: place.share};
     }
 
     // Back to a place placeToKeep gave, in the story as it now stands.
     function returnTo(kept) {
-        const block = box.children[Math.floor(kept.paragraph / paragraphsPerBlock)];
+        const block = blockAt(Math.floor(kept.paragraph / paragraphsPerBlock));
         if (!block)
             return;
         const within = kept.paragraph % paragraphsPerBlock;
-        if (block.classList.contains("told")) {
+        if (isTold(block)) {
             const text = block.firstChild;
             let letter = 0;
             for (let n = 0; n < within && letter >= 0; ++n)
@@ -282,7 +323,6 @@ const story = (() => {
     // A paragraph is a <p> of a block still growing, or a line of a full block's text; where
     // one stands is {block, index}.
 
-    const isTold = (block) => block.classList.contains("told");
     const linesOf = (block) => block.textContent.split(paragraphBreak);
     const countIn = (block) => (isTold(block) ? linesOf(block).length : block.childElementCount);
 
@@ -304,10 +344,13 @@ const story = (() => {
     // The paragraph holding a place in the story, and whether the place is its very start.
     function paragraphAt(node, offset) {
         let block = node.nodeType === Node.TEXT_NODE ? node.parentNode : node;
-        if (block === box) {
-            block = box.children[Math.min(offset, box.children.length - 1)];
-            return {block, index: offset < box.children.length ? 0 : countIn(block) - 1,
-                atStart: offset < box.children.length};
+        if (block === box || block.classList.contains("chapter")) {
+            // Between chapters or blocks: the start of the block after, or the end of the last.
+            const before = offset < block.childElementCount;
+            block = block.children[Math.min(offset, block.childElementCount - 1)];
+            if (block.classList.contains("chapter"))
+                block = before ? block.firstElementChild : block.lastElementChild;
+            return {block, index: before ? 0 : countIn(block) - 1, atStart: before};
         }
         block = block.closest(".paragraphs");
         if (isTold(block)) {
@@ -352,14 +395,21 @@ const story = (() => {
             const at = topLetter();
             return at ? paragraphAt(at.text, at.letter) : {block: top, index: 0, atStart: true};
         }
-        return {block: top.parentNode, index: [...top.parentNode.children].indexOf(top),
+        return {block: top.parentNode, index: indexIn(top.parentNode, top),
             atStart: depth(top) >= box.scrollTop - endSlack};
+    }
+
+    // The block before or after, in this chapter or the one beside it.
+    function blockBeside(block, back) {
+        const step = back ? "previousElementSibling" : "nextElementSibling";
+        const chapter = block.parentNode[step];
+        return block[step] || (chapter && chapter[back ? "lastElementChild" : "firstElementChild"]);
     }
 
     function neighbour({block, index}, back) {
         if (back ? index > 0 : index < countIn(block) - 1)
             return {block, index: index + (back ? -1 : 1)};
-        const next = back ? block.previousElementSibling : block.nextElementSibling;
+        const next = blockBeside(block, back);
         return next ? {block: next, index: back ? countIn(next) - 1 : 0} : null;
     }
 

@@ -58,14 +58,16 @@ for (const id of names) {
     out.enabled[id] = !b.disabled;
     out.shown[id] = !b.hidden && b.getClientRects().length > 0;
 }
-// A block of the story holds a paragraph for each, or once full, one text a line a paragraph.
+// The story's chapters hold blocks; a block holds a paragraph for each, or once full, one text
+// a line a paragraph.
 const story = [];
-for (const block of document.getElementById("txtQuest").children) {
-    if (block.childElementCount)
-        story.push(...Array.from(block.children, (p) => p.textContent));
-    else
-        story.push(...block.textContent.split("\\n"));
-}
+for (const chapter of document.getElementById("txtQuest").children)
+    for (const block of chapter.children) {
+        if (block.childElementCount)
+            story.push(...Array.from(block.children, (p) => p.textContent));
+        else
+            story.push(...block.textContent.split("\\n"));
+    }
 out.count = story.length;
 out.paragraphs = story.slice(from);
 out.announcement = document.getElementById("announcer").textContent;

@@ -33,17 +33,19 @@ const s = document.getElementById("txtQuest");
 const inner = s.getBoundingClientRect().top + s.clientTop;
 return Array.from(s.querySelectorAll("p"), (p) => p.getBoundingClientRect().top - inner);
 """
+# The story's blocks in order, whatever chapters hold them.
+BLOCKS = "Array.from(s.children, (chapter) => Array.from(chapter.children)).flat()"
 # The letter at the top left of the story's view: its block's number and its place in the text.
-TOP_LETTER = """
+TOP_LETTER = f"""
 const s = document.getElementById("txtQuest"), r = s.getBoundingClientRect();
 const at = document.caretPositionFromPoint(r.left + s.clientLeft + s.clientWidth / 8,
                                            r.top + s.clientTop + 1);
-return [Array.from(s.children).indexOf(at.offsetNode.parentNode), at.offset];
+return [{BLOCKS}.indexOf(at.offsetNode.parentNode), at.offset];
 """
 # How far below the top of the story's view that letter's line begins.
-LETTER_TOP = """
+LETTER_TOP = f"""
 const s = document.getElementById("txtQuest");
-const text = s.children[arguments[0]].firstChild, range = document.createRange();
+const text = {BLOCKS}[arguments[0]].firstChild, range = document.createRange();
 range.setStart(text, arguments[1]);
 range.setEnd(text, arguments[1] + 1);
 return range.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop;
@@ -172,8 +174,9 @@ class StoryPlaceTest(unittest.TestCase):
                 # A third into the second block, once it and those before are laid out.
                 for _ in range(3):
                     page.script("const s = document.getElementById('txtQuest');"
-                                "s.scrollTop = s.children[1].offsetTop - s.children[0].offsetTop"
-                                " + s.children[1].offsetHeight / 3")
+                                f"const b = {BLOCKS};"
+                                "s.scrollTop = b[1].offsetTop - b[0].offsetTop"
+                                " + b[1].offsetHeight / 3")
                     page.driver.execute_async_script(NEXT_FRAME)
                 block, letter = page.script(TOP_LETTER)
                 self.assertEqual(block, 1, "the test did not scroll where it meant to")
