@@ -6,11 +6,10 @@
 const story = (() => {
     // The paragraphs go in blocks of a few dozen, and the blocks in chapters of a few dozen. A
     // paragraph added to a story of thousands then lays out its own block, the blocks of its
-    // chapter and the list of chapters: a few dozen boxes at the move limit, where a list of
-    // every block cost WebKit milliseconds a press. A full block becomes one text, its
-    // paragraphs a line break apart, that the browser lays out only while it is on screen, and
-    // so does a full chapter (page.css): a paragraph of its own for each would cost more than
-    // its words.
+    // chapter and the list of chapters (page.css): a few dozen boxes at the move limit, where a
+    // list of every block cost WebKit milliseconds a press. A full block becomes one text, its
+    // paragraphs a line break apart, that the browser lays out only while it is on screen: a
+    // paragraph of its own for each would cost more than its words.
     const paragraphsPerBlock = 64;
     const blocksPerChapter = 32;
     const paragraphBreak = "\n";
@@ -34,8 +33,6 @@ const story = (() => {
             class: "control story", tabindex: "0", role: "textbox", "aria-readonly": "true",
             "aria-multiline": "true", "aria-label": label}))
             box.setAttribute(attribute, value);
-        // A full chapter not yet laid out is taken for as many blocks not yet laid out.
-        box.style.setProperty("--blocks-per-chapter", blocksPerChapter);
         box.addEventListener("scroll", takePlace);
         resizes.observe(box);
         return box;
@@ -86,13 +83,17 @@ const story = (() => {
         return text.nodeType === Node.TEXT_NODE && box.contains(text) ? {text, letter} : null;
     }
 
-    function letterDepth(text, letter) {
+    // A letter's line: how far down the story's text it starts, and its height, in pixels.
+    function letterLine(text, letter) {
         const range = document.createRange();
         range.setStart(text, Math.min(letter, text.length));
         range.setEnd(text, Math.min(letter + 1, text.length));
         const origin = box.getBoundingClientRect().top + box.clientTop - box.scrollTop;
-        return range.getBoundingClientRect().top - origin;
+        const line = range.getBoundingClientRect();
+        return {top: line.top - origin, height: line.height};
     }
+
+    const letterDepth = (text, letter) => letterLine(text, letter).top;
 
     function placeAtTop() {
         const node = topNode();
@@ -128,10 +129,15 @@ const story = (() => {
         if (!shown())
             return;
         measuredSize = sizeOf();
-        if (atNewest)
+        if (atNewest) {
             toEnd();
-        else if (place && placeDepth() !== null)
+        } else if (place && placeDepth() !== null) {
             scrollTo(placeDepth());
+            // A place taken in a full block before its text was laid out: by now it mostly is,
+            // and its letter keeps the place through a new width as a share of its height cannot.
+            if (place.node && isTold(place.node))
+                place = placeAtTop() || place;
+        }
     }
 
     function scrollTo(top) {
@@ -163,13 +169,9 @@ const story = (() => {
         return block;
     }
 
-    // A full block becomes one text; its chapter is full with its last block told.
     function told(block, texts) {
         block.classList.add("told");
         block.textContent = texts.join(paragraphBreak);
-        const chapter = block.parentNode;
-        if (chapter.childElementCount >= blocksPerChapter && chapter.lastElementChild === block)
-            chapter.classList.add("full");
     }
 
     // While the story grows, a full block is told only once the block after it is full too:
@@ -302,7 +304,9 @@ const story = (() => {
         if (!block)
             return;
         const within = kept.paragraph % paragraphsPerBlock;
-        if (isTold(block)) {
+        if (isTold(block) && kept.share > 0) { // a share of a full block's height, as placeToKeep
+            place = {node: block, share: kept.share};
+        } else if (isTold(block)) {
             const text = block.firstChild;
             let letter = 0;
             for (let n = 0; n < within && letter >= 0; ++n)
@@ -369,24 +373,31 @@ const story = (() => {
         return {block, index: [...block.children].indexOf(paragraph), atStart: range.toString() === ""};
     }
 
-    // How far down the story's text a place is, in pixels.
-    function caretDepth(node, offset) {
+    // The line of a place in the story, as letterLine; a place between paragraphs is taken for
+    // the first lines of the next.
+    function caretLine(node, offset) {
         if (node.nodeType === Node.TEXT_NODE)
-            return letterDepth(node, offset === node.length ? Math.max(offset - 1, 0) : offset);
+            return letterLine(node, offset === node.length ? Math.max(offset - 1, 0) : offset);
         const child = node.childNodes[offset];
-        return child && child.nodeType === Node.ELEMENT_NODE ? depth(child)
+        const top = child && child.nodeType === Node.ELEMENT_NODE ? depth(child)
             : depth(node) + (offset === 0 ? 0 : node.offsetHeight);
+        return {top, height: firstLines / 2};
     }
 
-    const inView = (top) => top >= box.scrollTop - endSlack &&
-        top + firstLines / 2 <= box.scrollTop + box.clientHeight + endSlack;
+    const caretDepth = (node, offset) => caretLine(node, offset).top;
+
+    // Whether a line from top down, height high, is in the box's view: the newest line, at the
+    // very bottom of the view, is.
+    const inView = (top, height = firstLines / 2) => top >= box.scrollTop - endSlack &&
+        top + height <= box.scrollTop + box.clientHeight + endSlack;
 
     // Where a step starts: the caret, when it is in the story and on screen; else the reader
     // has scrolled away from it, and the step starts from the paragraph at the top of the view.
     function stepFrom() {
         const selection = document.getSelection();
         const node = selection.focusNode;
-        if (node && box.contains(node) && inView(caretDepth(node, selection.focusOffset)))
+        const caret = node && box.contains(node) && caretLine(node, selection.focusOffset);
+        if (caret && inView(caret.top, caret.height))
             return paragraphAt(node, selection.focusOffset);
         const top = topNode();
         if (!top)

@@ -9,7 +9,10 @@ a screenshot of each layout. Beside each figure, the window's, where bench/windo
 PAGE defaults to build-web/brindlecove.html; the screenshots go beside it unless told;
 WINDOW_BENCH to build-release/bin/window-bench (scripts/bench.sh builds it), left out if absent.
 With BRINDLECOVE_ENGINE=webkit, in WebKit: the time to ready against an empty page's and a press
-at the move limit alone (its driver has none of chromium's tools for the rest).
+at the move limit alone (its driver has none of chromium's tools for the rest). With
+BRINDLECOVE_PAGE_BEFORE=OTHER_PAGE, the press at the move limit in that page too, in turns with
+PAGE in the same browser, so that a change is measured against the page before it under the same
+load.
 """
 import tempfile
 import gzip
@@ -27,6 +30,8 @@ if len(sys.argv) > 1:
     os.environ["BRINDLECOVE_PAGE"] = sys.argv[1]
 import browser  # noqa: E402
 
+BEFORE = os.environ.get("BRINDLECOVE_PAGE_BEFORE")
+BEFORE = pathlib.Path(BEFORE).resolve() if BEFORE else None
 SHOTS = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else browser.PAGE.parent)
 WINDOW_BENCH = pathlib.Path(sys.argv[3] if len(sys.argv) > 3 else "build-release/bin/window-bench")
 LIMIT = 32767  # the move counter's last value
@@ -40,6 +45,12 @@ const button = document.getElementById(arguments[0]);
 const start = performance.now();
 button.click();
 requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+"""
+# Two frames: a page just ready may still be finishing its start (the focus, the first drawing),
+# which is no press's cost.
+SETTLED = """
+const done = arguments[arguments.length - 1];
+requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0)));
 """
 READY = "return performance.getEntriesByName('brindlecove-ready')[0].startTime"
 # The story's text as the core tells it, read from a second game so that the page's own is
@@ -91,21 +102,40 @@ def ready_against_empty(page):
           f" ms for an empty page in {browser.ENGINE}: {ratio:.2f} times (aim: at most {READY_AIM})")
 
 
-def press_at_the_limit(page):
+def press_at_the_limit(page, turns=3):
     """Twenty moves out and back that end one short of the limit: presses that grow a story as
-    long as any can be, each to the end of the frame that shows it."""
-    store(page, walk(LIMIT - 21))
-    page.reload()
-    median, worst = press_times(page, ["cmdS", "cmdN"], 10)
-    print(f"a move at the move limit in {browser.ENGINE}, click to screen: median {median:.1f} ms,"
-          f" slowest {worst:.1f} (a frame: {FRAME_MS:.1f} ms)")
+    long as any can be, each to the end of the frame that shows it; a few times over, and in
+    turns with the page before, if given. The first turn is not counted: the first few pages
+    a fresh browser shows are slower, whatever they hold."""
+    pages = [BEFORE, browser.PAGE] if BEFORE else [browser.PAGE]
+    times = {shown: [] for shown in pages}
+    for turn in range(1 + turns):
+        for shown in pages:
+            page.open(shown.as_uri())
+            store(page, walk(LIMIT - 21))
+            page.reload()
+            pressed = press_times_of(page, ["cmdS", "cmdN"], 10)
+            times[shown] += pressed if turn else []
+    for shown in pages:
+        which = f" ({shown}, {'before' if shown == BEFORE else 'now'})" if BEFORE else ""
+        print(f"a move at the move limit in {browser.ENGINE}{which}, click to screen: median "
+              f"{statistics.median(times[shown]):.1f} ms, slowest {max(times[shown]):.1f} of "
+              f"{len(times[shown])} (a frame: {FRAME_MS:.1f} ms)")
+    if BEFORE:
+        page.open(browser.PAGE.as_uri())
 
 
-def press_times(page, presses, rounds):
+def press_times_of(page, presses, rounds):
+    page.driver.execute_async_script(SETTLED)
     times = []
     for _ in range(rounds):
         for press in presses:
             times.append(page.driver.execute_async_script(PRESS_TO_SCREEN, press))
+    return times
+
+
+def press_times(page, presses, rounds):
+    times = press_times_of(page, presses, rounds)
     return statistics.median(times), max(times)
 
 
