@@ -89,7 +89,9 @@ const story = (() => {
         range.setStart(text, Math.min(letter, text.length));
         range.setEnd(text, Math.min(letter + 1, text.length));
         const origin = box.getBoundingClientRect().top + box.clientTop - box.scrollTop;
-        const line = range.getBoundingClientRect();
+        // The letter's own box: at a paragraph's start WebKit adds one for the line break before.
+        const boxes = range.getClientRects();
+        const line = boxes.length ? boxes[boxes.length - 1] : range.getBoundingClientRect();
         return {top: line.top - origin, height: line.height};
     }
 
@@ -107,8 +109,20 @@ const story = (() => {
 
     function placeDepth() {
         if (place.text)
-            return place.text.isConnected ? letterDepth(place.text, place.letter) + place.above : null;
+            return place.text.isConnected ? letterPlaceDepth() : null;
         return place.node.isConnected ? depth(place.node) + place.share * place.node.offsetHeight : null;
+    }
+
+    // WebKit gives the letters of a full block it has not laid out no place at all: till it
+    // has, the block's top, which brings it on screen, and the letter a frame later. (Once: a
+    // blank paragraph's letter may have no height either.)
+    function letterPlaceDepth() {
+        const line = letterLine(place.text, place.letter);
+        if (line.height || place.awaited)
+            return line.top + place.above;
+        place.awaited = true;
+        requestAnimationFrame(() => setTimeout(keepPlace));
+        return depth(place.text.parentNode);
     }
 
     // The reader scrolled (or the browser did, keeping the view as it was): remember where.
@@ -131,13 +145,20 @@ const story = (() => {
         measuredSize = sizeOf();
         if (atNewest) {
             toEnd();
-        } else if (place && placeDepth() !== null) {
-            scrollTo(placeDepth());
+        } else if (place && backToPlace()) {
             // A place taken in a full block before its text was laid out: by now it mostly is,
             // and its letter keeps the place through a new width as a share of its height cannot.
             if (place.node && isTold(place.node))
                 place = placeAtTop() || place;
         }
+    }
+
+    // The view back at the reader's place, if it is still in the story.
+    function backToPlace() {
+        const top = placeDepth();
+        if (top !== null)
+            scrollTo(top);
+        return top !== null;
     }
 
     function scrollTo(top) {
@@ -268,8 +289,8 @@ const story = (() => {
             ({atNewest, place} = kept);
             if (atNewest)
                 toEnd();
-            else if (place && placeDepth() !== null)
-                scrollTo(placeDepth());
+            else if (place)
+                backToPlace();
         });
     }
 
@@ -318,8 +339,8 @@ const story = (() => {
             return;
         }
         atNewest = false;
-        if (shown() && placeDepth() !== null)
-            scrollTo(placeDepth());
+        if (shown())
+            backToPlace();
     }
 
 

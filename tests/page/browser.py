@@ -35,6 +35,9 @@ ENGINE = os.environ.get("BRINDLECOVE_ENGINE", "chromium")
 WEBKIT = ENGINE == "webkit"
 WEBKIT_NARROWEST = 447  # MiniBrowser's title bar keeps its window this wide at least
 
+# The story's blocks in order, whatever chapters hold them, of the story element named.
+STORY_BLOCKS = "Array.from({story}.children, (chapter) => Array.from(chapter.children)).flat()"
+
 # The window's buttons and the flags of the game behind them, as the replay driver prints them.
 FLAG_BUTTONS = {
     "directionFlags": ["cmdN", "cmdS", "cmdE", "cmdW"],
@@ -301,6 +304,12 @@ class Browser:
         self.driver.execute_script("document.documentElement.dataset.ready = 'reloading'")
         self.driver.refresh()
         self.wait_ready()
+
+    def store(self, presses):
+        """A game of these presses in storage, as this page stores one: the next load plays it."""
+        version = self.script("return Module.page().version")
+        self.script("localStorage.setItem('brindlecove.game', arguments[0])",
+                    json.dumps({"version": version, "presses": "\n".join(presses)}))
 
     def read(self, shown_from=0):
         return self.driver.execute_script(READ_PAGE, shown_from, GAME_BUTTONS)

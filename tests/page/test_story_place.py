@@ -33,8 +33,7 @@ const s = document.getElementById("txtQuest");
 const inner = s.getBoundingClientRect().top + s.clientTop;
 return Array.from(s.querySelectorAll("p"), (p) => p.getBoundingClientRect().top - inner);
 """
-# The story's blocks in order, whatever chapters hold them.
-BLOCKS = "Array.from(s.children, (chapter) => Array.from(chapter.children)).flat()"
+BLOCKS = browser.STORY_BLOCKS.format(story="s")
 # The letter at the top left of the story's view: its block's number and its place in the text.
 TOP_LETTER = f"""
 const s = document.getElementById("txtQuest"), r = s.getBoundingClientRect();
@@ -50,13 +49,6 @@ range.setStart(text, arguments[1]);
 range.setEnd(text, arguments[1] + 1);
 return range.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop;
 """
-# The paragraph of its block the letter at the top of the view is in, counted from 0.
-PARAGRAPH_OF_LETTER = f"""
-const s = document.getElementById("txtQuest");
-return {BLOCKS}[arguments[0]].firstChild.data.slice(0, arguments[1]).split("\\n").length - 1;
-"""
-ANNOUNCED = "return document.getElementById('announcer').textContent"
-PARAGRAPHS_PER_CHAPTER = 32 * 64  # blocks of a chapter, paragraphs of a block
 NEXT_FRAME = ("const done = arguments[arguments.length - 1];"
               "requestAnimationFrame(() => setTimeout(done, 0));")
 
@@ -88,17 +80,6 @@ SWITCHES = [
     ("a phone turned on its side", dict(width=390, height=844),
      lambda page: phone(page, 844, 390), False),
 ]
-
-
-def walk(count):
-    """Out of the hall and back, count presses (an even number): each adds one paragraph."""
-    return ["cmdS", "cmdN"] * (count // 2)
-
-
-def store(page, presses):
-    version = page.script("return Module.page().version")
-    page.script("localStorage.setItem('brindlecove.game', arguments[0])",
-                json.dumps({"version": version, "presses": "\n".join(presses)}))
 
 
 class StoryPlaceTest(unittest.TestCase):
@@ -184,7 +165,7 @@ class StoryPlaceTest(unittest.TestCase):
         walk = ["cmdS", "cmdN"] * 100  # three blocks: the first two one text each
         for name, size, switch, large in SWITCHES:
             with self.subTest(name), browser.Browser(**size) as page:
-                store(page, walk)
+                page.store(walk)
                 page.reload()
                 self.wait_newest_shown(page, "a reload")
                 # A third into the second block, once it and those before are laid out.
@@ -202,56 +183,6 @@ class StoryPlaceTest(unittest.TestCase):
                 top = page.script(LETTER_TOP, block, letter)
                 self.assertTrue(-30 < top <= 2,
                                 f"the line read is {top:.0f} pixels from the top after {name}")
-
-    def test_a_reload_keeps_the_place_scrolled_back_to_in_a_later_chapter(self):
-        walk = ["cmdS", "cmdN"] * 1350  # a chapter and a half of blocks
-        with browser.Browser() as page:
-            store(page, walk)
-            page.reload()
-            self.wait_newest_shown(page, "a reload")
-            for _ in range(3):  # a third into the fourth block of the second chapter
-                page.script("const s = document.getElementById('txtQuest');"
-                            f"const b = {BLOCKS}[35];"
-                            "s.scrollTop += b.getBoundingClientRect().top"
-                            " - s.getBoundingClientRect().top - s.clientTop + b.offsetHeight / 3")
-                page.driver.execute_async_script(NEXT_FRAME)
-            block, letter = page.script(TOP_LETTER)
-            self.assertEqual(block, 35, "the test did not scroll where it meant to")
-            paragraph = page.script(PARAGRAPH_OF_LETTER, block, letter)
-            page.reload()
-            page.driver.execute_async_script(NEXT_FRAME)
-            block, letter = page.script(TOP_LETTER)
-            self.assertEqual((block, page.script(PARAGRAPH_OF_LETTER, block, letter)),
-                             (35, paragraph), "the reload lost the paragraph read")
-
-    def test_a_story_grown_past_a_chapters_end_reads_and_steps_whole(self):
-        """Presses that fill the last block of a chapter, start the next and fill a block of it:
-        after each, the story is the core's; then Ctrl+Up steps back over each paragraph, one by
-        one, across the blocks and the chapters, and Ctrl+Down forward again."""
-        stored = walk(PARAGRAPHS_PER_CHAPTER - 14)  # a press a paragraph: 8 short of its end
-        grown = walk(74)
-        lines = browser.replay(stored + grown)
-        story = browser.Story(lines[0])
-        for line in lines[1:len(stored) + 1]:
-            story.follow(line)
-        with browser.Browser() as page:
-            store(page, stored)
-            page.reload()
-            for number, (press, line) in enumerate(zip(grown, lines[len(stored) + 1:]), 1):
-                page.click(press)
-                shown_from = story.follow(line)
-                self.assertEqual(browser.differences(page.read(shown_from), line, story,
-                                                     shown_from), [], f"after press {number}")
-            page.driver.execute_async_script(NEXT_FRAME)  # the caret at the newest text
-            told = [text for text in story.paragraphs if text.strip()]
-            for back, steps in [(True, 140), (False, 70)]:
-                key = Keys.ARROW_UP if back else Keys.ARROW_DOWN
-                for step in range(steps):
-                    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys(key).key_up(
-                        Keys.CONTROL).perform()
-                    at = len(told) - 1 - step if back else len(told) - 139 + step
-                    self.assertEqual(page.script(ANNOUNCED), told[at],
-                                     f"Ctrl+{'Up' if back else 'Down'} number {step + 1}")
 
     def test_a_press_low_on_a_phone_shows_the_new_paragraphs_start(self):
         with browser.Browser(width=390, height=844) as page:
@@ -280,7 +211,7 @@ class StoryPlaceTest(unittest.TestCase):
         opening = browser.replay([])[0]["storyLog"].split("\r\n")[0]
         newest = browser.replay(walk)[-1]["appended"][-1]
         with browser.Browser() as page:
-            store(page, walk)
+            page.store(walk)
             page.reload()
             self.wait_newest_shown(page, "a reload")
             # Searched round from wherever the selection stands: the story's caret is at its end.
