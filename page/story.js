@@ -448,7 +448,11 @@ const story = (() => {
     // Ctrl+Up: to the start of the paragraph the caret is in, or of the one before when it is
     // at a start already; Ctrl+Down: to the start of the next. Blank paragraphs are stepped
     // over. The caret goes there, the paragraph comes into view, and the answer is its text.
+    // Keys held down come faster than frames: a block laid out since the last step may have
+    // moved the view, which the resize watch puts back only at the next frame, so it is put back
+    // first; and the view a step moves to is the reader's place at once.
     function stepParagraph(back) {
+        keepPlace();
         const from = stepFrom();
         if (!from)
             return "";
@@ -459,8 +463,12 @@ const story = (() => {
         const [node, offset] = paragraphStart(at);
         document.getSelection().collapse(node, offset);
         const top = caretDepth(node, offset);
-        if (!inView(top))
-            box.scrollTop = top;
+        if (!inView(top)) {
+            scrollTo(top);
+            atNewest = false;
+            place = isTold(at.block) ? {text: node, letter: offset, above: 0}
+                : {node: at.block.children[at.index], share: 0};
+        }
         return paragraphText(at);
     }
 

@@ -112,7 +112,7 @@ def press_at_the_limit(page, turns=3):
     for turn in range(1 + turns):
         for shown in pages:
             page.open(shown.as_uri())
-            store(page, walk(LIMIT - 21))
+            page.store(walk(LIMIT - 21))
             page.reload()
             pressed = press_times_of(page, ["cmdS", "cmdN"], 10)
             times[shown] += pressed if turn else []
@@ -137,12 +137,6 @@ def press_times_of(page, presses, rounds):
 def press_times(page, presses, rounds):
     times = press_times_of(page, presses, rounds)
     return statistics.median(times), max(times)
-
-
-def store(page, presses):
-    version = page.script("return Module.page().version")
-    page.script("localStorage.setItem('brindlecove.game', arguments[0])",
-                json.dumps({"version": version, "presses": "\n".join(presses)}))
 
 
 def walk(count):
@@ -239,7 +233,7 @@ def memory_and_restore(window):
             if count == LIMIT:
                 # Twenty moves out and back that end one short of the limit: presses that grow
                 # a story as long as any can be.
-                store(page, walk(LIMIT - 21))
+                page.store(walk(LIMIT - 21))
                 page.reload()
                 median, worst = press_times(page, ["cmdS", "cmdN"], 10)
     print(f"story at the move limit: {utf8 / 1e6:.1f} MB of UTF-8, {utf16 / 1e6:.1f} MB of UTF-16")
@@ -277,7 +271,7 @@ def main():
         print(f"a move at the opening, click to screen: median {median:.1f} ms, slowest {worst:.1f}")
 
         # Out and back until the story holds some 5 MB, as the window's long story.
-        store(page, walk(24000))
+        page.store(walk(24000))
         page.reload()
         print(f"story: {page.script(STORY_SIZE, chr(10).join(walk(24000)))[0] / 1e6:.1f} MB, "
               f"played back in {page.script(READY):.0f} ms to ready")
