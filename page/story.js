@@ -25,6 +25,7 @@ const story = (() => {
     let measuredSize = ""; // the box's size when the reader's place was last taken
     let ownScroll = null; // where this code last scrolled the box to
     let ownMoves = 0; // how many times it has
+    let placeTop = null; // where the view stood when the reader's place was last taken or kept
     const resizes = new ResizeObserver(keepPlace); // the box's, and each block's
 
     function create(name, label) {
@@ -134,6 +135,7 @@ const story = (() => {
             return;
         atNewest = box.scrollTop + box.clientHeight >= box.scrollHeight - endSlack;
         place = atNewest ? null : placeAtTop();
+        placeTop = box.scrollTop;
     }
 
     // The box or the story changed size (a layout switch, a zoom, a turned phone, the page
@@ -163,7 +165,7 @@ const story = (() => {
 
     function scrollTo(top) {
         box.scrollTop = top;
-        ownScroll = box.scrollTop;
+        ownScroll = placeTop = box.scrollTop;
         ++ownMoves;
     }
 
@@ -449,10 +451,12 @@ const story = (() => {
     // at a start already; Ctrl+Down: to the start of the next. Blank paragraphs are stepped
     // over. The caret goes there, the paragraph comes into view, and the answer is its text.
     // Keys held down come faster than frames: a block laid out since the last step may have
-    // moved the view, which the resize watch puts back only at the next frame, so it is put back
-    // first; and the view a step moves to is the reader's place at once.
+    // moved the text under the view, which the resize watch puts back only at the next frame, so
+    // it is put back first (unless the reader has scrolled since, which is the reader's place
+    // once the scroll's event comes); and the view a step moves to is the reader's place at once.
     function stepParagraph(back) {
-        keepPlace();
+        if (box.scrollTop === placeTop)
+            keepPlace();
         const from = stepFrom();
         if (!from)
             return "";
