@@ -9,7 +9,8 @@ a screenshot of each layout. Beside each figure, the window's, where bench/windo
 PAGE defaults to build-web/brindlecove.html; the screenshots go beside it unless told;
 WINDOW_BENCH to build-release/bin/window-bench (scripts/bench.sh builds it), left out if absent.
 With BRINDLECOVE_ENGINE=webkit, in WebKit: the time to ready against an empty page's and a press
-at the move limit alone (its driver has none of chromium's tools for the rest). With
+at the move limit and at the opening alone (its driver has none of chromium's tools for the
+rest). A press's figures give its time to the screen and, of that, the work alone. With
 BRINDLECOVE_PAGE_BEFORE=OTHER_PAGE, the press at the move limit in that page too, in turns with
 PAGE in the same browser, so that a change is measured against the page before it under the same
 load.
@@ -38,13 +39,18 @@ LIMIT = 32767  # the move counter's last value
 PAGE_BYTES_AIM = 120_000
 
 # Time from a click to the end of the frame that shows its outcome: the press, the drawing, and
-# the browser's layout and paint of the next frame.
+# the browser's layout and paint of the next frame; and of that, the work alone: the press's own
+# and the frame's, without the wait for the frame to begin.
 PRESS_TO_SCREEN = """
 const done = arguments[arguments.length - 1];
 const button = document.getElementById(arguments[0]);
 const start = performance.now();
 button.click();
-requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+const pressed = performance.now() - start;
+requestAnimationFrame(() => {
+    const frame = performance.now();
+    setTimeout(() => done([performance.now() - start, pressed + performance.now() - frame]), 0);
+});
 """
 # Two frames: a page just ready may still be finishing its start (the focus, the first drawing),
 # which is no press's cost.
@@ -118,11 +124,24 @@ def press_at_the_limit(page, turns=3):
             times[shown] += pressed if turn else []
     for shown in pages:
         which = f" ({shown}, {'before' if shown == BEFORE else 'now'})" if BEFORE else ""
-        print(f"a move at the move limit in {browser.ENGINE}{which}, click to screen: median "
-              f"{statistics.median(times[shown]):.1f} ms, slowest {max(times[shown]):.1f} of "
-              f"{len(times[shown])} (a frame: {FRAME_MS:.1f} ms)")
+        print(f"a move at the move limit in {browser.ENGINE}{which}, " + described(times[shown]))
     if BEFORE:
         page.open(browser.PAGE.as_uri())
+
+
+def press_at_the_opening(page):
+    """The same presses in a story of a few paragraphs: the floor for the figures above."""
+    page.script("localStorage.clear()")
+    page.reload()
+    print(f"a move at the opening in {browser.ENGINE}, "
+          + described(press_times_of(page, ["cmdS", "cmdN"], 10)))
+
+
+def described(times):
+    total, work = zip(*times)
+    return (f"click to screen: median {statistics.median(total):.1f} ms, slowest {max(total):.1f}"
+            f" of {len(total)} (a frame: {FRAME_MS:.1f} ms); the work in it, the wait for the "
+            f"frame left out: median {statistics.median(work):.1f} ms, slowest {max(work):.1f}")
 
 
 def press_times_of(page, presses, rounds):
@@ -135,7 +154,7 @@ def press_times_of(page, presses, rounds):
 
 
 def press_times(page, presses, rounds):
-    times = press_times_of(page, presses, rounds)
+    times = [total for total, _ in press_times_of(page, presses, rounds)]
     return statistics.median(times), max(times)
 
 
@@ -259,6 +278,7 @@ def main():
         with browser.Browser() as page:
             ready_against_empty(page)
             press_at_the_limit(page)
+            press_at_the_opening(page)
         return
     window = window_figures()
     with browser.Browser() as page:
