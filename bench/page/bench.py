@@ -235,6 +235,11 @@ def beside_window(figures, key, what):
             else " (the window: no figure here; scripts/bench.sh builds window-bench)")
 
 
+def shown_at(page):
+    """When the first frame after ready ended, once it has: the mark comes a frame after ready."""
+    return browser.WebDriverWait(page.driver, 30).until(lambda driver: driver.execute_script(SHOWN))
+
+
 def memory_and_restore(window):
     """A fresh browser for an empty game and one for a game at the move limit."""
     readies, shown, memory = {}, {}, {}
@@ -243,11 +248,11 @@ def memory_and_restore(window):
             moves = page.script("return document.getElementById('txtHod').value")
             assert moves == str(count), f"the stored game did not come back ({moves} moves)"
             memory[count] = renderer_bytes(page)
-            readies[count], shown[count] = [page.script(READY)], [page.script(SHOWN)]
+            readies[count], shown[count] = [page.script(READY)], [shown_at(page)]
             for _ in range(2):
                 page.reload()
                 readies[count].append(page.script(READY))
-                shown[count].append(page.script(SHOWN))
+                shown[count].append(shown_at(page))
             utf8, utf16 = page.script(STORY_SIZE, "\n".join(walk(count)))
             if count == LIMIT:
                 # Twenty moves out and back that end one short of the limit: presses that grow
