@@ -4,11 +4,14 @@
 "use strict";
 
 const story = (() => {
-    // The paragraphs go in blocks of a few dozen. A paragraph added to a story of thousands then
-    // lays out its own block and the list of blocks, not every paragraph. A full block becomes
-    // one text, its paragraphs a line break apart, that the browser lays out only while it is
-    // on screen (page.css): a paragraph of its own for each would cost more than its words.
+    // The paragraphs go in blocks of a few dozen, and the blocks in chapters of a few dozen. A
+    // paragraph added to a story of thousands then lays out its own block, the blocks of its
+    // chapter and the list of chapters (page.css): a few dozen boxes at the move limit, where a
+    // list of every block cost WebKit milliseconds a press. A full block becomes one text, its
+    // paragraphs a line break apart, that the browser lays out only while it is on screen: a
+    // paragraph of its own for each would cost more than its words.
     const paragraphsPerBlock = 64;
+    const blocksPerChapter = 32;
     const paragraphBreak = "\n";
     const endSlack = 2; // pixels: rounding at a zoom must not count as scrolled back
     const firstLines = 40; // pixels of new text that must be on the screen after a press
@@ -22,6 +25,7 @@ const story = (() => {
     let measuredSize = ""; // the box's size when the reader's place was last taken
     let ownScroll = null; // where this code last scrolled the box to
     let ownMoves = 0; // how many times it has
+    let placeTop = null; // where the view stood when the reader's place was last taken or kept
     const resizes = new ResizeObserver(keepPlace); // the box's, and each block's
 
     function create(name, label) {
@@ -38,6 +42,7 @@ const story = (() => {
     const sizeOf = () => `${box.clientWidth}x${box.clientHeight}`;
     const shown = () => box.clientHeight > 0;
     const large = () => document.documentElement.classList.contains("large");
+    const isTold = (block) => block.classList.contains("told");
 
     // How far down the story's text an element starts, in pixels, whatever the layout.
     function depth(element) {
@@ -46,7 +51,7 @@ const story = (() => {
     }
 
     // The first paragraph or full block whose bottom is below the top of the box's view: found
-    // block by block, then paragraph by paragraph, each a search in halves.
+    // chapter by chapter, block by block, then paragraph by paragraph, each a search in halves.
     function firstBelow(items, top) {
         let low = 0, high = items.length - 1;
         while (low < high) {
@@ -60,11 +65,10 @@ const story = (() => {
     }
 
     function topNode() {
-        const blocks = box.children;
-        if (blocks.length === 0)
+        if (box.childElementCount === 0)
             return null;
-        const block = firstBelow(blocks, box.scrollTop);
-        return block.childElementCount ? firstBelow(block.children, box.scrollTop) : block;
+        const block = firstBelow(firstBelow(box.children, box.scrollTop).children, box.scrollTop);
+        return isTold(block) ? block : firstBelow(block.children, box.scrollTop);
     }
 
     // The letter of a full block's text at the top left of the box's view.
@@ -80,19 +84,25 @@ const story = (() => {
         return text.nodeType === Node.TEXT_NODE && box.contains(text) ? {text, letter} : null;
     }
 
-    function letterDepth(text, letter) {
+    // A letter's line: how far down the story's text it starts, and its height, in pixels.
+    function letterLine(text, letter) {
         const range = document.createRange();
         range.setStart(text, Math.min(letter, text.length));
         range.setEnd(text, Math.min(letter + 1, text.length));
         const origin = box.getBoundingClientRect().top + box.clientTop - box.scrollTop;
-        return range.getBoundingClientRect().top - origin;
+        // The letter's own box: at a paragraph's start WebKit adds one for the line break before.
+        const boxes = range.getClientRects();
+        const line = boxes.length ? boxes[boxes.length - 1] : range.getBoundingClientRect();
+        return {top: line.top - origin, height: line.height};
     }
+
+    const letterDepth = (text, letter) => letterLine(text, letter).top;
 
     function placeAtTop() {
         const node = topNode();
         if (!node)
             return null;
-        const at = node.classList.contains("told") && topLetter();
+        const at = isTold(node) && topLetter();
         if (at)
             return {...at, above: box.scrollTop - letterDepth(at.text, at.letter)};
         return {node, share: (box.scrollTop - depth(node)) / (node.offsetHeight || 1)};
@@ -100,8 +110,20 @@ const story = (() => {
 
     function placeDepth() {
         if (place.text)
-            return place.text.isConnected ? letterDepth(place.text, place.letter) + place.above : null;
+            return place.text.isConnected ? letterPlaceDepth() : null;
         return place.node.isConnected ? depth(place.node) + place.share * place.node.offsetHeight : null;
+    }
+
+    // WebKit gives the letters of a full block it has not laid out no place at all: till it
+    // has, the block's top, which brings it on screen, and the letter a frame later. (Once: a
+    // blank paragraph's letter may have no height either.)
+    function letterPlaceDepth() {
+        const line = letterLine(place.text, place.letter);
+        if (line.height || place.awaited)
+            return line.top + place.above;
+        place.awaited = true;
+        requestAnimationFrame(() => setTimeout(keepPlace));
+        return depth(place.text.parentNode);
     }
 
     // The reader scrolled (or the browser did, keeping the view as it was): remember where.
@@ -113,6 +135,7 @@ const story = (() => {
             return;
         atNewest = box.scrollTop + box.clientHeight >= box.scrollHeight - endSlack;
         place = atNewest ? null : placeAtTop();
+        placeTop = box.scrollTop;
     }
 
     // The box or the story changed size (a layout switch, a zoom, a turned phone, the page
@@ -122,15 +145,27 @@ const story = (() => {
         if (!shown())
             return;
         measuredSize = sizeOf();
-        if (atNewest)
+        if (atNewest) {
             toEnd();
-        else if (place && placeDepth() !== null)
-            scrollTo(placeDepth());
+        } else if (place && backToPlace()) {
+            // A place taken in a full block before its text was laid out: by now it mostly is,
+            // and its letter keeps the place through a new width as a share of its height cannot.
+            if (place.node && isTold(place.node))
+                place = placeAtTop() || place;
+        }
+    }
+
+    // The view back at the reader's place, if it is still in the story.
+    function backToPlace() {
+        const top = placeDepth();
+        if (top !== null)
+            scrollTo(top);
+        return top !== null;
     }
 
     function scrollTo(top) {
         box.scrollTop = top;
-        ownScroll = box.scrollTop;
+        ownScroll = placeTop = box.scrollTop;
         ++ownMoves;
     }
 
@@ -140,11 +175,20 @@ const story = (() => {
         scrollTo(box.scrollHeight);
     }
 
-    function newBlock(parent) {
+    // A new block at the end of the story's chapters (root: the box, or a story being built),
+    // in a new chapter when the last has its blocks. A chapter's size changes with any of its
+    // blocks', and only the chapters' are watched: a few dozen, not hundreds.
+    function newBlock(root) {
+        let chapter = root.lastElementChild;
+        if (!chapter || chapter.childElementCount >= blocksPerChapter) {
+            chapter = document.createElement("div");
+            chapter.className = "chapter";
+            root.append(chapter);
+            resizes.observe(chapter);
+        }
         const block = document.createElement("div");
         block.className = "paragraphs";
-        parent.append(block);
-        resizes.observe(block);
+        chapter.append(block);
         return block;
     }
 
@@ -153,17 +197,30 @@ const story = (() => {
         block.textContent = texts.join(paragraphBreak);
     }
 
-    // The paragraphs at the end of the parent's blocks, the last block a paragraph for each;
+    // While the story grows, a full block is told only once the block after it is full too:
+    // by then it is mostly off screen, so the browser need not lay its text out there and then.
+    // It keeps the height it had as paragraphs until it is laid out again (the read costs no
+    // layout: nothing has changed since the last frame).
+    function tellBefore(block) {
+        const before = blockBeside(block, true);
+        if (!before || isTold(before))
+            return;
+        const height = before.offsetHeight;
+        told(before, Array.from(before.children, (p) => p.textContent));
+        before.style.containIntrinsicBlockSize = `auto ${height}px`;
+    }
+
+    // The paragraphs at the end of the root's chapters, the last blocks a paragraph for each;
     // the first of them still in a paragraph of its own is the answer.
-    function appendTo(parent, paragraphs) {
-        let block = parent.lastElementChild;
+    function appendTo(root, paragraphs) {
+        let block = root.lastElementChild && root.lastElementChild.lastElementChild;
         let first = null;
         for (const text of paragraphs) {
-            if (!block || block.classList.contains("told")) {
-                block = newBlock(parent);
+            if (!block || isTold(block)) {
+                block = newBlock(root);
             } else if (block.childElementCount >= paragraphsPerBlock) {
-                told(block, Array.from(block.children, (p) => p.textContent));
-                block = newBlock(parent);
+                tellBefore(block);
+                block = newBlock(root);
             }
             const paragraph = document.createElement("p");
             paragraph.textContent = text;
@@ -201,16 +258,16 @@ const story = (() => {
     // A story told anew (a new game, a stored one played back): its end when the reader is in
     // it, else its start.
     function showWhole(paragraphs) {
-        for (const block of box.children)
-            resizes.unobserve(block);
-        const blocks = document.createElement("div");
+        for (const chapter of box.children)
+            resizes.unobserve(chapter);
+        const chapters = document.createElement("div");
         const full = Math.max(0, Math.ceil(paragraphs.length / paragraphsPerBlock) - 1);
         for (let i = 0; i < full; ++i)
-            told(newBlock(blocks),
+            told(newBlock(chapters),
                  paragraphs.slice(i * paragraphsPerBlock, (i + 1) * paragraphsPerBlock));
-        appendTo(blocks, paragraphs.slice(full * paragraphsPerBlock));
-        box.replaceChildren(...blocks.children);
-        const first = box.firstElementChild;
+        appendTo(chapters, paragraphs.slice(full * paragraphsPerBlock));
+        box.replaceChildren(...chapters.children);
+        const first = blockAt(0);
         if (document.activeElement === box || !first) {
             toEnd();
         } else {
@@ -234,9 +291,19 @@ const story = (() => {
             ({atNewest, place} = kept);
             if (atNewest)
                 toEnd();
-            else if (place && placeDepth() !== null)
-                scrollTo(placeDepth());
+            else if (place)
+                backToPlace();
         });
+    }
+
+    // Blocks by their number from the story's start: every chapter but the last is full.
+    const indexIn = (parent, child) => Array.prototype.indexOf.call(parent.children, child);
+    const blockNumber = (block) =>
+        indexIn(box, block.parentNode) * blocksPerChapter + indexIn(block.parentNode, block);
+
+    function blockAt(number) {
+        const chapter = box.children[Math.floor(number / blocksPerChapter)];
+        return chapter ? chapter.children[number % blocksPerChapter] : undefined;
     }
 
     // Where the reader is, to come back to after a reload: null at the newest text, else the
@@ -244,24 +311,25 @@ const story = (() => {
     function placeToKeep() {
         if (atNewest || !place)
             return null;
-        const blocks = Array.from(box.children);
         if (place.text) {
             const block = place.text.parentNode;
             const before = place.text.data.slice(0, place.letter).split(paragraphBreak).length - 1;
-            return {paragraph: blocks.indexOf(block) * paragraphsPerBlock + before, share: 0};
+            return {paragraph: blockNumber(block) * paragraphsPerBlock + before, share: 0};
         }
-        const block = place.node.parentNode === box ? place.node : place.node.parentNode;
-        const within = block === place.node ? 0 : Array.from(block.children).indexOf(place.node);
-        return {paragraph: blocks.indexOf(block) * paragraphsPerBlock + within, share: place.share};
+        const block = place.node.closest(".paragraphs");
+        const within = block === place.node ? 0 : indexIn(block, place.node);
+        return {paragraph: blockNumber(block) * paragraphsPerBlock + within, share: place.share};
     }
 
     // Back to a place placeToKeep gave, in the story as it now stands.
     function returnTo(kept) {
-        const block = box.children[Math.floor(kept.paragraph / paragraphsPerBlock)];
+        const block = blockAt(Math.floor(kept.paragraph / paragraphsPerBlock));
         if (!block)
             return;
         const within = kept.paragraph % paragraphsPerBlock;
-        if (block.classList.contains("told")) {
+        if (isTold(block) && kept.share > 0) { // a share of a full block's height, as placeToKeep
+            place = {node: block, share: kept.share};
+        } else if (isTold(block)) {
             const text = block.firstChild;
             let letter = 0;
             for (let n = 0; n < within && letter >= 0; ++n)
@@ -273,8 +341,8 @@ const story = (() => {
             return;
         }
         atNewest = false;
-        if (shown() && placeDepth() !== null)
-            scrollTo(placeDepth());
+        if (shown())
+            backToPlace();
     }
 
 
@@ -282,7 +350,6 @@ const story = (() => {
     // A paragraph is a <p> of a block still growing, or a line of a full block's text; where
     // one stands is {block, index}.
 
-    const isTold = (block) => block.classList.contains("told");
     const linesOf = (block) => block.textContent.split(paragraphBreak);
     const countIn = (block) => (isTold(block) ? linesOf(block).length : block.childElementCount);
 
@@ -304,10 +371,13 @@ const story = (() => {
     // The paragraph holding a place in the story, and whether the place is its very start.
     function paragraphAt(node, offset) {
         let block = node.nodeType === Node.TEXT_NODE ? node.parentNode : node;
-        if (block === box) {
-            block = box.children[Math.min(offset, box.children.length - 1)];
-            return {block, index: offset < box.children.length ? 0 : countIn(block) - 1,
-                atStart: offset < box.children.length};
+        if (block === box || block.classList.contains("chapter")) {
+            // Between chapters or blocks: the start of the block after, or the end of the last.
+            const before = offset < block.childElementCount;
+            block = block.children[Math.min(offset, block.childElementCount - 1)];
+            if (block.classList.contains("chapter"))
+                block = before ? block.firstElementChild : block.lastElementChild;
+            return {block, index: before ? 0 : countIn(block) - 1, atStart: before};
         }
         block = block.closest(".paragraphs");
         if (isTold(block)) {
@@ -326,24 +396,31 @@ const story = (() => {
         return {block, index: [...block.children].indexOf(paragraph), atStart: range.toString() === ""};
     }
 
-    // How far down the story's text a place is, in pixels.
-    function caretDepth(node, offset) {
+    // The line of a place in the story, as letterLine; a place between paragraphs is taken for
+    // the first lines of the next.
+    function caretLine(node, offset) {
         if (node.nodeType === Node.TEXT_NODE)
-            return letterDepth(node, offset === node.length ? Math.max(offset - 1, 0) : offset);
+            return letterLine(node, offset === node.length ? Math.max(offset - 1, 0) : offset);
         const child = node.childNodes[offset];
-        return child && child.nodeType === Node.ELEMENT_NODE ? depth(child)
+        const top = child && child.nodeType === Node.ELEMENT_NODE ? depth(child)
             : depth(node) + (offset === 0 ? 0 : node.offsetHeight);
+        return {top, height: firstLines / 2};
     }
 
-    const inView = (top) => top >= box.scrollTop - endSlack &&
-        top + firstLines / 2 <= box.scrollTop + box.clientHeight + endSlack;
+    const caretDepth = (node, offset) => caretLine(node, offset).top;
+
+    // Whether a line from top down, height high, is in the box's view: the newest line, at the
+    // very bottom of the view, is.
+    const inView = (top, height = firstLines / 2) => top >= box.scrollTop - endSlack &&
+        top + height <= box.scrollTop + box.clientHeight + endSlack;
 
     // Where a step starts: the caret, when it is in the story and on screen; else the reader
     // has scrolled away from it, and the step starts from the paragraph at the top of the view.
     function stepFrom() {
         const selection = document.getSelection();
         const node = selection.focusNode;
-        if (node && box.contains(node) && inView(caretDepth(node, selection.focusOffset)))
+        const caret = node && box.contains(node) && caretLine(node, selection.focusOffset);
+        if (caret && inView(caret.top, caret.height))
             return paragraphAt(node, selection.focusOffset);
         const top = topNode();
         if (!top)
@@ -352,21 +429,34 @@ const story = (() => {
             const at = topLetter();
             return at ? paragraphAt(at.text, at.letter) : {block: top, index: 0, atStart: true};
         }
-        return {block: top.parentNode, index: [...top.parentNode.children].indexOf(top),
+        return {block: top.parentNode, index: indexIn(top.parentNode, top),
             atStart: depth(top) >= box.scrollTop - endSlack};
+    }
+
+    // The block before or after, in this chapter or the one beside it.
+    function blockBeside(block, back) {
+        const step = back ? "previousElementSibling" : "nextElementSibling";
+        const chapter = block.parentNode[step];
+        return block[step] || (chapter && chapter[back ? "lastElementChild" : "firstElementChild"]);
     }
 
     function neighbour({block, index}, back) {
         if (back ? index > 0 : index < countIn(block) - 1)
             return {block, index: index + (back ? -1 : 1)};
-        const next = back ? block.previousElementSibling : block.nextElementSibling;
+        const next = blockBeside(block, back);
         return next ? {block: next, index: back ? countIn(next) - 1 : 0} : null;
     }
 
     // Ctrl+Up: to the start of the paragraph the caret is in, or of the one before when it is
     // at a start already; Ctrl+Down: to the start of the next. Blank paragraphs are stepped
     // over. The caret goes there, the paragraph comes into view, and the answer is its text.
+    // Keys held down come faster than frames: a block laid out since the last step may have
+    // moved the text under the view, which the resize watch puts back only at the next frame, so
+    // it is put back first (unless the reader has scrolled since, which is the reader's place
+    // once the scroll's event comes); and the view a step moves to is the reader's place at once.
     function stepParagraph(back) {
+        if (box.scrollTop === placeTop)
+            keepPlace();
         const from = stepFrom();
         if (!from)
             return "";
@@ -377,8 +467,12 @@ const story = (() => {
         const [node, offset] = paragraphStart(at);
         document.getSelection().collapse(node, offset);
         const top = caretDepth(node, offset);
-        if (!inView(top))
-            box.scrollTop = top;
+        if (!inView(top)) {
+            scrollTo(top);
+            atNewest = false;
+            place = isTold(at.block) ? {text: node, letter: offset, above: 0}
+                : {node: at.block.children[at.index], share: 0};
+        }
         return paragraphText(at);
     }
 

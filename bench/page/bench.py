@@ -9,7 +9,11 @@ a screenshot of each layout. Beside each figure, the window's, where bench/windo
 PAGE defaults to build-web/brindlecove.html; the screenshots go beside it unless told;
 WINDOW_BENCH to build-release/bin/window-bench (scripts/bench.sh builds it), left out if absent.
 With BRINDLECOVE_ENGINE=webkit, in WebKit: the time to ready against an empty page's and a press
-at the move limit alone (its driver has none of chromium's tools for the rest).
+at the move limit and at the opening alone (its driver has none of chromium's tools for the
+rest). A press's figures give its time to the screen and, of that, the work alone. With
+BRINDLECOVE_PAGE_BEFORE=OTHER_PAGE, the press at the move limit in that page too, in turns with
+PAGE in the same browser, so that a change is measured against the page before it under the same
+load.
 """
 import tempfile
 import gzip
@@ -27,19 +31,32 @@ if len(sys.argv) > 1:
     os.environ["BRINDLECOVE_PAGE"] = sys.argv[1]
 import browser  # noqa: E402
 
+BEFORE = os.environ.get("BRINDLECOVE_PAGE_BEFORE")
+BEFORE = pathlib.Path(BEFORE).resolve() if BEFORE else None
 SHOTS = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else browser.PAGE.parent)
 WINDOW_BENCH = pathlib.Path(sys.argv[3] if len(sys.argv) > 3 else "build-release/bin/window-bench")
 LIMIT = 32767  # the move counter's last value
 PAGE_BYTES_AIM = 120_000
 
 # Time from a click to the end of the frame that shows its outcome: the press, the drawing, and
-# the browser's layout and paint of the next frame.
+# the browser's layout and paint of the next frame; and of that, the work alone: the press's own
+# and the frame's, without the wait for the frame to begin.
 PRESS_TO_SCREEN = """
 const done = arguments[arguments.length - 1];
 const button = document.getElementById(arguments[0]);
 const start = performance.now();
 button.click();
-requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+const pressed = performance.now() - start;
+requestAnimationFrame(() => {
+    const frame = performance.now();
+    setTimeout(() => done([performance.now() - start, pressed + performance.now() - frame]), 0);
+});
+"""
+# Two frames: a page just ready may still be finishing its start (the focus, the first drawing),
+# which is no press's cost.
+SETTLED = """
+const done = arguments[arguments.length - 1];
+requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0)));
 """
 READY = "return performance.getEntriesByName('brindlecove-ready')[0].startTime"
 # The story's text as the core tells it, read from a second game so that the page's own is
@@ -100,28 +117,54 @@ def ready_against_empty(page):
           f" that reads its storage once: {storage:.1f} ms, {storage / floor:.2f} times")
 
 
-def press_at_the_limit(page):
+def press_at_the_limit(page, turns=3):
     """Twenty moves out and back that end one short of the limit: presses that grow a story as
-    long as any can be, each to the end of the frame that shows it."""
-    store(page, walk(LIMIT - 21))
+    long as any can be, each to the end of the frame that shows it; a few times over, and in
+    turns with the page before, if given. The first turn is not counted: the first few pages
+    a fresh browser shows are slower, whatever they hold."""
+    pages = [BEFORE, browser.PAGE] if BEFORE else [browser.PAGE]
+    times = {shown: [] for shown in pages}
+    for turn in range(1 + turns):
+        for shown in pages:
+            page.open(shown.as_uri())
+            page.store(walk(LIMIT - 21))
+            page.reload()
+            pressed = press_times_of(page, ["cmdS", "cmdN"], 10)
+            times[shown] += pressed if turn else []
+    for shown in pages:
+        which = f" ({shown}, {'before' if shown == BEFORE else 'now'})" if BEFORE else ""
+        print(f"a move at the move limit in {browser.ENGINE}{which}, " + described(times[shown]))
+    if BEFORE:
+        page.open(browser.PAGE.as_uri())
+
+
+def press_at_the_opening(page):
+    """The same presses in a story of a few paragraphs: the floor for the figures above."""
+    page.script("localStorage.clear()")
     page.reload()
-    median, worst = press_times(page, ["cmdS", "cmdN"], 10)
-    print(f"a move at the move limit in {browser.ENGINE}, click to screen: median {median:.1f} ms,"
-          f" slowest {worst:.1f} (a frame: {FRAME_MS:.1f} ms)")
+    print(f"a move at the opening in {browser.ENGINE}, "
+          + described(press_times_of(page, ["cmdS", "cmdN"], 10)))
 
 
-def press_times(page, presses, rounds):
+def described(times):
+    total, work = zip(*times)
+    return (f"click to screen: median {statistics.median(total):.1f} ms, slowest {max(total):.1f}"
+            f" of {len(total)} (a frame: {FRAME_MS:.1f} ms); the work in it, the wait for the "
+            f"frame left out: median {statistics.median(work):.1f} ms, slowest {max(work):.1f}")
+
+
+def press_times_of(page, presses, rounds):
+    page.driver.execute_async_script(SETTLED)
     times = []
     for _ in range(rounds):
         for press in presses:
             times.append(page.driver.execute_async_script(PRESS_TO_SCREEN, press))
+    return times
+
+
+def press_times(page, presses, rounds):
+    times = [total for total, _ in press_times_of(page, presses, rounds)]
     return statistics.median(times), max(times)
-
-
-def store(page, presses):
-    version = page.script("return Module.page().version")
-    page.script("localStorage.setItem('brindlecove.game', arguments[0])",
-                json.dumps({"version": version, "presses": "\n".join(presses)}))
 
 
 def walk(count):
@@ -202,8 +245,8 @@ def beside_window(figures, key, what):
 
 
 def shown_at(page):
-    """When the first frame after ready was drawn: its mark comes a frame after ready."""
-    return browser.WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(SHOWN))
+    """When the first frame after ready ended, once it has: the mark comes a frame after ready."""
+    return browser.WebDriverWait(page.driver, 30).until(lambda driver: driver.execute_script(SHOWN))
 
 
 def memory_and_restore(window):
@@ -223,7 +266,7 @@ def memory_and_restore(window):
             if count == LIMIT:
                 # Twenty moves out and back that end one short of the limit: presses that grow
                 # a story as long as any can be.
-                store(page, walk(LIMIT - 21))
+                page.store(walk(LIMIT - 21))
                 page.reload()
                 median, worst = press_times(page, ["cmdS", "cmdN"], 10)
     print(f"story at the move limit: {utf8 / 1e6:.1f} MB of UTF-8, {utf16 / 1e6:.1f} MB of UTF-16")
@@ -249,6 +292,7 @@ def main():
         with browser.Browser() as page:
             ready_against_empty(page)
             press_at_the_limit(page)
+            press_at_the_opening(page)
         return
     window = window_figures()
     with browser.Browser() as page:
@@ -261,7 +305,7 @@ def main():
         print(f"a move at the opening, click to screen: median {median:.1f} ms, slowest {worst:.1f}")
 
         # Out and back until the story holds some 5 MB, as the window's long story.
-        store(page, walk(24000))
+        page.store(walk(24000))
         page.reload()
         print(f"story: {page.script(STORY_SIZE, chr(10).join(walk(24000)))[0] / 1e6:.1f} MB, "
               f"played back in {page.script(READY):.0f} ms to ready")

@@ -35,6 +35,9 @@ ENGINE = os.environ.get("BRINDLECOVE_ENGINE", "chromium")
 WEBKIT = ENGINE == "webkit"
 WEBKIT_NARROWEST = 447  # MiniBrowser's title bar keeps its window this wide at least
 
+# The story's blocks in order, whatever chapters hold them, of the story element named.
+STORY_BLOCKS = "Array.from({story}.children, (chapter) => Array.from(chapter.children)).flat()"
+
 # The window's buttons and the flags of the game behind them, as the replay driver prints them.
 FLAG_BUTTONS = {
     "directionFlags": ["cmdN", "cmdS", "cmdE", "cmdW"],
@@ -58,14 +61,16 @@ for (const id of names) {
     out.enabled[id] = !b.disabled;
     out.shown[id] = !b.hidden && b.getClientRects().length > 0;
 }
-// A block of the story holds a paragraph for each, or once full, one text a line a paragraph.
+// The story's chapters hold blocks; a block holds a paragraph for each, or once full, one text
+// a line a paragraph.
 const story = [];
-for (const block of document.getElementById("txtQuest").children) {
-    if (block.childElementCount)
-        story.push(...Array.from(block.children, (p) => p.textContent));
-    else
-        story.push(...block.textContent.split("\\n"));
-}
+for (const chapter of document.getElementById("txtQuest").children)
+    for (const block of chapter.children) {
+        if (block.childElementCount)
+            story.push(...Array.from(block.children, (p) => p.textContent));
+        else
+            story.push(...block.textContent.split("\\n"));
+    }
 out.count = story.length;
 out.paragraphs = story.slice(from);
 out.announcement = document.getElementById("announcer").textContent;
@@ -299,6 +304,12 @@ class Browser:
         self.driver.execute_script("document.documentElement.dataset.ready = 'reloading'")
         self.driver.refresh()
         self.wait_ready()
+
+    def store(self, presses):
+        """A game of these presses in storage, as this page stores one: the next load plays it."""
+        version = self.script("return Module.page().version")
+        self.script("localStorage.setItem('brindlecove.game', arguments[0])",
+                    json.dumps({"version": version, "presses": "\n".join(presses)}))
 
     def read(self, shown_from=0):
         return self.driver.execute_script(READ_PAGE, shown_from, GAME_BUTTONS)

@@ -33,17 +33,18 @@ const s = document.getElementById("txtQuest");
 const inner = s.getBoundingClientRect().top + s.clientTop;
 return Array.from(s.querySelectorAll("p"), (p) => p.getBoundingClientRect().top - inner);
 """
+BLOCKS = browser.STORY_BLOCKS.format(story="s")
 # The letter at the top left of the story's view: its block's number and its place in the text.
-TOP_LETTER = """
+TOP_LETTER = f"""
 const s = document.getElementById("txtQuest"), r = s.getBoundingClientRect();
 const at = document.caretPositionFromPoint(r.left + s.clientLeft + s.clientWidth / 8,
                                            r.top + s.clientTop + 1);
-return [Array.from(s.children).indexOf(at.offsetNode.parentNode), at.offset];
+return [{BLOCKS}.indexOf(at.offsetNode.parentNode), at.offset];
 """
 # How far below the top of the story's view that letter's line begins.
-LETTER_TOP = """
+LETTER_TOP = f"""
 const s = document.getElementById("txtQuest");
-const text = s.children[arguments[0]].firstChild, range = document.createRange();
+const text = {BLOCKS}[arguments[0]].firstChild, range = document.createRange();
 range.setStart(text, arguments[1]);
 range.setEnd(text, arguments[1] + 1);
 return range.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop;
@@ -178,16 +179,15 @@ class StoryPlaceTest(unittest.TestCase):
         walk = ["cmdS", "cmdN"] * 100  # three blocks: the first two one text each
         for name, size, switch, large in SWITCHES:
             with self.subTest(name), browser.Browser(**size) as page:
-                version = page.script("return Module.page().version")
-                page.script("localStorage.setItem('brindlecove.game', arguments[0])",
-                            json.dumps({"version": version, "presses": "\n".join(walk)}))
+                page.store(walk)
                 page.reload()
                 self.wait_newest_shown(page, "a reload")
                 # A third into the second block, once it and those before are laid out.
                 for _ in range(3):
                     page.script("const s = document.getElementById('txtQuest');"
-                                "s.scrollTop = s.children[1].offsetTop - s.children[0].offsetTop"
-                                " + s.children[1].offsetHeight / 3")
+                                f"const b = {BLOCKS};"
+                                "s.scrollTop = b[1].offsetTop - b[0].offsetTop"
+                                " + b[1].offsetHeight / 3")
                     page.driver.execute_async_script(NEXT_FRAME)
                 block, letter = page.script(TOP_LETTER)
                 self.assertEqual(block, 1, "the test did not scroll where it meant to")
@@ -225,9 +225,7 @@ class StoryPlaceTest(unittest.TestCase):
         opening = browser.replay([])[0]["storyLog"].split("\r\n")[0]
         newest = browser.replay(walk)[-1]["appended"][-1]
         with browser.Browser() as page:
-            version = page.script("return Module.page().version")
-            page.script("localStorage.setItem('brindlecove.game', arguments[0])",
-                        json.dumps({"version": version, "presses": "\n".join(walk)}))
+            page.store(walk)
             page.reload()
             self.wait_newest_shown(page, "a reload")
             # Searched round from wherever the selection stands: the story's caret is at its end.
