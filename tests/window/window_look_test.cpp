@@ -219,9 +219,11 @@ class LookTest : public QObject {
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        const QList<QSize> sizes = window->windowIcon().availableSizes();
-        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
-                 "the icon carries a 16 px and a 32 px image");
+        // The icon comes once a first window has been painted.
+        window->show();
+        QTRY_VERIFY2(window->windowIcon().availableSizes().contains(QSize(16, 16)) &&
+                         window->windowIcon().availableSizes().contains(QSize(32, 32)),
+                     "the icon carries a 16 px and a 32 px image");
     }
 
     void coloursAreTheGamesOwn() {

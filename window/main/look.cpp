@@ -3,10 +3,12 @@
 #include "sharp_scaling.hpp"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTimer>
 
 static void loadResources() {
     Q_INIT_RESOURCE(brindlecove);
@@ -26,6 +28,24 @@ QStringList firstInstalled(const QStringList& families) {
     return families;
 }
 
+// The window system is handed every size of the icon as it makes a window, which under X
+// costs about a fifth of what painting the first frame does; nothing of it is in that
+// frame, so the program's windows take it once the first of them has been painted.
+class IconAfterFirstPaint final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(look::programIcon()); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 namespace look {
@@ -44,7 +64,7 @@ void applyTo(QApplication& app) {
     // the automatic ones.
     font.setHintingPreference(QFont::PreferFullHinting);
     app.setFont(font);
-    app.setWindowIcon(programIcon()); // every window of the game shows it
+    app.installEventFilter(new IconAfterFirstPaint(&app)); // every window of the game shows it
 }
 
 QFont boldFont() {

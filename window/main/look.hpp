@@ -40,7 +40,8 @@ inline QRect placeIn(std::span<const layout::Place> places, layout::DialogPart p
 }
 
 // Fusion with a narrow Cyrillic font: the captions of the 17 px buttons and the
-// longest values of the 121 px boxes must stay whole.
+// longest values of the 121 px boxes must stay whole. The program's icon is every
+// window's once the first window has been painted.
 void applyTo(QApplication& app);
 
 // The families the game's text asks for, the narrow one first; the text takes the first
