@@ -93,9 +93,12 @@ TEST(GameFiles, FilesFromElsewhereLoadAsTheyStand) {
                                       Button::Enter};
     const std::string saved = folder / "saved.txt";
     ASSERT_EQ(files::saveGame(saved, presses), "");
-    std::string fromNotepad = "\xEF\xBB\xBF" + contentsOf(saved);
-    for (std::size_t at = 0; (at = fromNotepad.find('\n', at)) != std::string::npos; at += 2)
-        fromNotepad.insert(at, "\r");
+    std::string fromNotepad = "\xEF\xBB\xBF";
+    for (const char byte : contentsOf(saved)) {
+        if (byte == '\n')
+            fromNotepad.push_back('\r');
+        fromNotepad.push_back(byte);
+    }
     write(folder / "notepad.txt", fromNotepad);
     std::string former = std::string(game::formerSavedGameHeader()) + "\n";
     for (Button button : presses)
