@@ -9,7 +9,9 @@ a screenshot of each layout. Beside each figure, the window's, where bench/windo
 PAGE defaults to build-web/brindlecove.html; the screenshots go beside it unless told;
 WINDOW_BENCH to build-release/bin/window-bench (scripts/bench.sh builds it), left out if absent.
 With BRINDLECOVE_ENGINE=webkit, in WebKit: the time to ready against an empty page's and a press
-at the move limit alone (its driver has none of chromium's tools for the rest).
+at the move limit alone (its driver has none of chromium's tools for the rest). With
+BRINDLECOVE_BENCH_BESIDE=OTHER_PAGE, another build of the page (an older one, say) is timed to
+ready in the same interleaved rounds, so that the two compare under the same load.
 """
 import tempfile
 import gzip
@@ -29,6 +31,8 @@ import browser  # noqa: E402
 
 SHOTS = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else browser.PAGE.parent)
 WINDOW_BENCH = pathlib.Path(sys.argv[3] if len(sys.argv) > 3 else "build-release/bin/window-bench")
+BESIDE = pathlib.Path(os.environ["BRINDLECOVE_BENCH_BESIDE"]) if os.environ.get(
+    "BRINDLECOVE_BENCH_BESIDE") else None
 LIMIT = 32767  # the move counter's last value
 PAGE_BYTES_AIM = 120_000
 
@@ -86,6 +90,8 @@ def ready_against_empty(page):
             path = pathlib.Path(folder, name)
             path.write_text(empty_page(reads_storage), encoding="utf-8")
             urls.append(path.as_uri())
+        if BESIDE:
+            urls.append(BESIDE.resolve().as_uri())
         times = {url: [] for url in urls}
         for _ in range(5):
             for url in urls:
@@ -94,10 +100,13 @@ def ready_against_empty(page):
         page.open(browser.PAGE.as_uri())
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    ours, floor, storage = (statistics.median(times[url]) for url in urls)
+    ours, floor, storage = (statistics.median(times[url]) for url in urls[:3])
     print(f"time to ready: median {ours:.1f} ms against {floor:.1f} ms for an empty page in"
           f" {browser.ENGINE}: {ours / floor:.2f} times (aim: at most {READY_AIM}); an empty page"
           f" that reads its storage once: {storage:.1f} ms, {storage / floor:.2f} times")
+    if BESIDE:
+        other = statistics.median(times[urls[3]])
+        print(f"beside it, {BESIDE}: median {other:.1f} ms to ready, {other / floor:.2f} times")
 
 
 def press_at_the_limit(page):
