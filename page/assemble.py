@@ -5,7 +5,7 @@
 nothing. The scripts and the style go in minified by esbuild, the WebAssembly and the scripts
 gzipped, and the browser unpacks them; the page's title is the window's, from the texts.
 
-    assemble.py WEB_DIR TEXTS_HPP PICTURE ICON REGULAR_TTF BOLD_TTF CORE_JS CORE_WASM ESBUILD OUT
+    assemble.py WEB_DIR TEXTS_HPP PICTURE ICON REGULAR_TTF BOLD_TTF PAGE_TABLES CORE_JS CORE_WASM ESBUILD OUT
 """
 import base64
 import gzip
@@ -53,12 +53,13 @@ def minified(esbuild, text, loader):
     return run.stdout
 
 
-def page_scripts(web, core_js, esbuild):
-    """The story's file first, as page.js builds the page with it; the core's script last, as
-    it starts the page once the core is ready. Their top-level names stay as they are: the
-    page's globals, Module among them, as every script of the page sees them."""
+def page_scripts(web, page_tables, core_js, esbuild):
+    """The story's file first, as page.js builds the page with it; the core's tables before the
+    core's script, which reads them; the core's script last, as it starts the page once the
+    core is ready. Their top-level names stay as they are: the page's globals, Module among
+    them, as every script of the page sees them."""
     code = "".join(open(path, encoding="utf-8").read()
-                   for path in (f"{web}/story.js", f"{web}/page.js", core_js))
+                   for path in (f"{web}/story.js", f"{web}/page.js", page_tables, core_js))
     return minified(esbuild, code, "js")
 
 
@@ -81,14 +82,14 @@ def packed(data):
     return b64(gzip.compress(data, compresslevel=9, mtime=0))
 
 
-def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, esbuild, out):
+def main(web, texts, picture, icon, regular, bold, page_tables, core_js, core_wasm, esbuild, out):
     with open(f"{web}/page.html", encoding="utf-8") as f:
         page = f.read()
     unicodes = glyphs(texts, f"{web}/page.js", f"{web}/story.js")
     parts = {
         "@TITLE@": window_title(texts),
         "@STYLE@": minified(esbuild, open(f"{web}/page.css", encoding="utf-8").read(), "css"),
-        "@SCRIPTS@": packed(page_scripts(web, core_js, esbuild).encode("utf-8")),
+        "@SCRIPTS@": packed(page_scripts(web, page_tables, core_js, esbuild).encode("utf-8")),
         "@FONT_REGULAR@": b64(woff2(regular, unicodes)),
         "@FONT_BOLD@": b64(woff2(bold, unicodes)),
         "@PICTURE@": b64(open(picture, "rb").read()),
@@ -106,6 +107,6 @@ def main(web, texts, picture, icon, regular, bold, core_js, core_wasm, esbuild, 
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 11:
+    if len(sys.argv) != 12:
         sys.exit(__doc__)
     main(*sys.argv[1:])

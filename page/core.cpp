@@ -1,6 +1,7 @@
 // The game's core as the web page sees it: games pressed by the names of the window's buttons,
 // and everything the page shows, from the captions to what a press announces. The page itself
-// holds no rule and no text of the game; it only draws what these calls hand it.
+// holds no rule and no text of the game; it only draws what these calls hand it (the answer of
+// brindlecove_page in each language asked once as the page is built, by page/page_tables.js).
 //
 // A handful of plain C functions, each answer a JSON text that page/core.js turns back into the
 // objects page.js uses: a binding library's glue would weigh more than the page's own script.

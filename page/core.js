@@ -30,8 +30,17 @@
         return {};
     };
 
-    Module["page"] = () => answerOf(_brindlecove_page());
-    Module["chooseLanguage"] = (code) => withText(code, _brindlecove_choose_language) === 1;
+    // What never changes, in the language chosen: as the core answered it when the page was
+    // built (page_tables.js), else, where the page carries none (as the build asks), the core's.
+    const tables = new Map(typeof pageTables === "undefined" ? [] : pageTables);
+    let chosen = tables.size > 0 ? tables.keys().next().value : null; // the game's own first
+    Module["page"] = () => JSON.parse(tables.get(chosen) ?? answerText(_brindlecove_page()));
+    Module["chooseLanguage"] = (code) => {
+        const known = withText(code, _brindlecove_choose_language) === 1;
+        if (known)
+            chosen = code;
+        return known;
+    };
     Module["savedGame"] = (presses) => answerText(withText(presses, _brindlecove_saved_game));
     // A file's bytes whole, a NUL among them too, for the core to judge.
     Module["openSavedGame"] = (bytes) => {

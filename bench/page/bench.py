@@ -11,9 +11,9 @@ WINDOW_BENCH to build-release/bin/window-bench (scripts/bench.sh builds it), lef
 With BRINDLECOVE_ENGINE=webkit, in WebKit: the time to ready against an empty page's and a press
 at the move limit and at the opening alone (its driver has none of chromium's tools for the
 rest). A press's figures give its time to the screen and, of that, the work alone. With
-BRINDLECOVE_PAGE_BEFORE=OTHER_PAGE, the press at the move limit in that page too, in turns with
-PAGE in the same browser, so that a change is measured against the page before it under the same
-load.
+BRINDLECOVE_PAGE_BEFORE=OTHER_PAGE, that page too (an older build, say), timed to ready in the
+same interleaved rounds and pressed at the move limit in turns with PAGE in the same browser, so
+that a change is measured against the page before it under the same load.
 """
 import tempfile
 import gzip
@@ -103,6 +103,8 @@ def ready_against_empty(page):
             path = pathlib.Path(folder, name)
             path.write_text(empty_page(reads_storage), encoding="utf-8")
             urls.append(path.as_uri())
+        if BEFORE:
+            urls.append(BEFORE.as_uri())
         times = {url: [] for url in urls}
         for _ in range(5):
             for url in urls:
@@ -111,10 +113,13 @@ def ready_against_empty(page):
         page.open(browser.PAGE.as_uri())
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    ours, floor, storage = (statistics.median(times[url]) for url in urls)
+    ours, floor, storage = (statistics.median(times[url]) for url in urls[:3])
     print(f"time to ready: median {ours:.1f} ms against {floor:.1f} ms for an empty page in"
           f" {browser.ENGINE}: {ours / floor:.2f} times (aim: at most {READY_AIM}); an empty page"
           f" that reads its storage once: {storage:.1f} ms, {storage / floor:.2f} times")
+    if BEFORE:
+        before = statistics.median(times[urls[3]])
+        print(f"the page before, {BEFORE}: median {before:.1f} ms to ready, {before / floor:.2f} times")
 
 
 def press_at_the_limit(page, turns=3):

@@ -69,6 +69,23 @@ class LanguageTest(unittest.TestCase):
             self.assertEqual(page.script("return localStorage.getItem('brindlecove.language')"),
                              "ru")
 
+    def test_tables_carried_are_the_cores_own(self):
+        # The page carries what never changes as the core answered it at build time: in each
+        # language, and after a code the core refuses, it must be what the core answers now.
+        tables_and_core = """const code = arguments[0];
+            const chosen = code === null || Module.chooseLanguage(code);
+            return [chosen, Module.page(), JSON.parse(UTF8ToString(_brindlecove_page()))]"""
+        with browser.Browser() as page:
+            codes = [language["code"] for language in page.script("return Module.page().languages")]
+            self.assertEqual(codes, ["ru", "en"])
+            for code, known in [(None, True), ("en", True), ("xx", False), ("ru", True),
+                                ("en", True)]:
+                chosen, carried, core = page.script(tables_and_core, code)
+                self.assertEqual(chosen, known, code)
+                self.assertEqual(carried, core, f"after choosing {code}")
+                # A refused code leaves the language as it was: English, chosen before it.
+                self.assertEqual(carried["language"], "ru" if code in (None, "ru") else "en")
+
 
 if __name__ == "__main__":
     unittest.main()
