@@ -169,6 +169,9 @@ def own_display(log):
 # Mesa's shader cache kept off in either browser: a browser process still ending after its
 # driver quits would write it again once the profile is gone (WebKit's into /tmp).
 NO_SHADER_CACHE = {"MESA_SHADER_CACHE_DISABLE": "true", "MESA_GLSL_CACHE_DISABLE": "true"}
+# WebKit drawn and composited on the processor: with no graphics card, its GL threads run on
+# Mesa's software rasteriser, which now and then brought its web process down under load.
+WEBKIT_DRAWN_BY_CPU = {"WEBKIT_SKIA_ENABLE_CPU_RENDERING": "1", "WEBKIT_DISABLE_COMPOSITING_MODE": "1"}
 
 
 class Browser:
@@ -238,7 +241,7 @@ class Browser:
         # test's own, and every folder the browser writes in inside the profile.
         own = {"DISPLAY": name, "TMPDIR": self.profile, "XDG_CACHE_HOME": self.profile,
                "XDG_DATA_HOME": self.profile, "XDG_CONFIG_HOME": self.profile,
-               "NO_AT_BRIDGE": "1", **NO_SHADER_CACHE}
+               "NO_AT_BRIDGE": "1", **NO_SHADER_CACHE, **WEBKIT_DRAWN_BY_CPU}
         saved = {key: os.environ.get(key) for key in own}
         os.environ.update(own)
         try:
